@@ -1,0 +1,210 @@
+// Images: loading, cutting, creating and releasing; the kit's state object.
+#include "archive/stream.h"
+#include "platform/core/kit_state.h"
+#include "platform/core/png_decode.h"
+#include "platform/core/trace.h"
+#include "platform/fs.h"
+#include "platform/kit.h"
+
+#include <algorithm>
+#include <cctype>
+
+KitState gKit;
+
+namespace {
+
+int32_t NextPowerOfTwo(int32_t v)
+{
+    int32_t p = 1;
+    while (p < v && p < (1 << 14))
+        p <<= 1;
+    return p;
+}
+
+std::string UpperKey(const char* path)
+{
+    std::string key = FsNormalizePath(path ? path : "");
+    for (char& c : key)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return key;
+}
+
+bool IsMoviePath(const char* path)
+{
+    std::string key = UpperKey(path);
+    for (const char* ext : {".WMV", ".AVI", ".MPG", ".MP4"}) {
+        size_t n = std::char_traits<char>::length(ext);
+        if (key.size() >= n && key.compare(key.size() - n, n, ext) == 0)
+            return true;
+    }
+    return false;
+}
+
+uint32_t AddTexture(uint32_t backendId, int32_t w, int32_t h, std::string cacheKey)
+{
+    uint32_t key = gKit.nextTextureKey++;
+    if (!cacheKey.empty())
+        gKit.textureByPath[cacheKey] = key;
+    gKit.textures[key] = KitTexture{backendId, w, h, 1, std::move(cacheKey)};
+    return key;
+}
+
+void RetainTexture(uint32_t key)
+{
+    auto it = gKit.textures.find(key);
+    if (it != gKit.textures.end())
+        ++it->second.refs;
+}
+
+void ReleaseTexture(uint32_t key)
+{
+    auto it = gKit.textures.find(key);
+    if (it == gKit.textures.end() || --it->second.refs > 0)
+        return;
+    KitBackend().DeleteTexture(it->second.backendId);
+    if (!it->second.cacheKey.empty())
+        gKit.textureByPath.erase(it->second.cacheKey);
+    gKit.textures.erase(it);
+}
+
+// A texture for the PNG file at path, shared with earlier loads of it.
+uint32_t LoadPngTexture(const char* path, int32_t& w, int32_t& h)
+{
+    std::string key = UpperKey(path);
+    auto cached = gKit.textureByPath.find(key);
+    if (cached != gKit.textureByPath.end()) {
+        const KitTexture& t = gKit.textures[cached->second];
+        w = t.width;
+        h = t.height;
+        RetainTexture(cached->second);
+        return cached->second;
+    }
+    std::vector<uint8_t> bytes;
+    if (!StreamReadAll(path, bytes))
+        return 0;
+    Backend& backend = KitBackend();
+    std::vector<uint8_t> rgba;
+    if (!DecodePng(bytes.data(), bytes.size(), w, h, backend.WantsPixels() ? &rgba : nullptr))
+        return 0;
+    uint32_t id = backend.CreateTexture(w, h, rgba.empty() ? nullptr : rgba.data());
+    if (id == 0)
+        return 0;
+    return AddTexture(id, w, h, key);
+}
+
+int32_t LoadMovieImage(const char* path)
+{
+    uint32_t stream = StreamOpen(path, 0, 0, 0);
+    if (stream == 0)
+        return -1;
+    StreamClose(stream);
+    KitImage image;
+    image.movie = true;
+    return gKit.images.Add(gKit.space, image);
+}
+
+}  // namespace
+
+void KitResetState()
+{
+    for (auto& [key, tex] : gKit.textures)
+        KitBackend().DeleteTexture(tex.backendId);
+    gKit = KitState{};
+}
+
+const KitImage* KitFindImage(int32_t handle)
+{
+    return gKit.images.Find(handle);
+}
+
+ImageView KitImageView(const KitImage& image)
+{
+    ImageView view;
+    auto it = gKit.textures.find(image.texture);
+    if (it != gKit.textures.end()) {
+        view.texture = it->second.backendId;
+        view.texWidth = it->second.width;
+        view.texHeight = it->second.height;
+    }
+    view.x = image.x;
+    view.y = image.y;
+    view.width = image.width;
+    view.height = image.height;
+    return view;
+}
+
+int32_t GfxLoadImage(const char* path, int32_t flags)
+{
+    int32_t result = -1;
+    if (path && IsMoviePath(path)) {
+        result = LoadMovieImage(path);
+    } else if (path) {
+        int32_t w = 0, h = 0;
+        uint32_t texture = LoadPngTexture(path, w, h);
+        if (texture != 0) {
+            KitImage image;
+            image.texture = texture;
+            image.width = w;
+            image.height = h;
+            result = gKit.images.Add(gKit.space, image);
+        }
+    }
+    KitTraceAdd(KitOp::GfxLoadImage, result, {double(flags)}, path);
+    return result;
+}
+
+int32_t GfxDeriveImage(int32_t x, int32_t y, int32_t w, int32_t h, int32_t source)
+{
+    int32_t result = -1;
+    const KitImage* src = gKit.images.Find(source);
+    if (src && !src->movie && w > 0 && h > 0) {
+        // Clip the cut to the source's rectangle.
+        int32_t x1 = std::clamp(x, 0, src->width), y1 = std::clamp(y, 0, src->height);
+        int32_t x2 = std::clamp(x + w, 0, src->width), y2 = std::clamp(y + h, 0, src->height);
+        KitImage cut;
+        cut.texture = src->texture;
+        cut.x = src->x + x1;
+        cut.y = src->y + y1;
+        cut.width = x2 - x1;
+        cut.height = y2 - y1;
+        RetainTexture(cut.texture);
+        result = gKit.images.Add(gKit.space, cut);
+        if (result < 0)
+            ReleaseTexture(cut.texture);
+    }
+    KitTraceAdd(KitOp::GfxDeriveImage, result, {double(x), double(y), double(w), double(h), double(source)});
+    return result;
+}
+
+int32_t GfxCreateImage(int32_t w, int32_t h, int32_t flags)
+{
+    int32_t result = -1;
+    if (w > 0 && h > 0 && w <= 4096 && h <= 4096) {
+        // Screen copies want power-of-two textures; the image is the top-left part.
+        int32_t tw = NextPowerOfTwo(w), th = NextPowerOfTwo(h);
+        uint32_t id = KitBackend().CreateTexture(tw, th, nullptr);
+        if (id != 0) {
+            KitImage image;
+            image.texture = AddTexture(id, tw, th, "");
+            image.width = w;
+            image.height = h;
+            image.created = true;
+            result = gKit.images.Add(gKit.space, image);
+        }
+    }
+    KitTraceAdd(KitOp::GfxCreateImage, result, {double(w), double(h), double(flags)});
+    return result;
+}
+
+int32_t GfxDeleteHandle(int32_t handle, int32_t flags)
+{
+    if (KitImage* image = gKit.images.Find(handle)) {
+        uint32_t texture = image->texture;
+        gKit.images.Erase(handle);
+        ReleaseTexture(texture);
+    } else if (!gKit.sounds.Erase(handle) && !gKit.fonts.Erase(handle)) {
+        gKit.shaders.Erase(handle);
+    }
+    KitTraceAdd(KitOp::GfxDeleteHandle, 0, {double(handle), double(flags)});
+    return 0;
+}

@@ -1,0 +1,89 @@
+// Start-up, window settings, message pump, clock and the debug print.
+#include "platform/core/kit_state.h"
+#include "platform/core/trace.h"
+#include "platform/fpu.h"
+#include "platform/kit.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+constexpr size_t kDebugLinesKept = 24;
+}
+
+void SysSetLogFile(int32_t enabled)
+{
+    gKit.logFile = enabled != 0;
+}
+
+void SysSetWindowScale(double x, double y)
+{
+    gKit.window.scaleX = x;
+    gKit.window.scaleY = y;
+}
+
+void SysSetWindowed(int32_t windowed)
+{
+    gKit.window.windowed = windowed != 0;
+}
+
+void SysSetWindowTitle(const char* title)
+{
+    gKit.window.title = title ? title : "";
+}
+
+int32_t SysInit()
+{
+    if (gKit.started)
+        return 0;
+    FpuSetGameMode();
+    if (!KitBackend().Init(gKit.window))
+        return -1;
+    gKit.started = true;
+    gKit.closed = false;
+    return 0;
+}
+
+void SysShutdown()
+{
+    if (!gKit.started)
+        return;
+    KitResetState();
+    KitBackend().Shutdown();
+}
+
+int32_t SysProcessMessages()
+{
+    if (!gKit.started)
+        return -1;
+    if (!gKit.closed)
+        gKit.closed = KitBackend().PumpEvents();
+    return gKit.closed ? -1 : 0;
+}
+
+void SysSetRunWhileInactive(int32_t flag)
+{
+    gKit.runWhileInactive = flag != 0;
+    KitBackend().SetRunWhileInactive(gKit.runWhileInactive);
+}
+
+int32_t SysGetTickMs()
+{
+    return static_cast<int32_t>(KitBackend().NowMs());
+}
+
+void SysDebugPrintf(const char* format, ...)
+{
+    char text[1024];
+    va_list args;
+    va_start(args, format);
+    vsnprintf(text, sizeof text, format ? format : "", args);
+    va_end(args);
+    gKit.debugLines.emplace_back(text);
+    if (gKit.debugLines.size() > kDebugLinesKept)
+        gKit.debugLines.pop_front();
+    if (const char* env = std::getenv("KIT_DEBUG_PRINT"); env && *env && *env != '0')
+        std::fputs(text, stderr);
+    KitTraceAdd(KitOp::SysDebugPrintf, 0, {}, text);
+}

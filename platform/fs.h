@@ -1,0 +1,33 @@
+// Paths as the game writes them, on a case-sensitive file system.
+//
+// The game names its files with '\' or '/' as separators, sometimes doubled,
+// and in any letter case. Every file the game or the kit opens goes through
+// this resolver: separators are unified, doubled ones and "." collapse, and
+// each component matches a directory entry exactly or else ignoring ASCII
+// case.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+// '\' becomes '/', doubled separators and "." components are dropped,
+// a trailing separator is dropped. ".." is kept as it is.
+std::string FsNormalizePath(std::string_view path);
+
+// The existing file or directory the path names, or "" when there is none.
+std::string FsResolveExisting(std::string_view path);
+
+// The path to create or write: the directory part resolved as above (it must
+// exist), the last component matched case-insensitively when such an entry
+// exists, else kept as written. "" when the directory does not exist.
+std::string FsResolveForWrite(std::string_view path);
+
+// fopen through the resolver. Read modes ("r", "rb") resolve an existing
+// file; write and append modes resolve for writing.
+FILE* FsOpen(std::string_view path, const char* mode);
+
+// remove() through the resolver; 0 on success.
+int FsRemove(std::string_view path);
+
+bool FsExists(std::string_view path);

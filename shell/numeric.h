@@ -1,0 +1,21 @@
+// Number helpers shared by every part of the game.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+
+// Degrees to radians and back, as single-precision values held in doubles.
+// No other value of pi/180 is used anywhere in the game.
+inline constexpr double kDegToRad = 0.01745329238474369;
+inline constexpr double kRadToDeg = 57.295780181884766;
+inline constexpr double kQuarterTurn = 1.5707963705062866;
+
+// Cuts a double toward zero to a 32-bit integer. NaN, infinities and values
+// outside the int32 range give INT32_MIN, the value the processor's own
+// conversion yields, so replays recorded with such values stay in step.
+inline int32_t ToInt32(double v)
+{
+    if (!(v > -2147483649.0 && v < 2147483648.0))
+        return INT32_MIN;
+    return static_cast<int32_t>(v);
+}
