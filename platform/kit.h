@@ -218,6 +218,11 @@ void InpSetPadDeadZone(int32_t pad, double zone);
 // ---------------------------------------------------------------------------
 // Mov: movies loaded with GfxLoadImage
 // ---------------------------------------------------------------------------
+// A loaded movie stands at 0 ms. MovPlay starts it (a playing movie is left
+// as it is), MovPause holds it where it is, MovSeek moves it and keeps it
+// playing or not. MovTell gives the position in ms, held at the movie's
+// length, where the last picture stays; a movie never loops by itself.
+// Anything but a live movie handle is ignored: -1, and MovTell gives 0.
 
 int32_t MovPlay(int32_t movie, int32_t background, int32_t flags);
 int32_t MovPause(int32_t movie, int32_t flags);

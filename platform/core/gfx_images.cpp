@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
 
 KitState gKit;
 
@@ -92,15 +93,34 @@ uint32_t LoadPngTexture(const char* path, int32_t& w, int32_t& h)
     return AddTexture(id, w, h, key);
 }
 
+// A movie as an image of the video's size; its texture starts with the
+// first picture when the backend wants pixels.
 int32_t LoadMovieImage(const char* path)
 {
-    uint32_t stream = StreamOpen(path, 0, 0, 0);
-    if (stream == 0)
+    auto decoder = std::make_unique<MovieDecoder>();
+    if (!decoder->Open(path))
         return -1;
-    StreamClose(stream);
+    Backend& backend = KitBackend();
+    const int32_t w = decoder->Width(), h = decoder->Height();
+    const uint8_t* first = backend.WantsPixels() ? decoder->FrameAt(0) : nullptr;
+    uint32_t id = backend.CreateTexture(w, h, first);
+    if (id == 0)
+        return -1;
     KitImage image;
+    image.texture = AddTexture(id, w, h, "");
+    image.width = w;
+    image.height = h;
     image.movie = true;
-    return gKit.images.Add(gKit.space, image);
+    image.movieLengthMs = decoder->DurationMs();
+    image.movieKey = gKit.nextMovieKey++;
+    int32_t handle = gKit.images.Add(gKit.space, image);
+    if (handle < 0) {
+        ReleaseTexture(image.texture);
+        return -1;
+    }
+    int64_t uploaded = first ? decoder->FrameMs() : -1;
+    gKit.movies[image.movieKey] = KitMovie{std::move(decoder), uploaded};
+    return handle;
 }
 
 }  // namespace
@@ -200,6 +220,7 @@ int32_t GfxDeleteHandle(int32_t handle, int32_t flags)
 {
     if (KitImage* image = gKit.images.Find(handle)) {
         uint32_t texture = image->texture;
+        gKit.movies.erase(image->movieKey);
         gKit.images.Erase(handle);
         ReleaseTexture(texture);
     } else if (!gKit.sounds.Erase(handle) && !gKit.fonts.Erase(handle)) {

@@ -5,9 +5,11 @@
 #include "platform/core/backend.h"
 #include "platform/core/draw_state.h"
 #include "platform/core/handles.h"
+#include "platform/core/movie_decoder.h"
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -21,6 +23,10 @@ struct KitTexture {
     std::string cacheKey;   // upper-case path of a loaded file, else ""
 };
 
+// Stopped after loading; Ended is a playing movie whose clock has reached
+// its length (it is never stored).
+enum class MovieState : uint8_t { Stopped, Playing, Paused, Ended };
+
 struct KitImage {
     uint32_t texture = 0;   // key into KitState::textures (0 for a movie without picture)
     int32_t x = 0;          // the image's rectangle in its texture
@@ -29,11 +35,19 @@ struct KitImage {
     int32_t height = 0;
     bool created = false;   // made by GfxCreateImage
     bool movie = false;
-    // Movie clock: position at the last start or seek, and the tick then.
-    bool moviePlaying = false;
+    // Movie clock: the state, the position at the last start, pause or seek,
+    // and the tick then.
+    MovieState movieState = MovieState::Stopped;
     int32_t movieBaseMs = 0;
     int64_t movieBaseTick = 0;
     int32_t movieLengthMs = 0;
+    uint32_t movieKey = 0;  // key into KitState::movies (0: none)
+};
+
+// The decoder of a movie image and what the renderer last took from it.
+struct KitMovie {
+    std::unique_ptr<MovieDecoder> decoder;
+    int64_t drawnFrameMs = -1;  // start of the picture handed out last (-1: none yet)
 };
 
 struct KitSound {
@@ -68,6 +82,8 @@ struct KitState {
     std::unordered_map<uint32_t, KitTexture> textures;
     std::unordered_map<std::string, uint32_t> textureByPath;
     uint32_t nextTextureKey = 1;
+    std::unordered_map<uint32_t, KitMovie> movies;
+    uint32_t nextMovieKey = 1;
 
     DrawState draw;
     WindowSettings window;
