@@ -10,6 +10,7 @@ InputState gInputState;
 
 namespace {
 
+// The fixed keyboard key of each action.
 constexpr int32_t kActionKeys[kInputActionCount] = {
     KitKeyLeft, KitKeyUp, KitKeyRight, KitKeyDown,
     KitKeyZ, KitKeyX, KitKeyLShift, KitKeyEscape, KitKeyLControl,
@@ -30,11 +31,6 @@ void CountHold(int32_t& counter, bool down)
 }
 
 }  // namespace
-
-int32_t ActionKey(InputAction action)
-{
-    return kActionKeys[static_cast<int32_t>(action)];
-}
 
 void InputState::UpdateKeys()
 {

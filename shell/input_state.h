@@ -26,9 +26,6 @@ inline constexpr int32_t kInputActionCount = 9;
 inline constexpr int32_t kPadButtonCount = 16;
 inline constexpr int32_t kDefaultPadDeadZone = 600;
 
-// The fixed keyboard key of each action.
-int32_t ActionKey(InputAction action);
-
 class InputState {
 public:
     int32_t keyHold[256] = {};
