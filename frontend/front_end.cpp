@@ -1,0 +1,75 @@
+// The front end's state object: its per-frame update and the scene drawing.
+#include "frontend/front_end.h"
+
+#include "platform/kit.h"
+#include "play/screen_effects.h"
+
+FrontEnd gFrontEnd;
+
+namespace {
+
+constexpr int32_t kDecideLockFrames = 15;
+constexpr int32_t kRepeatLockFrames = 3;
+
+// A lock set in frame F blocks frames F+1 .. F+limit-1.
+void TickLock(uint8_t& lock, int32_t& timer, int32_t limit)
+{
+    if (!lock)
+        return;
+    if (++timer >= limit) {
+        lock = 0;
+        timer = 0;
+    }
+}
+
+using ScreenDrawer = void (FrontEnd::*)();
+
+constexpr ScreenDrawer kScreenDrawers[kFrontEndScreenCount] = {
+    &FrontEnd::DrawLogo,
+    &FrontEnd::DrawTitle,
+    &FrontEnd::DrawPlayerSelect,
+    &FrontEnd::DrawStageSelect,
+    &FrontEnd::DrawLapSelect,
+    &FrontEnd::DrawResult,
+    &FrontEnd::DrawReplaySelect,
+    &FrontEnd::DrawMusicRoom,
+    &FrontEnd::DrawOption,
+    &FrontEnd::DrawSaveReplayQuestion,
+    &FrontEnd::DrawReplaySave,
+    &FrontEnd::DrawSpellPractice,
+    &FrontEnd::DrawGallery,
+    &FrontEnd::DrawGalleryViewer,
+};
+
+bool IsScreen(int32_t screen)
+{
+    return screen >= 0 && screen < kFrontEndScreenCount;
+}
+
+}  // namespace
+
+void FrontEnd::Update()
+{
+    TickLock(decideLock, decideLockTimer, kDecideLockFrames);
+    TickLock(repeatLock, repeatLockTimer, kRepeatLockFrames);
+    // The screens' logic comes with the screens; the Logo has none.
+}
+
+void FrontEnd::Draw()
+{
+    if (screen != FrontEndScreenLogo)
+        GfxDrawImage(0, 0, backgroundImage, 1);
+    else
+        DrawLogoBackground();
+    gScreenEffectList.RunLayer(1);
+    if (IsScreen(screen))
+        (this->*kScreenDrawers[screen])();
+    gScreenEffectList.RunLayer(0);
+}
+
+void FrontEnd::LoadPanelImages()
+{
+    panelImage = GfxLoadImage("GAMEDATA/img/system/title/IronPlate.png", 0);
+    cursorImage = GfxLoadImage("GAMEDATA/img/system/title/MetalDerec.png", 0);
+    clearMarkImage = GfxLoadImage("GAMEDATA/img/system/title/Clear.png", 0);
+}

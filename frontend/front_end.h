@@ -1,0 +1,113 @@
+// The front end: every screen outside play, kept in one state object.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The value of FrontEnd::screen. Any other value runs no logic and draws no
+// screen (only the background and the screen effects).
+enum FrontEndScreen : int32_t {
+    FrontEndScreenLogo = 0,
+    FrontEndScreenTitle = 1,
+    FrontEndScreenPlayerSelect = 2,
+    FrontEndScreenStageSelect = 3,
+    FrontEndScreenLapSelect = 4,
+    FrontEndScreenResult = 5,
+    FrontEndScreenReplaySelect = 6,
+    FrontEndScreenMusicRoom = 7,
+    FrontEndScreenOption = 8,
+    FrontEndScreenSaveReplayQuestion = 9,
+    FrontEndScreenReplaySave = 10,
+    FrontEndScreenSpellPractice = 11,
+    FrontEndScreenGallery = 12,
+    FrontEndScreenGalleryViewer = 13,
+};
+
+inline constexpr int32_t kFrontEndScreenCount = 14;
+inline constexpr int32_t kMusicRoomRows = 40;
+inline constexpr int32_t kMusicTextColumns = 6;
+inline constexpr int32_t kReplaySlots = 25;
+inline constexpr int32_t kScoreCells = 50;
+inline constexpr int32_t kSpellCards = 162;
+
+class FrontEnd {
+public:
+    int32_t frameCounter = 0;   // frames on the current screen
+    int32_t cursor = 0;
+    int32_t subCursor = 0;
+    int32_t practiceSpell = 0;
+    int32_t practiceMode = 0;
+    int32_t screen = FrontEndScreenLogo;
+    int32_t decideLockTimer = 0;
+    uint8_t decideLock = 0;     // decide and cancel are ignored while set
+    int32_t repeatLockTimer = 0;
+    uint8_t repeatLock = 0;     // cursor moves are ignored while set
+    uint8_t editFlag = 0;
+    int32_t logoImageA = 0;
+    int32_t logoImageB = 0;
+    int32_t backgroundImage = 0;
+    int32_t titleLogoImage = 0;
+    int32_t titleTransitionTimer = 0;
+    uint8_t gameStartPending = 0;
+    uint8_t returnPending = 0;
+    std::string musicText[kMusicTextColumns][kMusicRoomRows];
+    std::string musicPath[kMusicRoomRows];
+    int32_t musicLoopMs[kMusicRoomRows] = {};
+    int32_t musicLastRow = 0;
+    int32_t listTop = 0;
+    std::string replaySlotLines[kReplaySlots];
+    std::string selectedReplayPath;
+    int64_t scores[kScoreCells] = {};
+    int64_t teamTotals[2] = {};
+    int64_t bothTeamsTotal = 0;
+    int32_t playCount = 0;
+    int32_t playTimeFrames = 0;
+    int32_t arrowImage = 0;
+    int32_t spellCaptures[kSpellCards] = {};
+    int32_t spellAttempts[kSpellCards] = {};
+    int32_t subState = 0;
+    int32_t practiceCaptures[kSpellCards] = {};
+    int32_t practiceAttempts[kSpellCards] = {};
+    uint8_t practiceModeAvailable[3] = {};
+    int32_t panelImage = 0;
+    int32_t cursorImage = 0;
+    int32_t clearMarkImage = 0;
+    std::vector<int32_t> galleryPages;
+    uint32_t galleryUnlocked = 0;
+    int32_t overdriveCaptureCount = 0;
+
+    // The input locks, then the logic of the current screen.
+    void Update();
+    // The FrontEnd scene's drawing: background, screen effects under the
+    // screen, the screen, screen effects over it.
+    void Draw();
+
+    // Resets the front end for a fresh entry (screen Logo) and copies the
+    // high scores and the team totals from Score.svd. Callers set the screen
+    // they want afterwards.
+    void LoadScoreTotals();
+    void LoadPanelImages();
+    std::string GetSelectedReplayPath() const { return selectedReplayPath; }
+
+    void DrawLogoBackground();
+    void DrawLogo();
+    void DrawTitle();
+    void DrawPlayerSelect();
+    void DrawStageSelect();
+    void DrawLapSelect();
+    void DrawResult();
+    void DrawReplaySelect();
+    void DrawMusicRoom();
+    void DrawOption();
+    void DrawSaveReplayQuestion();
+    void DrawReplaySave();
+    void DrawSpellPractice();
+    void DrawGallery();
+    void DrawGalleryViewer();
+
+private:
+    void DrawHeading(const char* english, const char* japanese);
+};
+
+extern FrontEnd gFrontEnd;

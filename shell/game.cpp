@@ -1,0 +1,36 @@
+// The main loop: one pass per displayed frame.
+#include "shell/game.h"
+
+#include "platform/kit.h"
+#include "play/game_status.h"
+#include "play/pause_menu.h"
+#include "shell/input_state.h"
+
+Game gGame;
+
+void Game::RunMainLoop()
+{
+    while (RunPass()) {
+    }
+}
+
+bool Game::RunPass()
+{
+    if (SysProcessMessages() != 0)
+        return false;
+    if (GfxClearScreen() != 0)
+        return false;
+    gInputState.UpdateKeys();
+    gInputState.UpdatePad();
+    // The pause menu stops the recording; the game-over menu does not.
+    if (sceneState == SceneState::Play && gGameStatus.replaying == 0 && gPauseMenu.paused == 0)
+        gInputState.RecordReplayFrame();
+    UpdateScene();
+    WaitNextFrame();
+    if (quitRequested)
+        return false;
+    // The pass that asks for a new play is never shown.
+    if (sceneState != SceneState::StartPlay)
+        GfxPresent();
+    return true;
+}

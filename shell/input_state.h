@@ -1,0 +1,55 @@
+// Keyboard and pad hold counters, and the nine actions built on them.
+//
+// Each action is bound to one pad button, and its fixed keyboard key is
+// merged into that button's counter, so an action's hold count is the
+// counter of its button: 0 while up, 1 on the first frame of a press, 2, 3,
+// ... while held. During replay playback the pad counters come from the
+// replay; the keyboard counters stay live.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+enum class InputAction : int32_t {
+    Left = 0,
+    Up = 1,
+    Right = 2,
+    Down = 3,
+    Shot = 4,   // also decide in menus
+    Bomb = 5,   // also cancel in menus
+    Slow = 6,
+    Pause = 7,
+    Skip = 8,   // dialogue skip, replay fast-forward
+};
+
+inline constexpr int32_t kInputActionCount = 9;
+inline constexpr int32_t kPadButtonCount = 16;
+inline constexpr int32_t kDefaultPadDeadZone = 600;
+
+class InputState {
+public:
+    int32_t keyHold[256] = {};
+    int32_t padHold[kPadButtonCount] = {};
+    int32_t actionButton[kInputActionCount] = {};
+    int32_t padDeadZone = 0;           // thousandths of the stick's travel
+    FILE* replayFile = nullptr;        // the open replay stream, or none
+    int32_t replayFrame = 0;
+
+    void UpdateKeys();
+    void UpdatePad();
+    void SetActionButton(int32_t action, int32_t button);
+    // The action's pad button; 0 for an action outside 0..8.
+    int32_t GetActionButton(int32_t action) const;
+    // The action's hold count, or -1 (with a debug line) when its button
+    // lies outside 0..15.
+    int32_t GetHeldFrames(int32_t action) const;
+    int32_t GetHeldFrames(InputAction action) const
+    {
+        return GetHeldFrames(static_cast<int32_t>(action));
+    }
+
+    // Appends this pass's input to the replay being recorded.
+    void RecordReplayFrame();
+};
+
+extern InputState gInputState;

@@ -1,0 +1,8 @@
+// Replay recording. Stand-in until the replay recorder lands: with no
+// replay stream open a recorded pass writes nothing and only counts.
+#include "shell/input_state.h"
+
+void InputState::RecordReplayFrame()
+{
+    ++replayFrame;
+}

@@ -1,0 +1,68 @@
+// The scene machine: one step per main-loop pass.
+#include "shell/game.h"
+
+#include "frontend/front_end.h"
+#include "platform/kit.h"
+#include "play/game_status.h"
+#include "play/play_scene.h"
+#include "shell/input_state.h"
+#include "shell/save_file.h"
+
+namespace {
+
+constexpr int32_t kFastForwardRounds = 4;
+
+void RunLoadScene()
+{
+    LoadSaveData();
+    gGame.LoadResources();
+    gGame.sceneState = SceneState::FrontEnd;
+}
+
+void RunStartPlayScene()
+{
+    PlayScene::Start();
+    gGame.SetupTeamSprites();
+    gGame.sceneState = SceneState::Play;
+}
+
+// While a replay plays, holding Skip (live input) runs four play frames per
+// pass. The count is fixed first and every round runs, even after one has
+// left the play: drawing draws random numbers too, so every update is
+// followed by exactly one drawing pass.
+void RunPlayScene()
+{
+    int32_t rounds = 1;
+    if (gGameStatus.replaying != 0 &&
+        gInputState.GetHeldFrames(static_cast<int32_t>(InputAction::Skip)) > 0)
+        rounds = kFastForwardRounds;
+    for (int32_t i = 0; i < rounds; ++i) {
+        PlayScene::Update();
+        DrawPlayScreen();
+        gGame.DrawFps(580, 470);
+    }
+}
+
+}  // namespace
+
+void Game::UpdateScene()
+{
+    switch (sceneState) {
+    case SceneState::Load:
+        RunLoadScene();
+        break;
+    case SceneState::FrontEnd:
+        gFrontEnd.Update();
+        gFrontEnd.Draw();
+        break;
+    case SceneState::StartPlay:
+        RunStartPlayScene();
+        break;
+    case SceneState::Play:
+        RunPlayScene();
+        break;
+    default:
+        SysDebugPrintf("シーケンスエラー\n");
+        break;
+    }
+}

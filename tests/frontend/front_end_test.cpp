@@ -1,0 +1,202 @@
+#include "frontend/front_end.h"
+#include "platform/kit.h"
+#include "shell/game.h"
+#include "shell/save_file.h"
+#include "tests/shell/fake_play.h"
+#include "tests/support/kit_fixture.h"
+
+#include <climits>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+class FrontEndTest : public KitTest {
+protected:
+    void SetUp() override
+    {
+        KitTest::SetUp();
+        ResetGameObjects();
+    }
+
+    Log DrawScene()
+    {
+        KitTraceClear();
+        gFrontEnd.Draw();
+        return TraceLog();
+    }
+
+    static std::string ScoreFile(std::initializer_list<int64_t> cells)
+    {
+        std::string out;
+        for (int64_t v : cells)
+            out.append(reinterpret_cast<const char*>(&v), 8);
+        return out;
+    }
+};
+
+}  // namespace
+
+// A lock set before frame F's update blocks F .. F+13 (decide) or F, F+1
+// (repeat) and is clear again from the update of frame F+14 or F+2; setting
+// it again while set does not restart it.
+TEST_F(FrontEndTest, TheInputLocksClearAfterFifteenAndThreeFrames)
+{
+    gFrontEnd.decideLock = 1;
+    gFrontEnd.repeatLock = 1;
+    for (int frame = 1; frame <= 15; ++frame) {
+        EXPECT_EQ(gFrontEnd.decideLock, 1) << frame;
+        EXPECT_EQ(gFrontEnd.repeatLock, frame <= 3 ? 1 : 0) << frame;
+        if (frame == 5)
+            gFrontEnd.decideLock = 1;
+        gFrontEnd.Update();
+    }
+    EXPECT_EQ(gFrontEnd.decideLock, 0);
+    EXPECT_EQ(gFrontEnd.decideLockTimer, 0);
+    EXPECT_EQ(gFrontEnd.repeatLockTimer, 0);
+}
+
+TEST_F(FrontEndTest, TheSceneDrawsTheScreenOfItsIndexBetweenTheEffectLayers)
+{
+    const struct {
+        int32_t screen;
+        const char* english;
+        const char* japanese;
+    } headed[] = {
+        {FrontEndScreenPlayerSelect, "PLAYER SELECT", "搭乗者選択"},
+        {FrontEndScreenStageSelect, "STAGE SELECT", "空域選択"},
+        {FrontEndScreenLapSelect, "LAP SELECT", "周回選択"},
+        {FrontEndScreenResult, "RESULT", "アーカイブ"},
+        {FrontEndScreenReplaySelect, "REPLAY", "ログチェック"},
+        {FrontEndScreenMusicRoom, "MUSIC ROOM", "エンベデッド蓄音機"},
+        {FrontEndScreenOption, "OPTION", "メンテナンス"},
+        {FrontEndScreenReplaySave, "REPLAY SAVE", "ログ記録"},
+        {FrontEndScreenSpellPractice, "SPELL PRACTICE", "個別訓練"},
+        {FrontEndScreenGallery, "GALLERY", "シークレットファイル"},
+    };
+    for (const auto& h : headed) {
+        gFrontEnd.screen = h.screen;
+        EXPECT_EQ(DrawScene(), (Log{"Image", "@RunLayer1", std::string("Text:") + h.english,
+                                    std::string("Text:") + h.japanese, "@RunLayer0"}))
+            << h.screen;
+    }
+    // Screens without a heading yet, and indexes of no screen.
+    for (int32_t screen : {1, 9, 13, 14, -1, 99}) {
+        gFrontEnd.screen = screen;
+        EXPECT_EQ(DrawScene(), (Log{"Image", "@RunLayer1", "@RunLayer0"})) << screen;
+    }
+    // The Logo draws its own background in place of the title's image.
+    gFrontEnd.screen = FrontEndScreenLogo;
+    EXPECT_EQ(DrawScene(), (Log{"@RunLayer1", "@RunLayer0"}));
+}
+
+TEST_F(FrontEndTest, AHeadingIsDrawnInItsFontsAndColours)
+{
+    gGame.fonts.Register("TITLELLOGO", 41);
+    gGame.fonts.Register("TITLELLOGOJ", 42);
+    gFrontEnd.backgroundImage = 7;
+    gFrontEnd.screen = FrontEndScreenOption;
+    DrawScene();
+    auto image = Calls(KitOp::GfxDrawImage);
+    ASSERT_EQ(image.size(), 1u);
+    EXPECT_EQ(image[0].IntArg(2), 7);
+    EXPECT_EQ(image[0].IntArg(3), 1);  // transparent
+    auto text = Calls(KitOp::FntDrawString);
+    ASSERT_EQ(text.size(), 2u);
+    const double english[] = {0, 0, double(GfxColor(155, 155, 155)), 41, double(GfxColor(255, 255, 255))};
+    const double japanese[] = {10, 50, double(GfxColor(255, 255, 255)), 42, double(GfxColor(155, 155, 155))};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(text[0].Arg(i), english[i]) << i;
+        EXPECT_EQ(text[1].Arg(i), japanese[i]) << i;
+    }
+}
+
+TEST_F(FrontEndTest, TheLogoMovesOnToTheTitleAfter210Frames)
+{
+    for (int i = 0; i < 209; ++i)
+        gFrontEnd.Draw();
+    EXPECT_EQ(gFrontEnd.screen, FrontEndScreenLogo);
+    EXPECT_EQ(gFrontEnd.frameCounter, 209);
+    gFrontEnd.Draw();
+    EXPECT_EQ(gFrontEnd.screen, FrontEndScreenTitle);
+    EXPECT_EQ(gFrontEnd.frameCounter, 0);
+}
+
+TEST_F(FrontEndTest, LoadScoreTotalsResetsTheCountersAndCopiesTheScores)
+{
+    std::vector<int64_t> cells(50);
+    for (int i = 0; i < 50; ++i)
+        cells[i] = 1000 * (i + 1);
+    std::string file;
+    for (int64_t v : cells)
+        file.append(reinterpret_cast<const char*>(&v), 8);
+    dir->WriteFile("SAVEDATA/Score.svd", file.substr(0, 8 * 34));  // cells 34..49 read 0
+
+    FrontEnd& fe = gFrontEnd;
+    fe.screen = FrontEndScreenOption;
+    fe.frameCounter = fe.decideLockTimer = fe.repeatLockTimer = fe.titleTransitionTimer = fe.listTop = 5;
+    fe.decideLock = fe.repeatLock = fe.editFlag = fe.gameStartPending = fe.returnPending = 1;
+    fe.practiceModeAvailable[0] = fe.practiceModeAvailable[1] = fe.practiceModeAvailable[2] = 1;
+    fe.cursor = fe.subCursor = 3;
+    fe.bothTeamsTotal = 99;
+    fe.LoadScoreTotals();
+
+    EXPECT_EQ(fe.screen, FrontEndScreenLogo);
+    for (int32_t v : {fe.frameCounter, fe.decideLockTimer, fe.repeatLockTimer, fe.titleTransitionTimer, fe.listTop})
+        EXPECT_EQ(v, 0);
+    for (uint8_t v : {fe.decideLock, fe.repeatLock, fe.editFlag, fe.gameStartPending, fe.returnPending,
+                      fe.practiceModeAvailable[0], fe.practiceModeAvailable[1]})
+        EXPECT_EQ(v, 0);
+    EXPECT_EQ(fe.practiceModeAvailable[2], 1);
+    EXPECT_EQ(fe.cursor, 3);
+    EXPECT_EQ(fe.subCursor, 3);
+    EXPECT_EQ(fe.bothTeamsTotal, 0);
+
+    int64_t even = 0, odd = 0;
+    for (int i = 0; i < 34; ++i)
+        (i % 2 == 0 ? even : odd) += cells[i];
+    EXPECT_EQ(fe.teamTotals[0], even);
+    EXPECT_EQ(fe.teamTotals[1], odd);
+    EXPECT_EQ(fe.scores[33], 34000);
+    EXPECT_EQ(fe.scores[34], 0);
+    EXPECT_TRUE(Calls(KitOp::SysDebugPrintf).empty());
+}
+
+// Score.svd deleted while the game runs: the counters are reset, the copies
+// keep their old values.
+TEST_F(FrontEndTest, WithoutScoreFileTheCopiesStay)
+{
+    gFrontEnd.scores[4] = 77;
+    gFrontEnd.teamTotals[0] = 77;
+    gFrontEnd.frameCounter = 9;
+    gFrontEnd.LoadScoreTotals();
+    EXPECT_EQ(gFrontEnd.frameCounter, 0);
+    EXPECT_EQ(gFrontEnd.scores[4], 77);
+    EXPECT_EQ(gFrontEnd.teamTotals[0], 77);
+}
+
+// Crafted cells can overflow a team total: the sum wraps.
+TEST_F(FrontEndTest, TeamTotalsWrapOnOverflow)
+{
+    dir->WriteFile("SAVEDATA/Score.svd", ScoreFile({INT64_MAX, -1, 1, -1}));
+    gFrontEnd.LoadScoreTotals();
+    EXPECT_EQ(gFrontEnd.teamTotals[0], INT64_MIN);
+    EXPECT_EQ(gFrontEnd.teamTotals[1], -2);
+    // Team 0's scores are the even cells, compared unsigned by the screens.
+    EXPECT_EQ(gFrontEnd.scores[0], INT64_MAX);
+}
+
+TEST_F(FrontEndTest, PanelImagesKeepTheFailureValueOfAFailedLoad)
+{
+    ASSERT_TRUE(WriteTestPng(dir->Path() + "/GAMEDATA/img/system/title/IronPlate.png", 4, 4));
+    gFrontEnd.LoadPanelImages();
+    EXPECT_GT(gFrontEnd.panelImage, 0);
+    EXPECT_EQ(gFrontEnd.cursorImage, -1);
+    EXPECT_EQ(gFrontEnd.clearMarkImage, -1);
+    auto loads = Calls(KitOp::GfxLoadImage);
+    ASSERT_EQ(loads.size(), 3u);
+    EXPECT_EQ(loads[1].text, "GAMEDATA/img/system/title/MetalDerec.png");
+    EXPECT_EQ(loads[2].IntArg(0), 0);
+}

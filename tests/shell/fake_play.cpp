@@ -1,0 +1,66 @@
+#include "tests/shell/fake_play.h"
+
+#include "frontend/front_end.h"
+#include "platform/core/trace.h"
+#include "play/game_status.h"
+#include "play/pause_menu.h"
+#include "play/play_scene.h"
+#include "play/screen_effects.h"
+#include "shell/game.h"
+#include "shell/input_state.h"
+#include "shell/sound_manager.h"
+
+GameStatus gGameStatus;
+PauseMenu gPauseMenu;
+ScreenEffectList gScreenEffectList;
+FakePlay gFakePlay;
+
+namespace {
+
+void Mark(const char* name, const std::function<void()>& action)
+{
+    KitTraceAdd(KitOp::SysDebugPrintf, 0, {}, name);
+    if (action)
+        action();
+}
+
+}  // namespace
+
+void PlayScene::Start() { Mark("@PlayScene::Start", gFakePlay.onStart); }
+void PlayScene::Update() { Mark("@PlayScene::Update", gFakePlay.onUpdate); }
+void DrawPlayScreen() { Mark("@DrawPlayScreen", gFakePlay.onDraw); }
+void Game::SetupTeamSprites() { Mark("@Game::SetupTeamSprites", nullptr); }
+
+void ScreenEffectList::RunLayer(int32_t layer)
+{
+    Mark(layer == 0 ? "@RunLayer0" : layer == 1 ? "@RunLayer1" : "@RunLayer?", nullptr);
+}
+
+void ResetGameObjects()
+{
+    gGame = Game();
+    gLastFrameTick = 0;
+    gFrontEnd = FrontEnd();
+    gInputState = InputState();
+    gSoundManager = SoundManager();
+    gGameStatus = GameStatus();
+    gPauseMenu = PauseMenu();
+    gFakePlay = FakePlay();
+}
+
+std::vector<std::string> TraceLog()
+{
+    std::vector<std::string> log;
+    for (const TraceRecord& r : KitTrace()) {
+        switch (r.op) {
+        case KitOp::GfxClearScreen: log.push_back("Clear"); break;
+        case KitOp::GfxPresent: log.push_back("Present"); break;
+        case KitOp::SysDebugPrintf: log.push_back(r.text); break;
+        case KitOp::FntDrawString:
+        case KitOp::FntDrawFormat: log.push_back("Text:" + r.text); break;
+        case KitOp::GfxDrawImage: log.push_back("Image"); break;
+        default: log.push_back(KitOpName(r.op)); break;
+        }
+    }
+    return log;
+}

@@ -1,0 +1,26 @@
+// The play engine's hooks as the shell's and front end's tests see them.
+//
+// Each hook leaves a marker "@<name>" in the kit trace, so one trace shows
+// the order of the loop's own kit calls and of the hooks, and can run an
+// action a test gives it (for example ask for a restart).
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+struct FakePlay {
+    std::function<void()> onStart;
+    std::function<void()> onUpdate;
+    std::function<void()> onDraw;
+};
+
+extern FakePlay gFakePlay;
+
+// Puts every game object the loop touches back to its state at process start.
+void ResetGameObjects();
+
+// The kit trace as short names, in order: "Clear", "Present", markers of the
+// hooks ("@PlayScene::Update"), debug lines, "Text:<text>" for text draws,
+// "Image" for image draws, and the kit's own name for anything else.
+std::vector<std::string> TraceLog();

@@ -1,0 +1,165 @@
+#include "frontend/front_end.h"
+#include "platform/fs.h"
+#include "platform/kit.h"
+#include "play/game_status.h"
+#include "play/pause_menu.h"
+#include "shell/game.h"
+#include "shell/input_state.h"
+#include "tests/shell/fake_play.h"
+#include "tests/support/kit_fixture.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+constexpr int32_t kDefaultButtons[kInputActionCount] = {1, 3, 2, 0, 5, 4, 11, 7, 13};
+
+class MainLoopTest : public KitTest {
+protected:
+    void SetUp() override
+    {
+        KitTest::SetUp();
+        ResetGameObjects();
+        null().SetClock(1000);
+        for (int32_t a = 0; a < kInputActionCount; ++a)
+            gInputState.SetActionButton(a, kDefaultButtons[a]);
+    }
+
+    // One pass; its trace as short names.
+    Log Pass(bool expectGoOn = true)
+    {
+        KitTraceClear();
+        EXPECT_EQ(gGame.RunPass(), expectGoOn);
+        return TraceLog();
+    }
+
+    void HoldKeys(std::initializer_list<int32_t> keys)
+    {
+        uint8_t state[256] = {};
+        for (int32_t k : keys)
+            state[k] = 1;
+        null().SetInput(state, 0);
+    }
+};
+
+}  // namespace
+
+TEST_F(MainLoopTest, TheLoadPassLeadsToTheLogoAndTheLogoToTheTitle)
+{
+    dir->MakeDir("SAVEDATA");
+    gFrontEnd.screen = FrontEndScreenOption;
+    Pass();
+    EXPECT_EQ(gGame.sceneState, SceneState::FrontEnd);
+    EXPECT_EQ(gFrontEnd.screen, FrontEndScreenLogo);
+    EXPECT_TRUE(FsExists("SAVEDATA/PadConfig.svd"));
+
+    // The Logo is drawn over its own background, not the title's image.
+    EXPECT_EQ(Pass(), (Log{"Clear", "@RunLayer1", "@RunLayer0", "Present"}));
+    for (int i = 2; i < 210; ++i)
+        Pass();
+    EXPECT_EQ(gFrontEnd.screen, FrontEndScreenLogo);
+    Pass();
+    EXPECT_EQ(gFrontEnd.screen, FrontEndScreenTitle);
+    EXPECT_EQ(Pass(), (Log{"Clear", "Image", "@RunLayer1", "@RunLayer0", "Present"}));
+}
+
+TEST_F(MainLoopTest, APlayPassRecordsItsInputBeforeTheSceneStep)
+{
+    gGame.sceneState = SceneState::Play;
+    int32_t frameSeenByUpdate = -1;
+    gFakePlay.onUpdate = [&] { frameSeenByUpdate = gInputState.replayFrame; };
+    EXPECT_EQ(Pass(), (Log{"Clear", "@PlayScene::Update", "@DrawPlayScreen", "Present"}));
+    EXPECT_EQ(frameSeenByUpdate, 1);
+}
+
+// Recording runs only in Play, outside playback and outside the pause menu.
+TEST_F(MainLoopTest, OnlyPlayOutsidePlaybackAndPauseIsRecorded)
+{
+    const struct {
+        SceneState scene;
+        uint8_t replaying;
+        uint8_t paused;
+        int32_t recorded;
+    } cases[] = {
+        {SceneState::Play, 0, 0, 1},     {SceneState::Play, 1, 0, 0},
+        {SceneState::Play, 0, 1, 0},     {SceneState::FrontEnd, 0, 0, 0},
+        {SceneState::StartPlay, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        gGame.sceneState = c.scene;
+        gGameStatus.replaying = c.replaying;
+        gPauseMenu.paused = c.paused;
+        gInputState.replayFrame = 0;
+        Pass();
+        EXPECT_EQ(gInputState.replayFrame, c.recorded)
+            << static_cast<int>(c.scene) << int(c.replaying) << int(c.paused);
+    }
+}
+
+// Holding Skip while a replay plays runs four rounds, each an update, a
+// drawing pass and the frame-rate text; the count is fixed before the first
+// round, so all four run even when the first leaves the play.
+TEST_F(MainLoopTest, SkipDuringPlaybackRunsFourRoundsPerPass)
+{
+    gGame.averageFrameMs = 1000.0 / 60.0;
+    const Log round = {"@PlayScene::Update", "@DrawPlayScreen", "Text:60.0 fps"};
+    const struct {
+        uint8_t replaying;
+        bool skipHeld;
+        size_t rounds;
+    } cases[] = {{1, true, 4}, {1, false, 1}, {0, true, 1}};
+    for (const auto& c : cases) {
+        gGame.sceneState = SceneState::Play;
+        gGameStatus.replaying = c.replaying;
+        if (c.skipHeld)
+            HoldKeys({KitKeyLControl});
+        else
+            HoldKeys({});
+        gFakePlay.onUpdate = [] { gGame.sceneState = SceneState::FrontEnd; };
+        Log expected = {"Clear"};
+        for (size_t r = 0; r < c.rounds; ++r)
+            expected.insert(expected.end(), round.begin(), round.end());
+        expected.push_back("Present");
+        EXPECT_EQ(Pass(), expected) << int(c.replaying) << c.skipHeld;
+    }
+}
+
+TEST_F(MainLoopTest, ThePassThatAsksForARestartIsNotShown)
+{
+    gGame.sceneState = SceneState::Play;
+    gFakePlay.onUpdate = [] { gGame.sceneState = SceneState::StartPlay; };
+    EXPECT_EQ(Pass(), (Log{"Clear", "@PlayScene::Update", "@DrawPlayScreen"}));
+    gFakePlay.onUpdate = nullptr;
+    // The StartPlay pass shows the cleared screen; the next shows the play.
+    EXPECT_EQ(Pass(), (Log{"Clear", "@PlayScene::Start", "@Game::SetupTeamSprites", "Present"}));
+    EXPECT_EQ(gGame.sceneState, SceneState::Play);
+    EXPECT_EQ(Pass(), (Log{"Clear", "@PlayScene::Update", "@DrawPlayScreen", "Present"}));
+}
+
+TEST_F(MainLoopTest, QuitEndsTheLoopAfterPacingWithoutShowingThePass)
+{
+    gGame.sceneState = SceneState::Play;
+    gFakePlay.onUpdate = [] { gGame.quitRequested = 1; };
+    EXPECT_EQ(Pass(false), (Log{"Clear", "@PlayScene::Update", "@DrawPlayScreen"}));
+    EXPECT_EQ(gGame.frameIndex, 1);
+}
+
+TEST_F(MainLoopTest, ASceneOutOfRangePrintsASequenceErrorEveryPass)
+{
+    gGame.sceneState = static_cast<SceneState>(7);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Pass(), (Log{"Clear", "シーケンスエラー\n", "Present"}));
+}
+
+TEST_F(MainLoopTest, TheLoopEndsWhenTheWindowCloses)
+{
+    gGame.sceneState = SceneState::FrontEnd;
+    gFrontEnd.screen = FrontEndScreenTitle;
+    null().SetFrameLimit(5);
+    gGame.RunMainLoop();
+    EXPECT_EQ(Calls(KitOp::GfxPresent).size(), 5u);
+    EXPECT_EQ(Calls(KitOp::GfxClearScreen).size(), 5u);
+}

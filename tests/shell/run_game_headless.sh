@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Starts the game headless in a fresh data directory holding Config.cfg and an
+# empty SAVEDATA, answers the screen-mode question "no" and lets it run 600
+# passes: Load, the logo, the title. It must exit 0, having created the save
+# files, without a sequence error or a save-file error.
+set -euo pipefail
+game=$1
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+mkdir -p "$dir/SAVEDATA" "$dir/Replay" "$dir/lock"
+printf '1.0\n1.0\n1\n' > "$dir/Config.cfg"
+cd "$dir"
+status=0
+KIT_BACKEND=null KIT_MSGBOX_ANSWER=no KIT_NULL_FRAMES=600 KIT_LOCK_DIR="$dir/lock" \
+  KIT_DEBUG_PRINT=1 SDL_AUDIODRIVER=dummy "$game" 2> "$dir/stderr.txt" || status=$?
+cat "$dir/stderr.txt" >&2
+if [ "$status" -ne 0 ]; then
+  echo "the game exited with $status" >&2
+  exit 1
+fi
+if grep -q -e 'シーケンスエラー' -e 'file not found' -e 'ハンドルエラー' "$dir/stderr.txt"; then
+  echo "the game reported an error" >&2
+  exit 1
+fi
+size=$(stat -c %s SAVEDATA/PadConfig.svd)
+if [ "$size" -ne 24 ]; then
+  echo "SAVEDATA/PadConfig.svd is $size bytes, not 24" >&2
+  exit 1
+fi
