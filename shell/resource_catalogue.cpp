@@ -510,37 +510,37 @@ void LoadImageStep(const CatalogueLoad& load, int32_t& sheet, ImageRegistry& ima
         sheet = GfxLoadImage(load.path, 0);
     int32_t handle = load.IsCut() ? GfxDeriveImage(load.cut.x, load.cut.y, load.cut.w, load.cut.h, sheet)
                                   : sheet;
-    if (load.key.empty())
-        direct.Field(load.target) = handle;
-    else
+    if (!load.key.empty())
         images.Register(load.key, handle);
+    else if (int32_t* field = direct.Field(load.target))
+        *field = handle;
 }
 
 }  // namespace
 
-int32_t& DirectImages::Field(DirectImage target)
+int32_t* DirectImages::Field(DirectImage target)
 {
     switch (target) {
-    case FrontEndLogoA: return frontEnd.logoImageA;
-    case FrontEndLogoB: return frontEnd.logoImageB;
-    case FrontEndBackground: return frontEnd.backgroundImage;
-    case FrontEndTitleLogo: return frontEnd.titleLogoImage;
-    case FrontEndArrow: return frontEnd.arrowImage;
-    case FrontEndPanel: return frontEnd.panelImage;
-    case FrontEndCursor: return frontEnd.cursorImage;
-    case FrontEndClearMark: return frontEnd.clearMarkImage;
-    case PlayerHitbox0: return player.hitboxImage[0];
-    case PlayerHitbox1: return player.hitboxImage[1];
-    case StatusFrame: return gameStatus.frameImage;
-    case StatusBombIcon: return gameStatus.bombIcon;
-    case StatusLifeIcon: return gameStatus.lifeIcon;
-    case StatusPointIcon: return gameStatus.pointIcon;
-    case StatusLine: return gameStatus.lineImage;
-    case PauseGear: return pauseMenu.gearImage;
-    case TalkBalloon: return talk.balloonImage;
+    case FrontEndLogoA: return &frontEnd.logoImageA;
+    case FrontEndLogoB: return &frontEnd.logoImageB;
+    case FrontEndBackground: return &frontEnd.backgroundImage;
+    case FrontEndTitleLogo: return &frontEnd.titleLogoImage;
+    case FrontEndArrow: return &frontEnd.arrowImage;
+    case FrontEndPanel: return &frontEnd.panelImage;
+    case FrontEndCursor: return &frontEnd.cursorImage;
+    case FrontEndClearMark: return &frontEnd.clearMarkImage;
+    case PlayerHitbox0: return &player.hitboxImage[0];
+    case PlayerHitbox1: return &player.hitboxImage[1];
+    case StatusFrame: return &gameStatus.frameImage;
+    case StatusBombIcon: return &gameStatus.bombIcon;
+    case StatusLifeIcon: return &gameStatus.lifeIcon;
+    case StatusPointIcon: return &gameStatus.pointIcon;
+    case StatusLine: return &gameStatus.lineImage;
+    case PauseGear: return &pauseMenu.gearImage;
+    case TalkBalloon: return &talk.balloonImage;
     case DirectImage::NoField: break;
     }
-    return none_;
+    return nullptr;
 }
 
 std::span<const FontEntry> CatalogueFonts()

@@ -75,11 +75,8 @@ struct DirectImages {
         int32_t balloonImage = 0;
     } talk;
 
-    // The field of one target (NoField has a scratch slot of its own).
-    int32_t& Field(DirectImage target);
-
-private:
-    int32_t none_ = 0;
+    // The field of one target; null for NoField.
+    int32_t* Field(DirectImage target);
 };
 
 // What one step of the catalogue does.

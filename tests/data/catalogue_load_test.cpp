@@ -49,7 +49,7 @@ TEST_F(CatalogueOnData, EveryKeyResolvesToALoadedImageOfItsCellSize)
     for (const CatalogueLoad& load : CatalogueLoads()) {
         if (load.step != CatalogueStep::Image)
             continue;
-        int32_t handle = load.key.empty() ? direct.Field(load.target) : images.Get(load.key);
+        int32_t handle = load.key.empty() ? *direct.Field(load.target) : images.Get(load.key);
         const KitImage* image = KitFindImage(handle);
         ASSERT_NE(image, nullptr) << load.key << " " << load.path;
         if (load.IsCut()) {

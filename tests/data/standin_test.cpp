@@ -129,7 +129,8 @@ TEST(Standin, ManifestFaultsAreReportedWithTheirLine)
         dir.WriteFile("manifest.csv", c.text);
         StandinSummary summary;
         std::string error;
-        EXPECT_FALSE(BuildStandinData(dir.Path() + "/data", dir.Path() + "/manifest.csv", summary, error)) << c.text;
+        EXPECT_FALSE(BuildStandinData(dir.Path() + "/data", dir.Path() + "/manifest.csv", summary, error))
+            << c.text;
         EXPECT_NE(error.find(c.message), std::string::npos) << c.text << " -> " << error;
     }
 }

@@ -86,10 +86,11 @@ void DrawOneCreature(Canvas& c, Box b, Rgba colour)
 {
     double w = b.w, h = b.h;
     // Wings behind the body.
-    c.FillPolygon({{b.x + w * 0.5, b.y + h * 0.45}, {b.x + w * 0.02, b.y + h * 0.3}, {b.x + w * 0.2, b.y + h * 0.75}},
-                  Shade(colour, 0.6));
-    c.FillPolygon({{b.x + w * 0.5, b.y + h * 0.45}, {b.x + w * 0.98, b.y + h * 0.3}, {b.x + w * 0.8, b.y + h * 0.75}},
-                  Shade(colour, 0.6));
+    for (double side : {0.02, 0.98})
+        c.FillPolygon({{b.x + w * 0.5, b.y + h * 0.45},
+                       {b.x + w * side, b.y + h * 0.3},
+                       {b.x + w * (0.5 + (side - 0.5) * 0.625), b.y + h * 0.75}},
+                      Shade(colour, 0.6));
     Box body{b.x + b.w / 5, b.y + b.h * 3 / 10, b.w - 2 * (b.w / 5), b.h - b.h * 3 / 10};
     c.FillEllipse(body, 0.0, colour);
     Box head{b.x + b.w * 3 / 10, b.y, b.w - 2 * (b.w * 3 / 10), b.h * 2 / 5};

@@ -140,8 +140,8 @@ std::vector<uint8_t> BuildNameTable(std::vector<NameRecord> records, const std::
     Append16(table, uint32_t(records.size()));
     Append16(table, uint32_t(6 + records.size() * 12));
     for (const NameRecord& r : records) {
-        for (uint32_t v : {uint32_t(r.platform), uint32_t(r.encoding), uint32_t(r.language), uint32_t(r.nameId),
-                           uint32_t(r.text.size()), uint32_t(strings.size())})
+        for (uint32_t v : {uint32_t(r.platform), uint32_t(r.encoding), uint32_t(r.language),
+                           uint32_t(r.nameId), uint32_t(r.text.size()), uint32_t(strings.size())})
             Append16(table, v);
         strings.insert(strings.end(), r.text.begin(), r.text.end());
     }
@@ -165,7 +165,8 @@ bool RenameFontFamily(std::vector<uint8_t>& font, const std::string& family)
         if (uint64_t(tables.back().offset) + tables.back().length > font.size())
             return false;
     }
-    auto name = std::find_if(tables.begin(), tables.end(), [](const TableRecord& t) { return t.tag == Tag("name"); });
+    auto name = std::find_if(tables.begin(), tables.end(),
+                             [](const TableRecord& t) { return t.tag == Tag("name"); });
     std::vector<NameRecord> kept;
     if (name == tables.end() || !ReadNames(font, *name, kept))
         return false;
