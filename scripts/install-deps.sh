@@ -9,7 +9,7 @@ packages=(
   libpng-dev zlib1g-dev libfreetype-dev
   libvorbis-dev libogg-dev
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
-  libgtest-dev
+  libgtest-dev libbenchmark-dev
   xvfb xauth
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-dejavu-core
 )

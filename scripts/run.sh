@@ -1,8 +1,17 @@
 #!/usr/bin/env bash
-# Builds the game and its stand-in data, then starts it in gamedata/.
+# Builds the game, builds its stand-in data when missing or out of date
+# (build/gamedata, or the directory given in VELMORIA_DATA), and starts the
+# game in that directory. Arguments go to the game.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+root=$(pwd)
 bash scripts/build.sh
-mkdir -p gamedata
-cd gamedata
-exec ../build/velmoria "$@"
+data="${VELMORIA_DATA:-build/gamedata}"
+stamp="$data/.standin-built"
+if [ ! -f "$stamp" ] || [ build/velmoria-standin -nt "$stamp" ] ||
+   [ assets/standin/manifest.csv -nt "$stamp" ]; then
+  ./build/velmoria-standin "$data"
+  touch "$stamp"
+fi
+cd "$data"
+exec "$root/build/velmoria" "$@"

@@ -1,0 +1,28 @@
+#include "tests/data/generated_data.h"
+
+#include "platform/core/png_decode.h"
+#include "platform/fs.h"
+#include "tools/standin/standin.h"
+
+#include <fstream>
+#include <iterator>
+
+void BuildData(const std::string& dir)
+{
+    StandinSummary summary;
+    std::string error;
+    ASSERT_TRUE(BuildStandinData(dir, VELMORIA_STANDIN_MANIFEST, summary, error)) << error;
+}
+
+void GeneratedDataTest::SetUp()
+{
+    KitTest::SetUp();
+    BuildData(dir->Path());
+}
+
+bool ReadPngFile(const std::string& path, int32_t& width, int32_t& height, std::vector<uint8_t>& rgba)
+{
+    std::ifstream in(FsResolveExisting(path), std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return !bytes.empty() && DecodePng(bytes.data(), bytes.size(), width, height, &rgba);
+}

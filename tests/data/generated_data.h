@@ -1,0 +1,20 @@
+// A started kit on the headless backend whose temporary working directory
+// holds freshly generated stand-in data.
+#pragma once
+
+#include "tests/support/kit_fixture.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class GeneratedDataTest : public KitTest {
+protected:
+    void SetUp() override;
+};
+
+// Builds the stand-in data into dir with the project's manifest.
+void BuildData(const std::string& dir);
+
+// Decodes a PNG file to RGBA; false when it cannot be read.
+bool ReadPngFile(const std::string& path, int32_t& width, int32_t& height, std::vector<uint8_t>& rgba);

@@ -1,0 +1,138 @@
+// The stand-in data generator: the directory it builds and the files in it.
+#include "platform/core/font_list.h"
+#include "platform/fs.h"
+#include "shell/resource_catalogue.h"
+#include "tests/data/generated_data.h"
+#include "tests/support/temp_dir.h"
+#include "tools/standin/manifest.h"
+#include "tools/standin/standin.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(Standin, BuildsSettingsOnceAndNeverTouchesSaves)
+{
+    TempDir dir;
+    BuildData(dir.Path());
+    EXPECT_EQ(dir.ReadFile("Config.cfg"), "1.0\n1.0\n1\n");
+    EXPECT_TRUE(fs::is_directory(dir.Path() + "/SAVEDATA"));
+    EXPECT_TRUE(fs::is_directory(dir.Path() + "/Replay"));
+
+    // A player's settings, saves and replays survive a second run.
+    dir.WriteFile("Config.cfg", "2.0\n2.0\n0\n");
+    dir.WriteFile("SAVEDATA/Score.svd", "12345678");
+    dir.WriteFile("Replay/Replay1.rpy", "replay");
+    BuildData(dir.Path());
+    EXPECT_EQ(dir.ReadFile("Config.cfg"), "2.0\n2.0\n0\n");
+    EXPECT_EQ(dir.ReadFile("SAVEDATA/Score.svd"), "12345678");
+    EXPECT_EQ(dir.ReadFile("Replay/Replay1.rpy"), "replay");
+}
+
+TEST(Standin, EachDirectoryExistsOnceWhateverItsSpellings)
+{
+    TempDir dir;
+    BuildData(dir.Path());
+    int32_t top = 0;
+    for (const fs::directory_entry& e : fs::directory_iterator(dir.Path()))
+        top += e.is_directory() ? 1 : 0;
+    EXPECT_EQ(top, 3);  // GameData, SAVEDATA, Replay
+    for (const char* path : {"GAMEDATA/img/system/item/item03.png", "GameData/img/System/item/item03.png",
+                             "GameData/font/CP Font.ttf", "GAMEDATA/img/system/bullets/hotoroot.png"})
+        EXPECT_FALSE(FsResolveExisting(path).empty()) << path;
+}
+
+TEST(Standin, FontsAnswerToEveryFaceTheGameAsksFor)
+{
+    TempDir dir;
+    BuildData(dir.Path());
+    const char* files[] = {"ipagp.ttf", "ipamp.ttf", "entsans.ttf", "CP Font.ttf", "Pomtre-Luminescence.ttf"};
+    std::vector<std::string> resolved;
+    for (const char* f : files) {
+        resolved.push_back(FsResolveExisting(std::string("GameData/font/") + f));
+        ASSERT_GT(FontListAdd(resolved.back()), 0) << f;
+    }
+    std::set<std::string> names;
+    for (const PrivateFontFace& face : FontListFaces())
+        names.insert(face.names.begin(), face.names.end());
+    for (const FontEntry& f : CatalogueFonts())
+        EXPECT_TRUE(names.count(f.face)) << f.key << " " << f.face;
+    for (const std::string& path : resolved)
+        FontListRemove(path);
+}
+
+struct WavInfo {
+    bool pcm16Mono = false;
+    int32_t ms = 0;
+    int32_t peak = 0;
+};
+
+WavInfo ReadWav(const std::string& bytes)
+{
+    WavInfo info;
+    if (bytes.size() < 44 || bytes.compare(0, 4, "RIFF") || bytes.compare(8, 4, "WAVE") ||
+        bytes.compare(36, 4, "data"))
+        return info;
+    auto u16 = [&](size_t at) { return uint8_t(bytes[at]) | (uint8_t(bytes[at + 1]) << 8); };
+    auto u32 = [&](size_t at) { return uint32_t(u16(at)) | (uint32_t(u16(at + 2)) << 16); };
+    info.pcm16Mono = u16(20) == 1 && u16(22) == 1 && u16(34) == 16;
+    uint32_t rate = u32(24), samples = u32(40) / 2;
+    info.ms = rate ? int32_t(samples * 1000 / rate) : 0;
+    for (size_t i = 44; i + 1 < bytes.size(); i += 2)
+        info.peak = std::max(info.peak, std::abs(int32_t(int16_t(u16(i)))));
+    return info;
+}
+
+TEST(Standin, SoundEffectsAreShortAudibleDistinctTones)
+{
+    TempDir dir;
+    BuildData(dir.Path());
+    std::set<std::string> distinct;
+    for (const SoundEffectEntry& e : CatalogueSoundEffects()) {
+        std::ifstream in(FsResolveExisting(e.path), std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        WavInfo info = ReadWav(bytes);
+        EXPECT_TRUE(info.pcm16Mono) << e.path;
+        EXPECT_GE(info.ms, 100) << e.path;
+        EXPECT_LE(info.ms, 300) << e.path;
+        EXPECT_GT(info.peak, 4000) << e.path;
+        distinct.insert(bytes);
+    }
+    EXPECT_EQ(distinct.size(), CatalogueSoundEffects().size());
+}
+
+TEST(Standin, ManifestFaultsAreReportedWithTheirLine)
+{
+    struct Case {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"dir,SAVEDATA\nnonsense\n", "manifest line 2"},
+        {"image,a.png,size=12\n", "bad size"},
+        {"image,a.png,figure=blob\n", "unknown figure"},
+        {"image,a.png,size=8x8;size=9x9\n", "given twice"},
+        {"# comment\n\nmusic,GameData/music/a.ogg\n", "unknown kind \"music\""},
+        {"image,GAMEDATA/img/system/bullets/shot05.png,size=64x64\n", "smaller than the cuts need (750x75)"},
+        {"font,GameData/font/x.ttf,from=/nonexistent.ttf\n", "cannot read the font"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        dir.WriteFile("manifest.csv", c.text);
+        StandinSummary summary;
+        std::string error;
+        EXPECT_FALSE(BuildStandinData(dir.Path() + "/data", dir.Path() + "/manifest.csv", summary, error))
+            << c.text;
+        EXPECT_NE(error.find(c.message), std::string::npos) << c.text << " -> " << error;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,32 @@
+// velmoria-standin [DATA_DIR] [--manifest FILE]
+// Builds the stand-in game data (default build/gamedata).
+#include "tools/standin/standin.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+int main(int argc, char** argv)
+{
+    std::string outDir = "build/gamedata";
+    std::string manifest = VELMORIA_STANDIN_MANIFEST;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--manifest") == 0 && i + 1 < argc) {
+            manifest = argv[++i];
+        } else if (argv[i][0] == '-') {
+            std::fprintf(stderr, "usage: %s [DATA_DIR] [--manifest FILE]\n", argv[0]);
+            return 2;
+        } else {
+            outDir = argv[i];
+        }
+    }
+    StandinSummary summary;
+    std::string error;
+    if (!BuildStandinData(outDir, manifest, summary, error)) {
+        std::fprintf(stderr, "velmoria-standin: %s\n", error.c_str());
+        return 1;
+    }
+    std::printf("velmoria-standin: %s: %zu images, %zu sound effects, %zu fonts\n", outDir.c_str(),
+                summary.images, summary.sounds, summary.fonts);
+    return 0;
+}

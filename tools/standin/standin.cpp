@@ -1,0 +1,189 @@
+#include "tools/standin/standin.h"
+
+#include "shell/resource_catalogue.h"
+#include "tools/standin/data_dir.h"
+#include "tools/standin/font_rename.h"
+#include "tools/standin/image_sheets.h"
+#include "tools/standin/manifest.h"
+#include "tools/standin/wav.h"
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct SoundPlan {
+    std::string path;
+    Tone tone;
+};
+
+// Everything staged for one run.
+struct Build {
+    DataDir dir;
+    ImageSheets images;
+    std::map<std::string, SoundPlan> sounds;
+    std::vector<std::string> soundOrder;
+    size_t fonts = 0;
+};
+
+bool ReadFile(const std::string& path, std::vector<uint8_t>& out)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return true;
+}
+
+bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out);
+}
+
+SoundPlan& Sound(Build& b, const std::string& gamePath)
+{
+    std::string key = PathKey(gamePath);
+    auto [it, added] = b.sounds.try_emplace(key);
+    if (added) {
+        it->second.path = gamePath;
+        b.soundOrder.push_back(key);
+    }
+    return it->second;
+}
+
+// Each effect its own pitch, a semitone apart; attack sounds buzz, the others ring.
+void AddCatalogueSounds(Build& b)
+{
+    int32_t index = 0;
+    for (const SoundEffectEntry& e : CatalogueSoundEffects()) {
+        SoundPlan& plan = Sound(b, e.path);
+        plan.tone.hz = 196.0 * std::pow(2.0, index++ / 12.0);
+        plan.tone.wave = PathKey(e.path).find("/ATTACK/") != std::string::npos ? Wave::Square : Wave::Sine;
+    }
+}
+
+// --- one handler per kind of manifest entry --------------------------------
+
+bool HandleDir(const ManifestEntry& e, Build& b, std::string& error)
+{
+    if (!b.dir.Exists(e.path))
+        fs::create_directories(b.dir.PathFor(e.path));
+    return true;
+}
+
+bool HandleConfig(const ManifestEntry& e, Build& b, std::string& error)
+{
+    if (b.dir.Exists(e.path))
+        return true;
+    std::string text = e.Text("lines");
+    for (char& c : text)
+        if (c == '|')
+            c = '\n';
+    std::ofstream out(b.dir.PathFor(e.path), std::ios::binary);
+    out << text << '\n';
+    return static_cast<bool>(out);
+}
+
+bool HandleFont(const ManifestEntry& e, Build& b, std::string& error)
+{
+    std::vector<uint8_t> bytes;
+    if (!ReadFile(e.Text("from"), bytes)) {
+        error = "cannot read the font " + e.Text("from") + " (installed by scripts/install-deps.sh)";
+        return false;
+    }
+    if (e.Has("family") && !RenameFontFamily(bytes, e.Text("family"))) {
+        error = "cannot rename the font " + e.Text("from");
+        return false;
+    }
+    ++b.fonts;
+    if (WriteFile(b.dir.PathFor(e.path), bytes))
+        return true;
+    error = "cannot write " + e.path;
+    return false;
+}
+
+bool HandleImage(const ManifestEntry& e, Build& b, std::string& error)
+{
+    return b.images.Apply(e, error);
+}
+
+bool HandleSound(const ManifestEntry& e, Build& b, std::string& error)
+{
+    Tone& tone = Sound(b, e.path).tone;
+    bool ok = true;
+    if (e.Has("hz")) {
+        int32_t hz = 0;
+        ok = ParseInt(e.Text("hz"), hz) && hz > 0 && hz < 20000;
+        tone.hz = hz;
+    }
+    if (ok && e.Has("ms"))
+        ok = ParseInt(e.Text("ms"), tone.ms) && tone.ms > 0 && tone.ms <= 60000;
+    if (ok && e.Has("wave"))
+        ok = ParseWave(e.Text("wave"), tone.wave);
+    if (!ok)
+        error = "bad hz, ms or wave";
+    return ok;
+}
+
+struct KindHandler {
+    const char* kind;
+    bool (*handle)(const ManifestEntry&, Build&, std::string&);
+};
+
+// A new kind of file: one handler here.
+constexpr KindHandler kHandlers[] = {
+    {"dir", HandleDir},     {"config", HandleConfig}, {"font", HandleFont},
+    {"image", HandleImage}, {"sound", HandleSound},
+};
+
+bool HandleEntry(const ManifestEntry& e, Build& b, std::string& error)
+{
+    for (const KindHandler& h : kHandlers)
+        if (e.kind == h.kind) {
+            if (h.handle(e, b, error))
+                return true;
+            error = "manifest line " + std::to_string(e.line) + " (" + e.path + "): " + error;
+            return false;
+        }
+    error = "manifest line " + std::to_string(e.line) + ": unknown kind \"" + e.kind + "\"";
+    return false;
+}
+
+bool WriteSounds(const Build& b, std::string& error)
+{
+    for (const std::string& key : b.soundOrder) {
+        const SoundPlan& plan = b.sounds.at(key);
+        if (!WriteFile(b.dir.PathFor(plan.path), WavBytes(ToneSamples(plan.tone)))) {
+            error = "cannot write " + plan.path;
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool BuildStandinData(const std::string& outDir, const std::string& manifestPath,
+                      StandinSummary& summary, std::string& error)
+{
+    std::vector<ManifestEntry> entries;
+    if (!LoadManifest(manifestPath, entries, error))
+        return false;
+    Build b{DataDir(outDir), {}, {}, {}, 0};
+    b.images.AddCatalogue(CatalogueLoads());
+    AddCatalogueSounds(b);
+    for (const ManifestEntry& e : entries)
+        if (!HandleEntry(e, b, error))
+            return false;
+    if (!b.images.Write(b.dir, error) || !WriteSounds(b, error))
+        return false;
+    summary = {b.images.Count(), b.soundOrder.size(), b.fonts};
+    return true;
+}
