@@ -3,12 +3,16 @@
 // moves to its own file when the engine lands.
 #include "play/game_status.h"
 #include "play/pause_menu.h"
+#include "play/player.h"
+#include "play/talk.h"
 #include "play/play_scene.h"
 #include "play/screen_effects.h"
 #include "shell/game.h"
 
 GameStatus gGameStatus;
 PauseMenu gPauseMenu;
+Player gPlayer;
+Talk gTalk;
 ScreenEffectList gScreenEffectList;
 
 void PlayScene::Start() {}

@@ -4,6 +4,8 @@
 #include "platform/core/trace.h"
 #include "play/game_status.h"
 #include "play/pause_menu.h"
+#include "play/player.h"
+#include "play/talk.h"
 #include "play/play_scene.h"
 #include "play/screen_effects.h"
 #include "shell/game.h"
@@ -12,6 +14,8 @@
 
 GameStatus gGameStatus;
 PauseMenu gPauseMenu;
+Player gPlayer;
+Talk gTalk;
 ScreenEffectList gScreenEffectList;
 FakePlay gFakePlay;
 

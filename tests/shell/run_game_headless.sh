@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# Starts the game headless in a fresh data directory holding Config.cfg and an
-# empty SAVEDATA, answers the screen-mode question "no" and lets it run 600
+# Starts the game headless in a fresh data directory built by the stand-in
+# data generator (Config.cfg, empty SAVEDATA and Replay, every catalogue
+# file), answers the screen-mode question "no" and lets it run 600
 # passes: Load, the logo, the title. It must exit 0, having created the save
 # files, without a sequence error or a save-file error.
 set -euo pipefail
 game=$1
+standin=$2
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
-mkdir -p "$dir/SAVEDATA" "$dir/Replay" "$dir/lock"
-printf '1.0\n1.0\n1\n' > "$dir/Config.cfg"
+"$standin" "$dir" > /dev/null
+mkdir -p "$dir/lock"
 cd "$dir"
 status=0
 KIT_BACKEND=null KIT_MSGBOX_ANSWER=no KIT_NULL_FRAMES=600 KIT_LOCK_DIR="$dir/lock" \
