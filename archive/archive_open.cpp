@@ -344,7 +344,14 @@ bool Archive::DataIsSound(const ArchiveEntry& entry) const
             return false;
         extent = entry.packed;
     }
-    return DataPosition(entry) + extent <= static_cast<uint64_t>(archiveSize_);
+    uint64_t start = DataPosition(entry);
+    if (start + extent > static_cast<uint64_t>(archiveSize_))
+        return false;
+    // A version-5 image has its file data unscrambled in place: data that
+    // overlapped the tables would scramble them.
+    bool overlapsTables = start < uint64_t(header.tablesOffset) + header.tablesSize &&
+                          header.tablesOffset < start + extent;
+    return !(memoryMode && header.version >= 5 && overlapsTables);
 }
 
 size_t Archive::ReadUnscrambled(uint64_t offset, uint64_t keyPosition, void* buffer, size_t count) const

@@ -142,12 +142,15 @@ int32_t FindArchiveForPath(const char* path, int32_t& slot, std::string& archive
     const std::string& last = gLastArchive.prefix;
     if (gLastArchive.slot >= 0 && upper.size() > last.size() && upper.compare(0, last.size(), last) == 0 &&
         IsSeparator(upper[last.size()]) && InsideWorkingDirectory(upper, upperCwd, last.size())) {
-        slot = AcquireArchive(gLastArchive.slot, gLastArchive.path, full.substr(0, last.size()) + "." + extension);
-        if (slot < 0)
-            return -1;
-        archivePath = gLastArchive.path;
-        innerPath = InnerPath(upper, last.size());
-        return 0;
+        // When that archive can no longer be opened, the full search below
+        // decides instead.
+        int32_t found = AcquireArchive(gLastArchive.slot, gLastArchive.path, full.substr(0, last.size()) + "." + extension);
+        if (found >= 0) {
+            slot = found;
+            archivePath = gLastArchive.path;
+            innerPath = InnerPath(upper, last.size());
+            return 0;
+        }
     }
     // Every directory prefix inside the working directory, shortest first.
     for (size_t i = 1; i < upper.size(); ++i) {
