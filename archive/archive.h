@@ -125,7 +125,6 @@ private:
     bool open_ = false;
     int64_t archiveSize_ = 0;
     std::vector<uint8_t> ownTables_;
-    std::vector<uint32_t> directories_;  // every record reachable from the root
 
     bool ReadHeader(const uint8_t* first8, const uint8_t* rest);
     bool HeaderIsSound() const;

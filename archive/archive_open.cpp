@@ -4,6 +4,7 @@
 #include "archive/archive_format.h"
 #include "archive/lz_decode.h"
 
+#include <algorithm>
 #include <climits>
 #include <new>
 #include <unordered_set>
@@ -175,7 +176,6 @@ int32_t Archive::Clear()
     file.reset();
     ownTables_.clear();
     ownTables_.shrink_to_fit();
-    directories_.clear();
     header = ArchiveHeader{};
     charset = 0;
     image = nullptr;
@@ -233,11 +233,16 @@ bool Archive::NameIsSound(uint32_t nameOffset) const
     uint64_t original = uint64_t(nameOffset) + kNameHeaderSize + units * 4u;
     if (units == 0 || original > size || nameTable[original - 1] != 0)
         return false;
-    return std::memchr(nameTable + original, 0, size - original) != nullptr;
+    // The original-case name ends within the longest name a key can hold.
+    uint64_t scan = std::min<uint64_t>(size - original, ArchiveSearchKey::kMaxBytes);
+    return std::memchr(nameTable + original, 0, scan) != nullptr;
 }
 
 // Checks every record reachable from the root (through entries and parent
-// links): records, entry ranges and names lie inside the tables.
+// links): records, entry ranges and names lie inside the tables. Each entry
+// belongs to one directory, so the directories together list no more entries
+// than the tables hold; tables whose ranges overlap beyond that (which would
+// make every walk of the tree quadratic) are refused.
 bool Archive::ValidateTables()
 {
     const uint64_t size = header.tablesSize;
@@ -249,7 +254,7 @@ bool Archive::ValidateTables()
     directoryTable = tables + header.directoryTable;
     std::unordered_set<uint32_t> seen;
     std::vector<uint32_t> work{0};
-    directories_.clear();
+    uint64_t entryBudget = (size - header.fileTable) / entrySize;
     while (!work.empty()) {
         uint32_t d = work.back();
         work.pop_back();
@@ -257,13 +262,13 @@ bool Archive::ValidateTables()
             continue;
         if (uint64_t(header.directoryTable) + d + kDirectoryRecordSize > size)
             return false;
-        directories_.push_back(d);
         const uint8_t* record = directoryTable + d;
         uint32_t parent = LoadU32(record + kDirectoryParent);
         uint64_t count = LoadU32(record + kDirectoryCount);
         uint64_t first = LoadU32(record + kDirectoryFirst);
-        if (header.fileTable + first + count * entrySize > size)
+        if (header.fileTable + first + count * entrySize > size || count > entryBudget)
             return false;
+        entryBudget -= count;
         if (parent != kNoParent)
             work.push_back(parent);
         for (uint64_t i = 0; i < count; ++i) {

@@ -109,6 +109,10 @@ TEST(CorruptArchives, BadHeadersAndTablesAreRefused)
         {"name of no units", [](PackedArchive& a) { StoreU16(a.bytes.data() + a.tablesOffset, 0); }},
         {"name longer than the tables", [](PackedArchive& a) { StoreU16(a.bytes.data() + a.tablesOffset, 0xFFFF); }},
         {"subdirectory record outside", [](PackedArchive& a) { StoreU32(Entry(a, kImg) + kEntryData, 0x7FFFFFF0u); }},
+        {"directories sharing entries", [](PackedArchive& a) {
+             StoreU32(Record(a, 48) + kDirectoryFirst, 0);
+             StoreU32(Record(a, 48) + kDirectoryCount, 8);
+         }},
         {"parent record outside", [](PackedArchive& a) { StoreU32(Record(a, 16) + kDirectoryParent, 0x7FFFFFF0u); }},
     };
     for (uint16_t version : {1, 2, 4, 5}) {
