@@ -1,20 +1,52 @@
+// The stream table through which the kit opens every file.
 #include "archive/stream.h"
+
+#include "archive/archive_routing.h"
+
+#include <cstring>
 
 namespace {
 
-StreamFunctions gStreamFunctions = *GetLooseStreamFunctions();
-bool gStreamIsDefault = true;
+// Routing through archives is the default; the game never switches it off.
+bool gNativeFilesOnly = false;
+
+constinit StreamFunctions gStreamFunctions = {
+    RoutedOpen, RoutedClose, RoutedTell, RoutedSeek, RoutedRead, RoutedEof, RoutedIdle,
+    RoutedChangeDirectory, RoutedGetDirectory, RoutedFindFirst, RoutedFindNext, RoutedFindClose,
+};
+
+const StreamFunctions& DefaultSet()
+{
+    return gNativeFilesOnly ? *GetNativeStreamFunctions() : *GetRoutedStreamFunctions();
+}
+
+bool SameSet(const StreamFunctions& a, const StreamFunctions& b)
+{
+    return a.open == b.open && a.close == b.close && a.tell == b.tell && a.seek == b.seek &&
+           a.read == b.read && a.eof == b.eof && a.idle == b.idle && a.changeDirectory == b.changeDirectory &&
+           a.getDirectory == b.getDirectory && a.findFirst == b.findFirst && a.findNext == b.findNext &&
+           a.findClose == b.findClose;
+}
 
 }  // namespace
 
 void SetStreamFunctions(const StreamFunctions* table)
 {
-    gStreamIsDefault = table == nullptr;
-    gStreamFunctions = table ? *table : *GetLooseStreamFunctions();
+    gStreamFunctions = table ? *table : DefaultSet();
 }
 
 const StreamFunctions* GetStreamFunctions() { return &gStreamFunctions; }
-int32_t IsDefaultStreamFunctions() { return gStreamIsDefault ? 1 : 0; }
+int32_t IsDefaultStreamFunctions() { return SameSet(gStreamFunctions, DefaultSet()) ? 1 : 0; }
+
+void SetNativeFilesOnly(bool nativeOnly)
+{
+    if (nativeOnly == gNativeFilesOnly)
+        return;
+    bool wasDefault = IsDefaultStreamFunctions() != 0;
+    gNativeFilesOnly = nativeOnly;
+    if (wasDefault)
+        SetStreamFunctions(nullptr);
+}
 
 uint32_t StreamOpen(const char* path, int32_t useCache, int32_t blockRead, int32_t async)
 {

@@ -1,6 +1,7 @@
 // The file streams through which the kit opens every file it loads (images,
 // sounds, music, movies, shaders). One table of twelve operations serves
-// them; the default table reads loose files through the path resolver.
+// them; the default table routes each path to the archive named after one of
+// its directories, or to the loose file (archive/archive_routing.h).
 #pragma once
 
 #include <cstddef>
@@ -44,7 +45,11 @@ inline constexpr int32_t StreamSeekEnd = 2;
 // Installs a caller's table, or the default one when table is null.
 void SetStreamFunctions(const StreamFunctions* table);
 const StreamFunctions* GetStreamFunctions();
+// 1 when the table holds the default set.
 int32_t IsDefaultStreamFunctions();
+// The default set: plain files only (true) or routed through archives. A
+// table that still holds the default set follows the switch; a caller's stays.
+void SetNativeFilesOnly(bool nativeOnly);
 
 uint32_t StreamOpen(const char* path, int32_t useCache, int32_t blockRead, int32_t async);
 int32_t StreamClose(uint32_t handle);
@@ -62,6 +67,3 @@ int32_t StreamFindClose(intptr_t find);
 // Reads a whole stream file into memory; false when it cannot be opened.
 // The kit's loaders use this.
 bool StreamReadAll(const char* path, std::vector<uint8_t>& out);
-
-// The plain loose-file set (the path resolver over the C library).
-const StreamFunctions* GetLooseStreamFunctions();

@@ -10,6 +10,7 @@ packages=(
   libvorbis-dev libogg-dev
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
   libgtest-dev libbenchmark-dev
+  clang libclang-rt-14-dev
   xvfb xauth
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-dejavu-core
 )

@@ -14,4 +14,9 @@ if [ ! -f "$stamp" ] || [ build/velmoria-standin -nt "$stamp" ] ||
   touch "$stamp"
 fi
 cd "$data"
+# VELMORIA_PACK="GameData" (or subdirectories, space-separated) packs those
+# directories into archives beside them first.
+for dir in ${VELMORIA_PACK:-}; do
+  "$root/build/velmoria-pack" "$dir"
+done
 exec "$root/build/velmoria" "$@"

@@ -1,4 +1,5 @@
 // Start-up, window settings, message pump, clock and the debug print.
+#include "archive/archive_routing.h"
 #include "platform/core/kit_state.h"
 #include "platform/core/trace.h"
 #include "platform/fpu.h"
@@ -38,6 +39,7 @@ int32_t SysInit()
     if (gKit.started)
         return 0;
     FpuSetGameMode();
+    InitArchiveRouting();
     if (!KitBackend().Init(gKit.window))
         return -1;
     gKit.started = true;
@@ -51,6 +53,7 @@ void SysShutdown()
         return;
     KitResetState();
     KitBackend().Shutdown();
+    EndArchiveRouting();
 }
 
 int32_t SysProcessMessages()

@@ -3,10 +3,12 @@
 #include "platform/kit.h"
 #include "platform/winapi.h"
 #include "tests/support/kit_fixture.h"
+#include "tools/archive_pack/archive_writer.h"
 #include "tools/movie_synth.h"
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <vector>
 
 namespace {
@@ -290,7 +292,7 @@ struct MemoryStream {
 
     static StreamFunctions Table()
     {
-        StreamFunctions t = *GetLooseStreamFunctions();
+        StreamFunctions t = *GetStreamFunctions();
         t.open = Open;
         t.close = Close;
         t.tell = Tell;
@@ -328,3 +330,28 @@ TEST_F(MovieTest, ReadsThroughTheStreamLayer)
 }
 
 }  // namespace
+
+TEST_F(MovieTest, PlaysOutOfAnArchive)
+{
+    std::string error;
+    dir->MakeDir("GameData/movie");
+    ASSERT_TRUE(WriteSynthMovie(dir->Path() + "/GameData/movie/stage01.wmv", SmallMovie(), error))
+        << error;
+    std::vector<uint8_t> packed = PackArchive(ReadDirectoryTree("GameData"), PackOptions{});
+    std::filesystem::remove_all(dir->Path() + "/GameData");
+    dir->MakeDir("GameData");  // the archive lies beside its directory
+    dir->WriteFile("GameData.dat", std::string(packed.begin(), packed.end()));
+    SysSetArchiveExtension("dat");
+
+    int32_t movie = GfxLoadImage("GAMEDATA//movie\\Stage01.WMV", 0);
+    ASSERT_GT(movie, 0);
+    MovPlay(movie, 1, 0);
+    WinSleep(500);
+    EXPECT_EQ(MovTell(movie), 500);
+    MovSeek(movie, 1500);
+    EXPECT_FALSE(Picture(movie).empty());
+    MovPause(movie, 0);
+    WinSleep(100);
+    EXPECT_EQ(MovTell(movie), 1500);
+    GfxDeleteHandle(movie, 0);
+}

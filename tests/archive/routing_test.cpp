@@ -1,0 +1,334 @@
+#include "archive/archive_report.h"
+#include "archive/archive_routing.h"
+#include "archive/full_path.h"
+#include "archive/memory_stream.h"
+#include "platform/kit.h"
+#include "tests/archive/archive_fixture.h"
+#include "tests/support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <thread>
+
+namespace {
+
+// Routing with the game's settings, in a fresh working directory; archives
+// left open by earlier tests are closed.
+class Routing : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        SysSetUseArchives(1);
+        SysSetArchiveExtension("dat");
+        SetStreamFunctions(nullptr);
+        InitArchiveRouting();
+        ArchiveClearReport();
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(RoutedOpenFileCount(), 0u) << "a test left files open";
+        EndArchiveRouting();
+    }
+
+    // Packs a tree into NAME.dat inside the working directory.
+    void Pack(const std::string& name, const PackNode& tree, uint16_t version = 5)
+    {
+        PackOptions o;
+        o.version = version;
+        WriteBytes(dir.Path() + "/" + name, PackArchive(tree, o));
+    }
+
+    std::string Read(const char* path)
+    {
+        std::vector<uint8_t> bytes;
+        if (!StreamReadAll(path, bytes))
+            return "<none>";
+        return std::string(bytes.begin(), bytes.end());
+    }
+
+    TempDir dir;
+};
+
+PackNode GameDataTree()
+{
+    return DirNode("", {
+        DirNode("img", {DirNode("system", {DirNode("item", {FileNode("item03.png", "from the archive")})})}),
+        FileNode("Music.ogg", TextLike(2000, 4)),
+    });
+}
+
+}  // namespace
+
+TEST_F(Routing, AnArchiveBesideItsDirectoryServesEveryFileBelowIt)
+{
+    dir.WriteFile("GameData/img/system/item/item03.png", "loose copy");
+    dir.WriteFile("GameData/img/system/item/only_loose.png", "loose only");
+    Pack("GameData.dat", GameDataTree());
+
+    EXPECT_EQ(Read("GAMEDATA/img/system/item/item03.png"), "from the archive");
+    EXPECT_EQ(Read("gamedata\\IMG\\System\\Item\\ITEM03.PNG"), "from the archive");
+    EXPECT_EQ(Read("GameData/music.ogg"), Text(TextLike(2000, 4)));
+    // A file that the archive lacks is not looked for among the loose files.
+    EXPECT_EQ(Read("GameData/img/system/item/only_loose.png"), "<none>");
+    // Files outside the archive's directory stay loose.
+    dir.WriteFile("Config.cfg", "loose");
+    EXPECT_EQ(Read("Config.cfg"), "loose");
+
+    std::lock_guard<std::mutex> guard(gArchiveLock);
+    int32_t slot = -1;
+    std::string archivePath, inner;
+    ASSERT_EQ(FindArchiveForPath("GAMEDATA/img/system/item/item03.png", slot, archivePath, inner), 0);
+    EXPECT_EQ(inner, "IMG\\SYSTEM\\ITEM\\ITEM03.PNG");
+    EXPECT_EQ(archivePath, AsciiUpper(dir.Path()) + "/GAMEDATA.DAT");
+    EXPECT_EQ(ArchiveOfSlot(slot)->path, dir.Path() + "/GameData.dat");  // the real file
+    ReleaseArchiveUse(slot);
+}
+
+TEST_F(Routing, TheShortestPrefixWithAnArchiveWins)
+{
+    dir.WriteFile("GameData/img/title.png", "loose title");
+    dir.WriteFile("GameData/se/hit.wav", "loose hit");
+    Pack("GameData/img.dat", DirNode("", {FileNode("title.png", "packed title")}));
+    EXPECT_EQ(Read("GameData/img/title.png"), "packed title");
+    EXPECT_EQ(Read("GameData/se/hit.wav"), "loose hit");
+
+    // Once GameData.dat exists, a full search finds it first; the shortcut of
+    // the last archive found still serves its own directory.
+    Pack("GameData.dat", DirNode("", {DirNode("se", {FileNode("hit.wav", "packed hit")}),
+                                      DirNode("img", {FileNode("title.png", "outer title")})}));
+    EXPECT_EQ(Read("GameData/img/title.png"), "packed title");  // last archive: img.dat
+    EXPECT_EQ(Read("GameData/se/hit.wav"), "packed hit");       // full search: GameData.dat
+    EXPECT_EQ(Read("GameData/img/title.png"), "outer title");   // last archive now GameData.dat
+}
+
+TEST_F(Routing, ArchivesBesideTheWorkingDirectoryOrAboveItAreIgnored)
+{
+    // With the game in <tmp>/top/game, neither <tmp>/top/game.dat nor
+    // <tmp>/top.dat may take over its files.
+    dir.WriteFile("top/game/GameData/a.txt", "loose");
+    Pack("top/game.dat", DirNode("", {DirNode("GameData", {FileNode("a.txt", "hijacked")})}));
+    Pack("top.dat", DirNode("", {DirNode("game", {DirNode("GameData", {FileNode("a.txt", "hijacked")})})}));
+    std::filesystem::current_path(dir.Path() + "/top/game");
+    EXPECT_EQ(Read("GameData/a.txt"), "loose");
+    EXPECT_EQ(Read("../game/GameData/a.txt"), "loose");
+    std::filesystem::current_path(dir.Path());
+    EXPECT_EQ(Read("top/game/GameData/a.txt"), "hijacked");  // from here, top.dat is inside
+}
+
+TEST_F(Routing, EverySpellingOfAPathGivesTheSameFullPath)
+{
+    std::string want = AsciiUpper(dir.Path()) + "/GAMEDATA/SHADER/RIPPLE.PSO";
+    for (const char* path : {"GAMEDATA//shader//Ripple.pso", "gamedata\\shader\\ripple.pso",
+                             "./GameData/./Shader/RIPPLE.PSO", "GameData/img/../shader/Ripple.pso",
+                             "GameData\\\\Shader\\Ripple.pso"})
+        EXPECT_EQ(MakeUpperFullPath(path), want) << path;
+    EXPECT_EQ(MakeFullPath("/a/../../b/./c", "/x"), "/b/c");
+    EXPECT_EQ(MakeFullPath("", "/base/dir/"), "/base/dir");
+    EXPECT_EQ(MakeFullPath("\\\\server\\share", "/x"), "/server/share");
+}
+
+TEST_F(Routing, ArchivesStayOpenWithoutUsersUntilReleased)
+{
+    Pack("GameData.dat", GameDataTree());
+    uint32_t h = StreamOpen("GameData/Music.ogg", 0, 0, 0);
+    ASSERT_NE(h, 0u);
+    uint32_t h2 = StreamOpen("GameData/img/system/item/item03.png", 0, 0, 0);
+    ASSERT_NE(h2, 0u);
+    EXPECT_EQ(h, 0xF0000000u);  // the lowest slot, tagged
+    EXPECT_EQ(h2, 0xF0000001u);
+    EXPECT_EQ(OpenArchiveCount(), 1);
+    EXPECT_EQ(ArchiveUseCount(0), 2);
+    EXPECT_EQ(StreamClose(h), 0);
+    EXPECT_EQ(StreamClose(h2), 0);
+    EXPECT_EQ(StreamClose(h2), -1);
+    EXPECT_EQ(ArchiveUseCount(0), 0);
+    EXPECT_EQ(OpenArchiveCount(), 1);  // kept open
+    // Replaced on disk: the open archive still serves.
+    Pack("new.dat", DirNode("", {FileNode("Music.ogg", "new")}));
+    std::filesystem::rename("new.dat", "GameData.dat");
+    EXPECT_EQ(Read("GameData/img/system/item/item03.png"), "from the archive");
+    {
+        std::lock_guard<std::mutex> guard(gArchiveLock);
+        ReleaseUnusedArchives();
+    }
+    EXPECT_EQ(OpenArchiveCount(), 0);
+    EXPECT_EQ(Read("GameData/Music.ogg"), "new");
+    // Handles that were never given out are refused.
+    for (uint32_t bad : {0u, 5u, 0xF0000000u, 0xF0008000u, 0xFFFFFFFFu}) {
+        EXPECT_EQ(StreamClose(bad), -1);
+        EXPECT_EQ(StreamTell(bad), -1);
+        EXPECT_EQ(StreamRead(nullptr, 1, 1, bad), 0u);
+    }
+}
+
+TEST_F(Routing, SeveralStreamsOfOneArchiveKeepTheirOwnPositions)
+{
+    std::vector<uint8_t> big = NoiseLike(200000, 9);
+    std::vector<uint8_t> text = TextLike(50000, 10);
+    Pack("GameData.dat", DirNode("", {FileNode("big.bin", big), FileNode("text.txt", text)}), 4);
+    std::vector<uint32_t> handles;
+    for (int i = 0; i < 4; ++i)
+        handles.push_back(StreamOpen(i % 2 ? "GameData/text.txt" : "GameData/big.bin", 0, 0, 0));
+    std::vector<std::vector<uint8_t>> got(4);
+    std::vector<std::thread> readers;
+    for (int i = 0; i < 4; ++i) {
+        readers.emplace_back([&, i] {
+            uint8_t chunk[777];
+            size_t n;
+            while ((n = StreamRead(chunk, 1, sizeof chunk, handles[i])) > 0)
+                got[i].insert(got[i].end(), chunk, chunk + n);
+        });
+    }
+    for (std::thread& t : readers)
+        t.join();
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(got[i], i % 2 ? text : big) << i;
+        StreamClose(handles[i]);
+    }
+}
+
+TEST_F(Routing, ElementReadsAndSeekOriginsOfEachKindOfStream)
+{
+    dir.WriteFile("Loose/ten.bin", "0123456789");
+    Pack("Packed.dat", DirNode("", {FileNode("ten.bin", "0123456789")}));
+    uint32_t loose = StreamOpen("Loose/ten.bin", 0, 0, 0);
+    uint32_t packed = StreamOpen("Packed/ten.bin", 0, 0, 0);
+    ASSERT_NE(loose, 0u);
+    ASSERT_NE(packed, 0u);
+    char buf[12];
+    // 3 elements of 4: both return 2, but the archived file consumes all 10 bytes.
+    EXPECT_EQ(StreamRead(buf, 4, 3, loose), 2u);
+    EXPECT_EQ(StreamTell(loose), 8);
+    EXPECT_EQ(StreamRead(buf, 4, 3, packed), 2u);
+    EXPECT_EQ(StreamTell(packed), 10);
+    EXPECT_EQ(StreamRead(buf, 4, 1, loose), 0u);
+    EXPECT_EQ(StreamEof(loose), -1);
+    EXPECT_EQ(StreamRead(buf, 4, 1, packed), 0u);
+    EXPECT_EQ(StreamEof(packed), -1);
+    EXPECT_EQ(StreamIdle(loose), 1);
+    EXPECT_EQ(StreamIdle(packed), 1);
+    // A size x count that overflows reads what there is.
+    StreamSeek(packed, 6, 0);
+    EXPECT_EQ(StreamRead(buf, 2, SIZE_MAX, packed), 2u);
+
+    // Unknown origins: an archived file takes the offset as it is, a loose
+    // file and a memory stream go to 0. Past the end: archived clamps.
+    MemoryStream* memory = MemoryStream::Open("0123456789", 10);
+    const StreamDataFunctions* m = GetMemoryStreamDataFunctions();
+    auto mh = reinterpret_cast<intptr_t>(memory);
+    const struct {
+        int64_t offset;
+        int32_t origin;
+        int64_t loose, packed, memory;
+    } cases[] = {
+        {3, 0, 3, 3, 3}, {4, 7, 0, 4, 0}, {-2, 2, 8, 8, 8}, {20, 0, 20, 10, 10}, {-5, 0, 20, 0, 0},
+    };
+    for (const auto& c : cases) {
+        StreamSeek(loose, c.offset, c.origin);
+        StreamSeek(packed, c.offset, c.origin);
+        m->seek(mh, c.offset, c.origin);
+        EXPECT_EQ(StreamTell(loose), c.loose) << c.offset << " " << c.origin;
+        EXPECT_EQ(StreamTell(packed), c.packed) << c.offset << " " << c.origin;
+        EXPECT_EQ(m->tell(mh), c.memory) << c.offset << " " << c.origin;
+    }
+    EXPECT_EQ(m->close(mh), 0);
+    StreamClose(loose);
+    StreamClose(packed);
+}
+
+TEST_F(Routing, TheOpenFileTableHasRoomFor32768Files)
+{
+    // Archived files share their archive's descriptor: no descriptor limit applies.
+    Pack("GameData.dat", DirNode("", {FileNode("a.txt", "x")}));
+    std::vector<uint32_t> handles;
+    for (uint32_t i = 0; i < kMaxRoutedFiles; ++i) {
+        uint32_t h = StreamOpen("GameData/a.txt", 0, 0, 0);
+        ASSERT_EQ(h, i | 0xF0000000u);
+        handles.push_back(h);
+    }
+    EXPECT_EQ(StreamOpen("GameData/a.txt", 0, 0, 0), 0u);
+    EXPECT_EQ(ArchiveLastReport(), "同時に開けるファイルの数が限界を超えました\n");
+    StreamClose(handles[100]);
+    EXPECT_EQ(StreamOpen("GameData/a.txt", 0, 0, 0), 100u | 0xF0000000u);  // the lowest free slot
+    for (uint32_t h : handles)
+        StreamClose(h);
+    EXPECT_EQ(ArchiveUseCount(0), 0);
+}
+
+TEST_F(Routing, FindsListArchivesAndLooseDirectories)
+{
+    Pack("GameData.dat", GameDataTree());
+    dir.WriteFile("Replay/Replay1.rpy", "a");
+    FileInfo info;
+    intptr_t find = StreamFindFirst("GameData\\img\\system\\item\\*.png", &info);
+    ASSERT_NE(find, -1);
+    EXPECT_STREQ(info.name, "item03.png");
+    EXPECT_EQ(StreamFindNext(find, &info), -1);
+    EXPECT_EQ(StreamFindClose(find), 0);
+    EXPECT_EQ(StreamFindClose(find), -1);
+    EXPECT_EQ(StreamFindFirst("GameData\\*.none", &info), -1);
+    find = StreamFindFirst("replay/*.RPY", &info);
+    ASSERT_NE(find, -1);
+    EXPECT_STREQ(info.name, "Replay1.rpy");
+    StreamFindClose(find);
+    std::lock_guard<std::mutex> guard(gArchiveLock);
+    EXPECT_EQ(ArchiveUseCount(0), 0);  // failed and closed finds keep no archive in use
+}
+
+TEST_F(Routing, TheSwitchesChooseTheDefaultSet)
+{
+    Pack("GameData.dat", DirNode("", {FileNode("a.txt", "packed")}));
+    dir.WriteFile("GameData/a.txt", "loose");
+    EXPECT_EQ(IsDefaultStreamFunctions(), 1);
+    EXPECT_EQ(Read("GameData/a.txt"), "packed");
+    SysSetUseArchives(0);
+    EXPECT_EQ(IsDefaultStreamFunctions(), 1);
+    EXPECT_EQ(Read("GameData/a.txt"), "loose");
+    SysSetUseArchives(1);
+    EXPECT_EQ(Read("GameData/a.txt"), "packed");
+    // Another extension names other archives; an empty one means "ARC".
+    Pack("GameData.ARC", DirNode("", {FileNode("a.txt", "arc")}));
+    SysSetArchiveExtension("");
+    EXPECT_EQ(Read("GameData/a.txt"), "packed");  // the last archive's shortcut
+    {
+        std::lock_guard<std::mutex> guard(gArchiveLock);
+        ReleaseUnusedArchives();
+    }
+    EndArchiveRouting();
+    SysSetArchiveExtension(std::string(64, 'x').c_str());  // too long: cleared
+    EXPECT_EQ(ArchiveExtension(), "ARC");
+    SysSetArchiveExtension("dat");
+    // A caller's table stays when the switch changes.
+    StreamFunctions mine = *GetNativeStreamFunctions();
+    mine.findClose = [](intptr_t) { return int32_t(7); };
+    SetStreamFunctions(&mine);
+    EXPECT_EQ(IsDefaultStreamFunctions(), 0);
+    SysSetUseArchives(0);
+    SysSetUseArchives(1);
+    EXPECT_EQ(StreamFindClose(1), 7);
+    SetStreamFunctions(nullptr);
+    EXPECT_EQ(IsDefaultStreamFunctions(), 1);
+}
+
+TEST(MemoryStreams, PartialElementsCountAsOne)
+{
+    MemoryStream* s = MemoryStream::Open("0123456789", 10);
+    ASSERT_TRUE(s);
+    char buf[20] = {};
+    EXPECT_EQ(s->Read(buf, 4, 5), 2u);
+    EXPECT_EQ(std::string(buf, 8), "01234567");
+    EXPECT_EQ(s->Read(buf, 4, 5), 1u);  // the last 2 bytes
+    EXPECT_EQ(std::string(buf, 2), "89");
+    EXPECT_EQ(s->Eof(), 0);
+    EXPECT_EQ(s->Read(buf, 4, 5), 0u);
+    EXPECT_EQ(s->Eof(), 1);
+    EXPECT_EQ(s->Seek(0, 0), 0);
+    EXPECT_EQ(s->Eof(), 0);
+    EXPECT_EQ(s->Read(buf, 0, 5), 0u);
+    EXPECT_EQ(s->Read(buf, 1, SIZE_MAX), 10u);
+    EXPECT_EQ(s->Idle(), 1);
+    EXPECT_EQ(MemoryStream::Close(s), 0);
+    EXPECT_FALSE(MemoryStream::Open(nullptr, 4));
+}
