@@ -5,6 +5,7 @@
 #include "shell/resource_catalogue.h"
 #include "tests/data/generated_data.h"
 #include "tests/data/image_keys.h"
+#include "tools/archive_pack/archive_writer.h"
 #include "tools/standin/image_sheets.h"
 
 #include <gtest/gtest.h>
@@ -200,3 +201,20 @@ TEST_F(GeneratedDataTest, ColourKeysGetCellsOfTheirColour)
 }
 
 }  // namespace
+
+// The same load with all of GameData packed into GameData.dat beside its
+// directory: every file comes out of the archive (the loose copies are gone).
+TEST_F(CatalogueOnData, PackedDataLoadsLikeLooseData)
+{
+    std::vector<uint8_t> packed = PackArchive(ReadDirectoryTree("GameData"), PackOptions{});
+    std::filesystem::remove_all("GameData");
+    std::filesystem::create_directory("GameData");
+    dir->WriteFile("GameData.dat", std::string(packed.begin(), packed.end()));
+    SysSetArchiveExtension("dat");
+
+    Load();
+    for (KitOp op : {KitOp::GfxLoadImage, KitOp::GfxDeriveImage, KitOp::SndLoad})
+        for (const TraceRecord& r : Calls(op))
+            EXPECT_GT(r.result, 0) << KitOpName(op) << " " << r.text;
+    EXPECT_EQ(Calls(KitOp::GfxLoadImage).size(), 509u);
+}

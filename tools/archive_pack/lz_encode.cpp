@@ -10,6 +10,8 @@ constexpr size_t kMinMatch = 4;
 constexpr size_t kMaxMatch = 8195;
 constexpr size_t kMaxDistance = size_t(1) << 24;
 constexpr int kMaxChain = 48;
+// A match this long is taken without looking further down the chain.
+constexpr size_t kNiceMatch = 128;
 constexpr int kHashBits = 16;
 
 uint8_t LeastFrequentByte(const uint8_t* data, size_t size)
@@ -104,7 +106,7 @@ private:
             if (n > best) {
                 best = n;
                 distance = back;
-                if (n == limit)
+                if (n == limit || n >= kNiceMatch)
                     break;
             }
             candidate = prev_[candidate];
