@@ -1,5 +1,6 @@
 // Start-up, window settings, message pump, clock and the debug print.
 #include "platform/core/kit_state.h"
+#include "platform/core/snd_kit.h"
 #include "platform/core/trace.h"
 #include "platform/fpu.h"
 #include "platform/kit.h"
@@ -40,6 +41,7 @@ int32_t SysInit()
     FpuSetGameMode();
     if (!KitBackend().Init(gKit.window))
         return -1;
+    SndOpenDevice();
     gKit.started = true;
     gKit.closed = false;
     return 0;
@@ -49,6 +51,7 @@ void SysShutdown()
 {
     if (!gKit.started)
         return;
+    SndCloseDevice();
     KitResetState();
     KitBackend().Shutdown();
 }
@@ -57,6 +60,7 @@ int32_t SysProcessMessages()
 {
     if (!gKit.started)
         return -1;
+    SndBeginPass();
     if (!gKit.closed)
         gKit.closed = KitBackend().PumpEvents();
     return gKit.closed ? -1 : 0;
