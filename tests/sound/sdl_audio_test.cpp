@@ -1,12 +1,21 @@
 // The SDL sound device (SDL's dummy driver in CI): its own thread pulls the
 // mixer, and the game thread's arithmetic mode is left as it was.
+#include "platform/core/audio_device.h"
 #include "platform/core/mixer.h"
+#include "platform/core/snd_kit.h"
 #include "platform/fpu.h"
+#include "platform/kit.h"
+#include "platform/null/null_backend.h"
 #include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_backend.h"
+#include "platform/winapi.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/test_sound.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
 #include <thread>
 
 TEST(SdlAudioTest, DeviceThreadPullsTheMixerAndLeavesTheGameModeAlone)
@@ -27,4 +36,39 @@ TEST(SdlAudioTest, DeviceThreadPullsTheMixerAndLeavesTheGameModeAlone)
     TheSdlAudioDevice().Close();
     EXPECT_EQ(FpuControlWord(), x87);
     EXPECT_EQ(FpuSseControl(), sse);
+}
+
+// The whole kit on the SDL backend (under Xvfb in CI): an effect played
+// through the device thread ends, and the game thread sees it end.
+TEST(SdlAudioTest, KitOnTheSdlBackendHearsAnEffectEnd)
+{
+    TempDir dir;
+    ASSERT_TRUE(WriteTestWav("se/blip.wav", SynthTone(880.0, 50)));
+    // The SSE status flags (bits 0..5) may be raised by the drawing device;
+    // the control bits must stay.
+    constexpr uint32_t kSseFlags = 0x3F;
+    const uint16_t x87 = FpuControlWord();
+    const uint32_t sse = FpuSseControl() & ~kSseFlags;
+    KitSetBackend(&TheSdlBackend());
+    SysSetWindowed(1);
+    if (SysInit() != 0) {
+        KitSetBackend(&TheNullBackend());
+        GTEST_SKIP() << "no display here";
+    }
+    if (std::string(KitAudioDevice()->Name()) != "sdl") {
+        SysShutdown();
+        KitSetBackend(&TheNullBackend());
+        GTEST_SKIP() << "no SDL audio device here";
+    }
+    int32_t h = SndLoad("se/blip.wav", 3, -1);
+    ASSERT_GT(h, 0);
+    SndPlay(h, KitPlayOnce, 1);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (SysProcessMessages() == 0 && SndIsPlaying(h) == 1 && std::chrono::steady_clock::now() < deadline)
+        WinSleep(5);
+    EXPECT_EQ(SndIsPlaying(h), 0);
+    EXPECT_EQ(FpuControlWord(), x87);
+    EXPECT_EQ(FpuSseControl() & ~kSseFlags, sse);
+    SysShutdown();
+    KitSetBackend(&TheNullBackend());
 }
