@@ -116,9 +116,22 @@ void Mixer::Mix(float* out, int32_t frames)
     }
 }
 
-// One block of one sound: its gain glides toward the volume last set, and
-// every playing voice adds its frames at that gain. A sound that was silent
-// in the previous block starts right at its volume.
+// The gain of each frame of a block: it glides toward the volume last set. A
+// sound that was silent in the previous block starts right at its volume.
+void Mixer::GlideGains(Sound& s, int32_t frames)
+{
+    if (!s.sounding) {
+        s.gain = s.target;
+        s.rampLeft = 0;
+    }
+    for (int32_t i = 0; i < frames; ++i) {
+        if (s.rampLeft > 0)
+            s.gain = --s.rampLeft == 0 ? s.target : s.gain + s.step;
+        gains_[i] = s.gain;
+    }
+}
+
+// One block of one sound: every playing voice adds its frames at the gain.
 void Mixer::MixSound(int32_t id, Sound& s, float* out, int32_t frames)
 {
     bool any = std::any_of(s.voices.begin(), s.voices.end(), [](const MixVoice& v) { return v.Active(); });
@@ -126,16 +139,7 @@ void Mixer::MixSound(int32_t id, Sound& s, float* out, int32_t frames)
         s.sounding = false;
         return;
     }
-    if (!s.sounding) {
-        s.gain = s.target;
-        s.rampLeft = 0;
-    }
-    for (int32_t i = 0; i < frames; ++i) {
-        if (s.rampLeft > 0) {
-            s.gain = --s.rampLeft == 0 ? s.target : s.gain + s.step;
-        }
-        gains_[i] = s.gain;
-    }
+    GlideGains(s, frames);
     for (size_t k = 0; k < s.voices.size(); ++k) {
         MixVoice& v = s.voices[k];
         if (!v.Active())

@@ -81,6 +81,7 @@ private:
 
     void ApplyPending();
     void Apply(const MixCommand& command);
+    void GlideGains(Sound& sound, int32_t frames);
     void MixSound(int32_t id, Sound& sound, float* out, int32_t frames);
 
     std::mutex lock_;

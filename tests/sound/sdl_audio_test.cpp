@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <string>
 #include <thread>
 
@@ -71,4 +72,34 @@ TEST(SdlAudioTest, KitOnTheSdlBackendHearsAnEffectEnd)
     EXPECT_EQ(FpuSseControl() & ~kSseFlags, sse);
     SysShutdown();
     KitSetBackend(&TheNullBackend());
+}
+
+// No sound device: the game runs on, and sounds still end on the clock.
+TEST(SdlAudioTest, WithoutADeviceTheKitMixesSilentlyByTheClock)
+{
+    TempDir dir;
+    ASSERT_TRUE(WriteTestWav("se/blip.wav", SynthTone(880.0, 50)));
+    const char* driver = std::getenv("SDL_AUDIODRIVER");
+    std::string saved = driver ? driver : "";
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    KitSetBackend(&TheSdlBackend());
+    SysSetWindowed(1);
+    bool started = SysInit() == 0;
+    if (started) {
+        EXPECT_STREQ(KitAudioDevice()->Name(), "silent");
+        int32_t h = SndLoad("se/blip.wav", 3, -1);
+        SndPlay(h, KitPlayOnce, 1);
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (SysProcessMessages() == 0 && SndIsPlaying(h) == 1 && std::chrono::steady_clock::now() < deadline)
+            WinSleep(5);
+        EXPECT_EQ(SndIsPlaying(h), 0);
+        SysShutdown();
+    }
+    KitSetBackend(&TheNullBackend());
+    if (driver)
+        setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+    else
+        unsetenv("SDL_AUDIODRIVER");
+    if (!started)
+        GTEST_SKIP() << "no display here";
 }
