@@ -56,6 +56,7 @@ TEST(SdlAudioTest, KitOnTheSdlBackendHearsAnEffectEnd)
         KitSetBackend(&TheNullBackend());
         GTEST_SKIP() << "no display here";
     }
+    SysSetRunWhileInactive(1);  // other tests' windows may take the focus
     if (std::string(KitAudioDevice()->Name()) != "sdl") {
         SysShutdown();
         KitSetBackend(&TheNullBackend());
@@ -86,6 +87,7 @@ TEST(SdlAudioTest, WithoutADeviceTheKitMixesSilentlyByTheClock)
     SysSetWindowed(1);
     bool started = SysInit() == 0;
     if (started) {
+        SysSetRunWhileInactive(1);
         EXPECT_STREQ(KitAudioDevice()->Name(), "silent");
         int32_t h = SndLoad("se/blip.wav", 3, -1);
         SndPlay(h, KitPlayOnce, 1);
