@@ -192,15 +192,28 @@ int32_t FntGetDefaultStringWidth(const char* text, int32_t byteLength, int32_t v
 // Snd: sound effects and music
 // ---------------------------------------------------------------------------
 
-// .wav effects and .ogg music. A failed load still gives a handle that plays nothing.
+// The sound commands of one frame take effect together at the start of the
+// next main-loop pass (SysProcessMessages), so a stop and a play in one frame
+// join without a gap and sounds started in one frame start on the same sample.
+
+// WAV (PCM 8/16-bit) effects and Ogg Vorbis music, told apart by content.
+// Up to bufferCount plays of the sound can overlap. -1 when the file is
+// missing or not a sound we can play; like every dead handle it plays nothing.
 int32_t SndLoad(const char* path, int32_t bufferCount, int32_t handleHint);
-// playType KitPlayOnce or KitPlayLoop; fromStart 1 restarts, 0 resumes where it stopped.
+// playType KitPlayOnce or KitPlayLoop. fromStart 1 starts a new play (on a
+// free buffer, else restarting the oldest play); 0 resumes the last play
+// where it stopped.
 int32_t SndPlay(int32_t sound, int32_t playType, int32_t fromStart);
+// Stops every play of the sound; each keeps its position.
 int32_t SndStop(int32_t sound);
+// 1 while a play of the sound runs. A play that ends by itself counts as
+// running until the main-loop pass after its end.
 int32_t SndIsPlaying(int32_t sound);
-// 0 (silent) .. 255 (full).
+// 0 (silent) .. 255 (full), on a squared curve; other values clamp. Applies
+// to the playing sound at once.
 int32_t SndSetVolume(int32_t sound, int32_t volume);
-// Where looped music continues after its end, in ms from the start.
+// Where looped sound continues after its end, in ms from the start (the
+// frame floor(ms * rate / 1000) of the file's own rate).
 int32_t SndSetLoopPosition(int32_t sound, int32_t ms);
 
 // ---------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 #include "archive/stream.h"
 #include "platform/core/kit_state.h"
 #include "platform/core/png_decode.h"
+#include "platform/core/snd_kit.h"
 #include "platform/core/trace.h"
 #include "platform/fs.h"
 #include "platform/kit.h"
@@ -223,7 +224,7 @@ int32_t GfxDeleteHandle(int32_t handle, int32_t flags)
         gKit.movies.erase(image->movieKey);
         gKit.images.Erase(handle);
         ReleaseTexture(texture);
-    } else if (!gKit.sounds.Erase(handle) && !gKit.fonts.Erase(handle)) {
+    } else if (!SndRelease(handle) && !gKit.fonts.Erase(handle)) {
         gKit.shaders.Erase(handle);
     }
     KitTraceAdd(KitOp::GfxDeleteHandle, 0, {double(handle), double(flags)});

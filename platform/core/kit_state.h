@@ -50,11 +50,18 @@ struct KitMovie {
     int64_t drawnFrameMs = -1;  // start of the picture handed out last (-1: none yet)
 };
 
+// A sound as the game thread sees it; the mixer holds the samples. Each of
+// its voices is one play that may overlap the others.
+struct KitSoundVoice {
+    bool playing = false;   // cleared by a stop, or when the mixer reports its end
+    uint32_t serial = 0;    // of the play that started it
+    uint64_t startedAt = 0; // order of plays, to find the oldest
+};
+
 struct KitSound {
-    std::vector<uint8_t> data;  // the file as loaded (empty when it could not be read)
-    bool music = false;         // an Ogg stream
-    bool playing = false;
-    bool looping = false;
+    std::vector<KitSoundVoice> voices;  // bufferCount of them
+    int32_t current = 0;                // the voice of the last play
+    bool music = false;                 // an Ogg stream, decoded while it plays
     int32_t volume = 255;
     int32_t loopMs = 0;
 };

@@ -1,6 +1,7 @@
 // Start-up, window settings, message pump, clock and the debug print.
 #include "archive/archive_routing.h"
 #include "platform/core/kit_state.h"
+#include "platform/core/snd_kit.h"
 #include "platform/core/trace.h"
 #include "platform/fpu.h"
 #include "platform/kit.h"
@@ -42,6 +43,7 @@ int32_t SysInit()
     InitArchiveRouting();
     if (!KitBackend().Init(gKit.window))
         return -1;
+    SndOpenDevice();
     gKit.started = true;
     gKit.closed = false;
     return 0;
@@ -51,6 +53,7 @@ void SysShutdown()
 {
     if (!gKit.started)
         return;
+    SndCloseDevice();
     KitResetState();
     KitBackend().Shutdown();
     EndArchiveRouting();
@@ -60,6 +63,7 @@ int32_t SysProcessMessages()
 {
     if (!gKit.started)
         return -1;
+    SndBeginPass();
     if (!gKit.closed)
         gKit.closed = KitBackend().PumpEvents();
     return gKit.closed ? -1 : 0;

@@ -1,5 +1,6 @@
 #include "platform/kit.h"
 #include "tests/support/kit_fixture.h"
+#include "tests/support/test_sound.h"
 
 #include <set>
 
@@ -26,7 +27,7 @@ TEST_F(HandleTest, ReleasedNumbersAreNeverHandedOutAgain)
 TEST_F(HandleTest, NoneFailedAndStaleHandlesAreHarmless)
 {
     ASSERT_TRUE(WriteTestPng("img/a.png", 16, 8));
-    dir->WriteFile("se/hit.wav", "RIFF");
+    ASSERT_TRUE(WriteTestWav("se/hit.wav", SynthTone(440.0, 50)));
     int32_t stale = GfxLoadImage("img/a.png", 0);
     int32_t staleSound = SndLoad("se/hit.wav", 3, -1);
     ASSERT_GT(stale, 0);

@@ -2,6 +2,7 @@
 #include "shell/sound_manager.h"
 #include "tests/shell/fake_play.h"
 #include "tests/support/kit_fixture.h"
+#include "tests/support/test_sound.h"
 
 #include <cmath>
 #include <limits>
@@ -14,8 +15,8 @@ protected:
     {
         KitTest::SetUp();
         ResetGameObjects();
-        dir->WriteFile("music.ogg", "stand-in");
-        dir->WriteFile("se.wav", "stand-in");
+        ASSERT_TRUE(WriteTestOgg("music.ogg", TestLevel(44100, 0.25f)));
+        ASSERT_TRUE(WriteTestWav("se.wav", TestLevel(4410, 0.25f)));
         for (int32_t slot = 0; slot < kMusicSlotCount; ++slot) {
             gSoundManager.SetSlot(SndLoad("music.ogg", 3, -1), slot);
             gSoundManager.PlaySlot(1000, slot);
