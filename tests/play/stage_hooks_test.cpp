@@ -205,6 +205,20 @@ TEST_F(StageHooksTest, BodyContactBounds)
     }
 }
 
+// The sums and squares round to single precision: 18.5 + 0.3 is
+// 18.799999237..., so an enemy exactly that far away is not touched (in
+// full double precision it would be).
+TEST_F(StageHooksTest, BodyContactRoundsToSinglePrecision)
+{
+    gPlayer.x = 219.0 - 18.799999237060547;
+    AddEnemy(0, 19, 0, 18.5);  // at x 219
+    gEnemyManager.enemies[0].UpdateForStage();
+    EXPECT_EQ(gPlayer.hit, 0);
+    gEnemyManager.enemies[0].playerRadius = 18.500002;
+    gEnemyManager.enemies[0].UpdateForStage();
+    EXPECT_EQ(gPlayer.hit, 1);
+}
+
 // A body never touches a player who is dying, bombing or invincible, nor
 // through an intangible enemy or a hidden or intangible boss. A touch plays
 // "MISS".
