@@ -111,3 +111,8 @@ private:
 };
 
 extern FrontEnd gFrontEnd;
+
+struct StageState;
+
+// The spell-practice play's script, run in place of the stage's script.
+void SpellPracticeScript(StageState& stage);

@@ -4,12 +4,27 @@
 #include <cstdint>
 
 struct GameStatus {
-    int32_t frameImage = 0;  // the side panel's frame
+    int32_t frameImage = 0;       // the side panel's frame
     int32_t bombIcon = 0;
     int32_t lifeIcon = 0;
     int32_t pointIcon = 0;
-    uint8_t replaying = 0;   // a replay is being played back
-    int32_t lineImage = 0;   // the side panel's separator line
+    int64_t hiScore = 0;          // of the current stage and lap; 0 in spell practice
+    int64_t score = 0;
+    int32_t lives = 0;
+    int32_t bombs = 0;
+    int32_t pointValue = 0;
+    int32_t graze = 0;
+    int32_t playFrames = 0;       // play time of all plays (System.svd cell 1)
+    uint8_t replaying = 0;        // a replay is being played back
+    uint8_t bulletsToItems = 0;   // cleared bullets leave items while set
+    int32_t lineImage = 0;        // the side panel's separator line
+    uint8_t practice = 0;         // spell practice
+    uint8_t connectActive = 0;
+    int32_t connectTimer = 0;
+    int64_t connectBonus = 0;
+    int32_t panelFrame = 0;
+
+    void SetScore(int64_t value) { score = value; }
 };
 
 extern GameStatus gGameStatus;

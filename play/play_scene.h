@@ -1,8 +1,11 @@
-// The play scene: start of a play and one play frame, and the play screen.
+// The play scene: the start of a play and one play frame, and the play screen.
 #pragma once
 
 struct PlayScene {
-    // Puts every object of the play into its starting state (StartPlay scene).
+    // Puts every object of the play into its starting state (StartPlay
+    // scene). A playback whose replay cannot be opened or played is refused:
+    // nothing is started and the scene goes back to the front end's replay
+    // list.
     static void Start();
     // One play frame (Play scene).
     static void Update();

@@ -50,6 +50,8 @@ public:
 
     // Appends this pass's input to the replay being recorded.
     void RecordReplayFrame();
+    // Closes the replay stream, if one is open.
+    void CloseReplayStream();
 };
 
 extern InputState gInputState;

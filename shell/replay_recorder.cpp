@@ -6,3 +6,11 @@ void InputState::RecordReplayFrame()
 {
     ++replayFrame;
 }
+
+void InputState::CloseReplayStream()
+{
+    if (replayFile) {
+        std::fclose(replayFile);
+        replayFile = nullptr;
+    }
+}

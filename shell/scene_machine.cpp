@@ -19,9 +19,12 @@ void RunLoadScene()
     gGame.sceneState = SceneState::FrontEnd;
 }
 
+// A playback that cannot start sends the scene back to the front end.
 void RunStartPlayScene()
 {
     PlayScene::Start();
+    if (gGame.sceneState != SceneState::StartPlay)
+        return;
     gGame.SetupTeamSprites();
     gGame.sceneState = SceneState::Play;
 }

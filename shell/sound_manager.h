@@ -12,6 +12,9 @@
 #include <cstdint>
 
 inline constexpr int32_t kMusicSlotCount = 3;
+// The title music and the position it loops back to.
+inline constexpr const char* kTitleMusicPath = "GameData/music/title.ogg";
+inline constexpr int32_t kTitleMusicLoopMs = 29432;
 inline constexpr int32_t kMusicUnlockBits = 40;
 
 class SoundManager {

@@ -1,0 +1,106 @@
+// The boss record: every midboss and boss in turn, driven phase by phase by
+// the stage's boss hook.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+inline constexpr int32_t kBossVarCount = 8;
+inline constexpr int32_t kBossExtraImages = 3;
+inline constexpr int32_t kSpellBackImages = 7;
+
+struct Boss {
+    int32_t x = 0;                  // centre, whole pixels
+    int32_t y = 0;
+    int32_t spriteHandle = 0;
+    int32_t freeInt0 = 0;           // free for boss code
+    int32_t phasesLeft = 0;
+    int32_t spellsLeft = 0;
+    int32_t hp = 0;
+    int32_t maxHp = 0;
+    int32_t time = 0;               // seconds left in the phase
+    int32_t timerFrames = 0;
+    double timerFraction = 0.0;     // frames left of the current second
+    int32_t freeInt1 = 0;           // free for boss code
+    int32_t phaseStep = 0;
+    int32_t phaseFrame = 0;
+    int32_t facing = 0;             // 0 still, 1 right, 2 left; other values are poses
+    std::string kind;               // "MIDDLE", "MIDDLE1", "MIDDLE2" or "BOSS"
+    const char* displayName = "";   // name over the gauge (static text)
+    double circleAngle = 0.0;
+    double circleScale = 0.0;
+    int32_t circlePulse = 0;
+    double lifeCircleAngle = 0.0;
+    double lifeCircleScale = 0.0;
+    double vars[kBossVarCount] = {};  // shared by boss code and effect kinds
+    double moveTarget[2] = {};
+    double moveStart[2] = {};
+    double moveProgress = 0.0;
+    double moveSpeed = 0.0;
+    double moveAngle = 0.0;
+    double bodyRadius = 0.0;        // against the player's hit radius
+    double shotRadius = 0.0;        // against player shots
+    uint8_t present = 0;
+    uint8_t defeated = 0;
+    uint8_t spellActive = 0;
+    uint8_t phaseStarted = 0;
+    uint8_t moving = 0;
+    uint8_t invulnerable = 0;
+    uint8_t circleGrown = 0;
+    uint8_t hidden = 0;             // no timer, no display, no body contact
+    uint8_t cancelToItems = 0;
+    uint8_t bossMusicOn = 0;
+    uint8_t intangible = 0;         // neither shots nor body contact touch it
+    int32_t animTick = 0;
+    int32_t animFrame = 0;
+    int32_t bobFrames = 0;
+    int32_t rightTurnFrames = 0;
+    int32_t leftTurnFrames = 0;
+    int32_t poseFrames = 0;
+    double gaugeX1 = 0.0;
+    double gaugeX2 = 0.0;
+    double gaugeY = 0.0;
+    double gaugeLength1 = 0.0;
+    double gaugeLength2 = 0.0;
+    int32_t gaugeMode = 0;
+    int32_t gaugeColour1 = 0;
+    int32_t gaugeColour2 = 0;
+    int64_t bonus = 0;
+    int32_t bonusFrames = 0;
+    int32_t attempts = 0;
+    int32_t captures = 0;
+    int32_t spellSeconds = 0;
+    int32_t spellFrameInSecond = 0;
+    int32_t spellClockFrames = 0;
+    int32_t startTick = 0;
+    int32_t elapsedFraction = 0;
+    uint8_t bonusFailed = 0;
+    const char* spellName = "";     // the running spell card's name (static text)
+    uint8_t bonusFrozen = 0;
+    uint64_t connectBonus = 0;
+    uint8_t connectPending = 0;
+    int32_t deathLatch = 0;
+    int32_t guardLatch = 0;
+    int32_t auraFrame = 0;
+    int32_t extraImages[kBossExtraImages] = {};
+    int32_t spellBackImages[kSpellBackImages] = {};
+    double spellBackAngle = 0.0;
+    double spellBackScroll = 0.0;
+    uint8_t spellBackLoaded = 0;
+    uint8_t chargeLong = 0;
+    uint8_t chargeShort = 0;
+    uint8_t chargeStarted = 0;
+    int32_t chargeFrames = 0;
+
+    // Prepares the record for a new fight; the caller sets present itself.
+    void Start(int32_t newPhasesLeft, int32_t newSpellsLeft, int32_t sprite, const char* newKind,
+               const char* newDisplayName);
+    std::string GetKind() const { return kind; }
+
+    // The stage's boss hook, then the body contact with the player.
+    void UpdateForStage();
+    // The stage's spell-card background hook.
+    void DrawSpellBackground();
+};
+
+extern Boss gBoss;

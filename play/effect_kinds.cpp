@@ -1,0 +1,36 @@
+// The table of effect kinds.
+#include "play/effect_kinds.h"
+
+EffectKindTable gEffectKinds;
+
+EffectKindTable::EffectKindTable()
+{
+    RegisterPlayEffectKinds(*this);
+}
+
+void EffectKindTable::Register(std::string_view kind, EffectBehaviour behaviour)
+{
+    auto it = behaviours_.find(kind);
+    if (it != behaviours_.end())
+        it->second = behaviour;
+    else
+        behaviours_.emplace(std::string(kind), behaviour);
+}
+
+void EffectKindTable::Unregister(std::string_view kind)
+{
+    auto it = behaviours_.find(kind);
+    if (it != behaviours_.end())
+        behaviours_.erase(it);
+}
+
+EffectBehaviour EffectKindTable::Find(std::string_view kind) const
+{
+    auto it = behaviours_.find(kind);
+    return it != behaviours_.end() ? it->second : nullptr;
+}
+
+// Each group of kinds adds itself here as it is written.
+void RegisterPlayEffectKinds(EffectKindTable&)
+{
+}

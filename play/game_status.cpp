@@ -1,0 +1,4 @@
+// The figures of the running play.
+#include "play/game_status.h"
+
+GameStatus gGameStatus;

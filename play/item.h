@@ -1,0 +1,41 @@
+// Items: score, bullet score, bomb, extend and connect pickups.
+#pragma once
+
+#include "play/record_list.h"
+
+#include <cstdint>
+
+inline constexpr int32_t kItemCap = 2000;
+
+enum ItemKind : int32_t {
+    ItemKindScore = 0,
+    ItemKindShotScore = 1,
+    ItemKindBomb = 2,
+    ItemKindExtend = 3,
+    ItemKindConnect = 4,
+};
+
+struct Item {
+    double x = 0.0;
+    double y = 0.0;
+    int32_t image = 0;
+    double speed = 0.0;
+    double angle = 0.0;         // used directly as radians in the fall
+    double spin = 0.0;          // degrees, advanced by the drawing pass
+    double accel = 0.0;
+    int32_t kind = 0;           // ItemKind
+    double pickupRadius = 0.0;
+    uint8_t homing = 0;
+    uint8_t autoCollected = 0;
+    uint8_t dead = 0;
+};
+
+class ItemManager {
+public:
+    RecordList<Item> items{kItemCap, &itemCount};
+    int32_t itemCount = 0;
+
+    void Clear();
+};
+
+extern ItemManager gItemManager;

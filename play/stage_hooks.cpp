@@ -1,0 +1,92 @@
+// The seven dispatchers and the body-contact test.
+#include "play/stage_hooks.h"
+
+#include "frontend/front_end.h"
+#include "shell/sound_manager.h"
+
+namespace {
+
+constexpr double kContactBox = 32.0;
+
+bool PlayerTouchable()
+{
+    return gPlayer.dying == 0 && gPlayer.bombing == 0 && gPlayer.invincible == 0 && gPlayer.hit == 0;
+}
+
+}  // namespace
+
+const StageHooks* FindStageHooks(int32_t stage)
+{
+    if (!ValidStage(stage))
+        return nullptr;
+    return &gStageHooks[stage - 1];
+}
+
+void TestBodyContact(int32_t x, int32_t y, double r)
+{
+    if (!PlayerTouchable())
+        return;
+    const double px = gPlayer.x;
+    const double py = gPlayer.y;
+    const double ox = x;
+    const double oy = y;
+    if (!(px - kContactBox < ox && ox < px + kContactBox && py - kContactBox < oy && oy < py + kContactBox))
+        return;
+    const double dx = ox - px;
+    const double dy = oy - py;
+    const double reach = r + gPlayer.hitRadius;
+    if (dx * dx + dy * dy < reach * reach) {
+        gSoundManager.PlayEffect("MISS", 1.0);
+        gPlayer.hit = 1;
+    }
+}
+
+void Bullet::UpdateForStage()
+{
+    if (const StageHooks* hooks = FindStageHooks(gStageState.stage))
+        hooks->updateBullet(*this);
+}
+
+void Laser::UpdateForStage()
+{
+    if (const StageHooks* hooks = FindStageHooks(gStageState.stage))
+        hooks->updateLaser(*this);
+}
+
+void Enemy::UpdateForStage()
+{
+    if (const StageHooks* hooks = FindStageHooks(gStageState.stage))
+        hooks->updateZako(*this);
+    if (intangible == 0)
+        TestBodyContact(x, y, playerRadius);
+}
+
+void Boss::UpdateForStage()
+{
+    if (const StageHooks* hooks = FindStageHooks(gStageState.stage))
+        hooks->updateBoss(*this);
+    if (hidden == 0 && intangible == 0)
+        TestBodyContact(x, y, bodyRadius);
+}
+
+void StageState::RunScript()
+{
+    if (gGameStatus.practice != 0) {
+        SpellPracticeScript(*this);
+        return;
+    }
+    if (const StageHooks* hooks = FindStageHooks(stage))
+        hooks->script(*this);
+}
+
+void StageState::DrawBackground()
+{
+    if (const StageHooks* hooks = FindStageHooks(stage))
+        hooks->drawBackground(*this);
+}
+
+void Boss::DrawSpellBackground()
+{
+    if (const StageHooks* hooks = FindStageHooks(gStageState.stage))
+        hooks->drawSpellBackground(*this);
+}

@@ -1,0 +1,33 @@
+// The hooks of the sixteen stages, one row per stage in the column order
+// bullet, laser, script, background, spell background, small enemy, boss.
+// A stage plugs in by filling its row; until then it runs empty.
+//
+// By design stages 2, 8, 9 and 13 have no laser hook, stage 8 draws its
+// background with stage 7's hook, and stages 15 and 16 draw none.
+#include "stages/stage_common.h"
+
+namespace {
+
+constexpr StageHooks kEmptyStage = {EmptyStageHook, EmptyStageHook, EmptyStageHook, EmptyStageHook,
+                                    EmptyStageHook, EmptyStageHook, EmptyStageHook};
+
+}  // namespace
+
+StageHooks gStageHooks[kStageCount] = {
+    kEmptyStage,  // 1
+    kEmptyStage,  // 2
+    kEmptyStage,  // 3
+    kEmptyStage,  // 4
+    kEmptyStage,  // 5
+    kEmptyStage,  // 6
+    kEmptyStage,  // 7
+    kEmptyStage,  // 8
+    kEmptyStage,  // 9
+    kEmptyStage,  // 10
+    kEmptyStage,  // 11
+    kEmptyStage,  // 12
+    kEmptyStage,  // 13
+    kEmptyStage,  // 14
+    kEmptyStage,  // 15
+    kEmptyStage,  // 16
+};

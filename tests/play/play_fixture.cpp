@@ -1,0 +1,46 @@
+#include "tests/play/play_fixture.h"
+
+#include "frontend/front_end.h"
+#include "shell/calendar_clock.h"
+#include "shell/game.h"
+#include "shell/input_state.h"
+#include "shell/sound_manager.h"
+
+#include <algorithm>
+
+void ResetPlayObjects()
+{
+    gBulletManager.ClearAll();
+    gEnemyManager.Clear();
+    gItemManager.Clear();
+    gPlayerShotManager.Clear();
+    gEffectManager.Clear();
+    gGameStatus = GameStatus();
+    gStageState = StageState();
+    gPlayer = Player();
+    gBoss = Boss();
+    gTalk = Talk();
+    gPauseMenu = PauseMenu();
+    gFadeLock = 0;
+    gInputState.CloseReplayStream();
+    gInputState = InputState();
+    gGame.sceneState = SceneState::Play;
+    gFrontEnd = FrontEnd();
+    gSoundManager = SoundManager();
+    gImageRegistry = ImageRegistry();
+    gCalendarClock = SystemCalendarClock();
+}
+
+void PlayTest::SetUp()
+{
+    KitTest::SetUp();
+    std::copy(std::begin(gStageHooks), std::end(gStageHooks), savedHooks_);
+    ResetPlayObjects();
+}
+
+void PlayTest::TearDown()
+{
+    ResetPlayObjects();
+    std::copy(std::begin(savedHooks_), std::end(savedHooks_), gStageHooks);
+    KitTest::TearDown();
+}
