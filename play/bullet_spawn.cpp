@@ -99,11 +99,9 @@ Bullet* BulletManager::Spawn(double x, double y, double speed, double speedLimit
                              std::string_view behaviour, int32_t param, uint8_t offPivot,
                              uint8_t animated, int32_t alpha, uint8_t collidable, uint8_t killOffscreen)
 {
-    const BulletSpawn a{x,          y,           speed,      speedLimit, angle,         maxTurn,
-                        red,        green,       blue,       appearFrames, turnRate,    accel,
-                        uncancellable, image,    colour,     additive,   hitRadius,     grazeRadius,
-                        spinSprite, spinSpeed,   scaled,     scale,      behaviour,     param,
-                        offPivot,   animated,    alpha,      collidable, killOffscreen};
+    const BulletSpawn a{x, y, speed, speedLimit, angle, maxTurn, red, green, blue, appearFrames, turnRate, accel,
+                        uncancellable, image, colour, additive, hitRadius, grazeRadius, spinSprite, spinSpeed,
+                        scaled, scale, behaviour, param, offPivot, animated, alpha, collidable, killOffscreen};
     return AddBullet(*this, a);
 }
 
@@ -116,11 +114,9 @@ void BulletManager::SpawnFan(double x, double y, double speed, double speedLimit
                              uint8_t animated, int32_t alpha, uint8_t collidable, uint8_t killOffscreen,
                              int32_t count, int32_t step)
 {
-    const BulletSpawn a{x,          y,           speed,      speedLimit, angle,         maxTurn,
-                        red,        green,       blue,       appearFrames, turnRate,    accel,
-                        uncancellable, image,    colour,     additive,   hitRadius,     grazeRadius,
-                        spinSprite, spinSpeed,   scaled,     scale,      behaviour,     param,
-                        offPivot,   animated,    alpha,      collidable, killOffscreen};
+    const BulletSpawn a{x, y, speed, speedLimit, angle, maxTurn, red, green, blue, appearFrames, turnRate, accel,
+                        uncancellable, image, colour, additive, hitRadius, grazeRadius, spinSprite, spinSpeed,
+                        scaled, scale, behaviour, param, offPivot, animated, alpha, collidable, killOffscreen};
     AddSpread(*this, a, count, step, nullptr, 0.0);
 }
 
@@ -134,10 +130,8 @@ void BulletManager::SpawnRing(double x, double y, double speed, double speedLimi
                               uint8_t killOffscreen, int32_t count, int32_t step, double ringStart,
                               double radius)
 {
-    const BulletSpawn a{x,          y,           speed,      speedLimit, angle,         maxTurn,
-                        red,        green,       blue,       appearFrames, turnRate,    accel,
-                        uncancellable, image,    colour,     additive,   hitRadius,     grazeRadius,
-                        spinSprite, spinSpeed,   scaled,     scale,      behaviour,     param,
-                        offPivot,   animated,    alpha,      collidable, killOffscreen};
+    const BulletSpawn a{x, y, speed, speedLimit, angle, maxTurn, red, green, blue, appearFrames, turnRate, accel,
+                        uncancellable, image, colour, additive, hitRadius, grazeRadius, spinSprite, spinSpeed,
+                        scaled, scale, behaviour, param, offPivot, animated, alpha, collidable, killOffscreen};
     AddSpread(*this, a, count, step, &ringStart, radius);
 }

@@ -97,10 +97,9 @@ Laser* BulletManager::SpawnLaser(double x, double y, double speed, double speedL
                                  std::string_view behaviour, int32_t param, uint8_t collidable,
                                  int32_t nodeCount, uint8_t gathered, int32_t imageWidth, int32_t imageHeight)
 {
-    const LaserSpawn a{x,          y,         speed,     speedLimit,    angle,     maxTurn,   red,
-                       green,      blue,      turnRate,  accel,         uncancellable, image, colour,
-                       additive,   halfWidth, hitRadius, grazeRadius,   behaviour, param,     collidable,
-                       nodeCount,  gathered,  imageWidth, imageHeight};
+    const LaserSpawn a{x, y, speed, speedLimit, angle, maxTurn, red, green, blue, turnRate, accel, uncancellable,
+                       image, colour, additive, halfWidth, hitRadius, grazeRadius, behaviour, param, collidable,
+                       nodeCount, gathered, imageWidth, imageHeight};
     return AddLaser(*this, a);
 }
 
@@ -112,10 +111,9 @@ void BulletManager::SpawnLaserFan(double x, double y, double speed, double speed
                                   uint8_t collidable, int32_t nodeCount, uint8_t gathered,
                                   int32_t imageWidth, int32_t imageHeight, int32_t count, int32_t step)
 {
-    LaserSpawn a{x,          y,         speed,     speedLimit,    angle,     maxTurn,   red,
-                 green,      blue,      turnRate,  accel,         uncancellable, image, colour,
-                 additive,   halfWidth, hitRadius, grazeRadius,   behaviour, param,     collidable,
-                 nodeCount,  gathered,  imageWidth, imageHeight};
+    LaserSpawn a{x, y, speed, speedLimit, angle, maxTurn, red, green, blue, turnRate, accel, uncancellable,
+                 image, colour, additive, halfWidth, hitRadius, grazeRadius, behaviour, param, collidable,
+                 nodeCount, gathered, imageWidth, imageHeight};
     for (int32_t i = 0; i < count && !lasers.Full(); ++i) {
         a.angle = angle + SpreadOffset(i, step);
         AddLaser(*this, a);
