@@ -16,9 +16,10 @@ constexpr size_t kHashBytes = 5;
 constexpr size_t kMaxMatch = 8195;
 constexpr size_t kMaxDistance = size_t(1) << 24;
 constexpr int kMaxChain = 48;
-// Once a match is this long the chain is searched a quarter as deep, and the
-// next position is no longer tried for a better one.
-constexpr size_t kGoodMatch = 32;
+// Once a match is this long the chain is searched a quarter as deep.
+constexpr size_t kGoodMatch = 16;
+// A match shorter than this is put off when the next byte starts a better one.
+constexpr size_t kLazyMatch = 32;
 // A match this long is taken without looking further down the chain.
 constexpr size_t kNiceMatch = 128;
 // The hash table has about a slot per input byte: a smaller one fills the
@@ -102,7 +103,7 @@ public:
                 match = Find(pos);
                 continue;
             }
-            if (match.length < kGoodMatch) {
+            if (match.length < kLazyMatch) {
                 Match next = Find(pos + 1);
                 if (next.saving > match.saving) {
                     EmitLiteral(data_[pos++]);
