@@ -171,7 +171,7 @@ bool WriteSounds(const Build& b, std::string& error)
 {
     for (const std::string& key : b.soundOrder) {
         const SoundPlan& plan = b.sounds.at(key);
-        if (!WriteFileIfChanged(b.dir.PathFor(plan.path), WavBytes(ToneSamples(plan.tone)))) {
+        if (!WriteFileIfChanged(b.dir.PathFor(plan.path), EncodeWav(ToneSamples(plan.tone)))) {
             error = "cannot write " + plan.path;
             return false;
         }
