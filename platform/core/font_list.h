@@ -16,3 +16,8 @@ int32_t FontListAdd(const std::string& resolvedPath);
 // Removes the faces of a file; false when it was not added.
 bool FontListRemove(const std::string& resolvedPath);
 const std::vector<PrivateFontFace>& FontListFaces();
+// Counts every change of the list, so that lookups made from it can be redone.
+int32_t FontListGeneration();
+
+// Reads the faces of any font file with their names; false when unreadable.
+bool ReadFontFileFaces(const std::string& path, std::vector<PrivateFontFace>& out);

@@ -55,7 +55,8 @@ struct KitFont {
 };
 
 struct KitShader {
-    std::string name;  // "ripple", "mosaic" or "gauss"
+    std::string name;      // the file's name: "ripple", "mosaic", "gauss", ...
+    uint32_t program = 0;  // the backend's program
 };
 
 struct KitState {
@@ -83,7 +84,8 @@ struct KitState {
 
     KitFont defaultFont{"IPA Pゴシック", 16, 6, 19, -1, false};
 
-    std::deque<std::string> debugLines;
+    std::deque<std::string> debugLines;  // the debug print's last lines
+    bool debugLineOpen = false;          // the last line has no "\n" yet
 };
 
 extern KitState gKit;
