@@ -28,7 +28,7 @@ BlendFunc BatchBlendFunc(BlendFamily family)
     case BlendFamily::Subtract:
         return {BlendEquation::ReverseSubtract, BlendFactor::One, BlendFactor::One};
     case BlendFamily::Multiply:
-        return {BlendEquation::Add, BlendFactor::DstColor, BlendFactor::OneMinusSrcAlpha};
+        return {BlendEquation::Add, BlendFactor::Zero, BlendFactor::SrcColor};
     case BlendFamily::Over:
     default:
         return {BlendEquation::Add, BlendFactor::One, BlendFactor::OneMinusSrcAlpha};

@@ -5,7 +5,9 @@
 // and alpha a where the destination is to be weighted by (1 - a), 0 where it
 // keeps its full weight (additive). That way none, alpha and additive share
 // one device state and a bullet list that switches between alpha and
-// additive per bullet still goes out in one batch.
+// additive per bullet still goes out in one batch. The multiplying codes
+// write the whole factor on the destination, c * a + 1 - a, so that it is
+// rounded once.
 //
 // code  destination after the draw        a (texel alpha A, parameter P)
 //  0    c*A + dst*(1 - A)                  A            (parameter ignored)
@@ -22,7 +24,7 @@
 enum class BlendFamily : uint8_t { Over, Subtract, Multiply };
 
 enum class BlendEquation : uint8_t { Add, ReverseSubtract };
-enum class BlendFactor : uint8_t { One, SrcAlpha, OneMinusSrcAlpha, DstColor };
+enum class BlendFactor : uint8_t { Zero, One, SrcAlpha, OneMinusSrcAlpha, DstColor, SrcColor };
 
 struct BlendFunc {
     BlendEquation equation;

@@ -24,6 +24,7 @@ enum SpriteKind : uint32_t {
 };
 inline constexpr uint32_t SpriteFlagTransparent = 4;  // images: the texel's alpha counts
 inline constexpr uint32_t SpriteFlagAdditive = 8;     // the destination keeps its weight
+inline constexpr uint32_t SpriteFlagMultiply = 16;    // the source is the destination's factor
 
 struct SpriteVertex {
     float x, y;            // screen pixels

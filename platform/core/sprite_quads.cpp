@@ -71,7 +71,8 @@ QuadLook LookFor(const DrawState& state, SpriteKind kind, bool transparent)
     look.tint[2] = static_cast<uint8_t>(ClampByte(state.brightB));
     look.tint[3] = blend.weight;
     look.flags = kind | (transparent ? SpriteFlagTransparent : 0u) |
-                 (blend.additive ? SpriteFlagAdditive : 0u);
+                 (blend.additive ? SpriteFlagAdditive : 0u) |
+                 (blend.family == BlendFamily::Multiply ? SpriteFlagMultiply : 0u);
     return look;
 }
 

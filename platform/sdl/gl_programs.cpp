@@ -33,7 +33,8 @@ void main()
 )";
 
 // One texture fetch for every kind of quad (the software rasteriser runs
-// both sides of a branch). The result is premultiplied; see blend_map.h.
+// both sides of a branch). The result is premultiplied, or for the
+// multiplying codes the destination's factor; see blend_map.h.
 const char* const kSpriteFragment = R"(#version 330 core
 uniform sampler2D uTexture;
 in vec2 vUv;
@@ -59,8 +60,13 @@ void main()
     } else {
         t = vec4(vColor.rgb, 1.0);
     }
-    float alpha = t.a * vTint.a;
-    fragColor = vec4(t.rgb * vTint.rgb * alpha, (vFlags & 8u) != 0u ? 0.0 : alpha);
+    // The device blends with an 8-bit weight; the colour is weighted by the same one.
+    float alpha = floor(t.a * vTint.a * 255.0 + 0.5) / 255.0;
+    vec3 c = t.rgb * vTint.rgb;
+    if ((vFlags & 16u) != 0u)
+        fragColor = vec4(c * alpha + (1.0 - alpha), 1.0);
+    else
+        fragColor = vec4(c * alpha, (vFlags & 8u) != 0u ? 0.0 : alpha);
 }
 )";
 

@@ -20,6 +20,10 @@ GLenum GlFactor(BlendFactor f)
         return GL_ONE_MINUS_SRC_ALPHA;
     case BlendFactor::DstColor:
         return GL_DST_COLOR;
+    case BlendFactor::SrcColor:
+        return GL_SRC_COLOR;
+    case BlendFactor::Zero:
+        return GL_ZERO;
     case BlendFactor::One:
     default:
         return GL_ONE;
