@@ -78,7 +78,7 @@ bool ReadFontFileFaces(const std::string& path, std::vector<PrivateFontFace>& ou
         if (FT_New_Face(lib, path.c_str(), i, &face) != 0)
             break;
         faceCount = face->num_faces;
-        PrivateFontFace entry{path, static_cast<int32_t>(i), {}};
+        PrivateFontFace entry{path, static_cast<int32_t>(i), {}, face->style_flags == 0};
         CollectNames(face, entry.names);
         out.push_back(std::move(entry));
         FT_Done_Face(face);

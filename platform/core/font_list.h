@@ -9,6 +9,7 @@ struct PrivateFontFace {
     std::string path;     // resolved file path
     int32_t faceIndex = 0;
     std::vector<std::string> names;  // family names as the file gives them (UTF-8)
+    bool regular = true;             // neither bold nor italic
 };
 
 // Adds the faces of a font file; returns how many it holds (0 when unreadable).

@@ -74,13 +74,19 @@ bool SameName(const std::string& a, const std::string& b)
     return a.size() == b.size() && strncasecmp(a.c_str(), b.c_str(), a.size()) == 0;
 }
 
+// A family's regular face before its bold and italic ones.
 const PrivateFontFace* ByName(const std::vector<PrivateFontFace>& faces, const std::string& name)
 {
+    const PrivateFontFace* styled = nullptr;
     for (const PrivateFontFace& f : faces)
         for (const std::string& n : f.names)
-            if (SameName(n, name))
-                return &f;
-    return nullptr;
+            if (SameName(n, name)) {
+                if (f.regular)
+                    return &f;
+                if (!styled)
+                    styled = &f;
+            }
+    return styled;
 }
 
 const PrivateFontFace* ByFileName(const std::vector<PrivateFontFace>& faces, const char* file)

@@ -28,6 +28,8 @@ void SpriteBatch::Add(const BatchKey& need, const SpriteVertex* vertices, size_t
             key_.texture = need.texture;
         if (need.filter != BatchAnyFilter)
             key_.filter = need.filter;
+        for (size_t q = 0; q < n; ++q)
+            kinds_ |= 1u << (vertices[q * 4].flags & 3u);
         vertices_.insert(vertices_.end(), vertices, vertices + n * 4);
         vertices += n * 4;
         quads -= n;
@@ -37,7 +39,7 @@ void SpriteBatch::Add(const BatchKey& need, const SpriteVertex* vertices, size_t
 void SpriteBatch::Flush()
 {
     if (Pending() > 0)
-        flush_(key_, vertices_.data(), Pending());
+        flush_(BatchContents{key_, kinds_, vertices_.data(), Pending()});
     Discard();
 }
 
@@ -45,4 +47,5 @@ void SpriteBatch::Discard()
 {
     vertices_.clear();
     key_ = BatchKey{};
+    kinds_ = 0;
 }

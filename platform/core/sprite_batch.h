@@ -47,12 +47,20 @@ struct BatchKey {
     bool operator==(const BatchKey&) const = default;
 };
 
+// One batch as it goes to the device: its state, which kinds of quad it
+// holds (bit 1 << SpriteKind), and its quads (four vertices each: top-left,
+// top-right, bottom-right, bottom-left).
+struct BatchContents {
+    BatchKey key;
+    uint32_t kinds = 0;
+    const SpriteVertex* vertices = nullptr;
+    size_t quads = 0;
+};
+
 class SpriteBatch {
 public:
     static constexpr size_t kMaxQuads = 16384;  // 65536 vertices: 16-bit indices
-    // Receives each batch: its state and its quads (four vertices each:
-    // top-left, top-right, bottom-right, bottom-left).
-    using FlushFn = std::function<void(const BatchKey&, const SpriteVertex*, size_t quads)>;
+    using FlushFn = std::function<void(const BatchContents&)>;
 
     explicit SpriteBatch(FlushFn flush);
 
@@ -71,5 +79,6 @@ private:
 
     FlushFn flush_;
     BatchKey key_;
+    uint32_t kinds_ = 0;
     std::vector<SpriteVertex> vertices_;
 };

@@ -15,10 +15,10 @@ layout(location = 5) in vec4 aEdge;
 layout(location = 6) in uint aFlags;
 uniform vec2 uTargetSize;
 out vec2 vUv;
-out vec4 vClamp;
-out vec4 vTint;
-out vec4 vColor;
-out vec4 vEdge;
+flat out vec4 vClamp;
+flat out vec4 vTint;
+flat out vec4 vColor;
+flat out vec4 vEdge;
 flat out uint vFlags;
 void main()
 {
@@ -34,18 +34,23 @@ void main()
 
 // One texture fetch for every kind of quad (the software rasteriser runs
 // both sides of a branch). The result is premultiplied, or for the
-// multiplying codes the destination's factor; see blend_map.h.
-const char* const kSpriteFragment = R"(#version 330 core
+// multiplying codes the destination's factor; see blend_map.h. Batches of
+// images alone skip the other kinds.
+const char* const kSpriteFragment = R"(
 uniform sampler2D uTexture;
 in vec2 vUv;
-in vec4 vClamp;
-in vec4 vTint;
-in vec4 vColor;
-in vec4 vEdge;
+flat in vec4 vClamp;
+flat in vec4 vTint;
+flat in vec4 vColor;
+flat in vec4 vEdge;
 flat in uint vFlags;
 out vec4 fragColor;
 void main()
 {
+#ifdef IMAGES_ONLY
+    vec4 s = texture(uTexture, clamp(vUv, vClamp.xy, vClamp.zw));
+    vec4 t = vec4(s.rgb, (vFlags & 4u) != 0u ? s.a : 1.0);
+#else
     uint kind = vFlags & 3u;
     vec2 uv = kind == 1u ? clamp(vUv, vClamp.xy, vClamp.zw) : vUv;
     vec4 s = texture(uTexture, uv);
@@ -60,13 +65,15 @@ void main()
     } else {
         t = vec4(vColor.rgb, 1.0);
     }
+#endif
     // The device blends with an 8-bit weight; the colour is weighted by the same one.
     float alpha = floor(t.a * vTint.a * 255.0 + 0.5) / 255.0;
     vec3 c = t.rgb * vTint.rgb;
-    if ((vFlags & 16u) != 0u)
-        fragColor = vec4(c * alpha + (1.0 - alpha), 1.0);
-    else
-        fragColor = vec4(c * alpha, (vFlags & 8u) != 0u ? 0.0 : alpha);
+#ifdef MULTIPLY
+    fragColor = vec4(c * alpha + (1.0 - alpha), 1.0);
+#else
+    fragColor = vec4(c * alpha, (vFlags & 8u) != 0u ? 0.0 : alpha);
+#endif
 }
 )";
 
@@ -201,11 +208,16 @@ void PrepareSampler(GLuint program)
 
 }  // namespace
 
-SpriteProgram BuildSpriteProgram()
+SpriteProgram BuildSpriteProgram(bool imagesOnly, bool multiply)
 {
+    std::string fragment = "#version 330 core\n";
+    if (imagesOnly)
+        fragment += "#define IMAGES_ONLY\n";
+    if (multiply)
+        fragment += "#define MULTIPLY\n";
     std::string log;
     SpriteProgram p;
-    p.program = Link(kSpriteVertex, kSpriteFragment, log);
+    p.program = Link(kSpriteVertex, fragment + kSpriteFragment, log);
     if (!p.program) {
         std::fprintf(stderr, "sprite program: %s\n", log.c_str());
         return p;

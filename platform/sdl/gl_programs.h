@@ -23,8 +23,10 @@ struct SpriteProgram {
     GLint targetSize = -1;  // uniform vec2: the size of the target in pixels
 };
 
-// 0 when it does not build; the reason goes to stderr.
-SpriteProgram BuildSpriteProgram();
+// The sprite program for batches of images only or of any quads, under the
+// multiplying blend codes or the others. 0 when it does not build; the
+// reason goes to stderr.
+SpriteProgram BuildSpriteProgram(bool imagesOnly, bool multiply);
 
 // A pixel shader from GLSL source or, failing that, the built-in one of that name; 0 when neither.
 GLuint BuildPixelProgram(const std::string& name, const std::string& glsl);

@@ -57,7 +57,7 @@ void MaskScreenAlpha()
 }  // namespace
 
 GlRenderer::GlRenderer()
-    : batch_([this](const BatchKey& key, const SpriteVertex* v, size_t quads) { DrawBatch(key, v, quads); })
+    : batch_([this](const BatchContents& batch) { DrawBatch(batch); })
 {
 }
 
@@ -65,9 +65,12 @@ bool GlRenderer::Init(int32_t width, int32_t height)
 {
     width_ = width;
     height_ = height;
-    sprite_ = BuildSpriteProgram();
-    if (!sprite_.program)
-        return false;
+    for (int images = 0; images < 2; ++images)
+        for (int multiply = 0; multiply < 2; ++multiply) {
+            sprite_[images][multiply] = BuildSpriteProgram(images, multiply);
+            if (!sprite_[images][multiply].program)
+                return false;
+        }
 
     glGenTextures(1, &screenTexture_);
     glBindTexture(GL_TEXTURE_2D, screenTexture_);
@@ -149,7 +152,9 @@ void GlRenderer::Shutdown()
     glDeleteFramebuffers(1, &scratchFbo_);
     glDeleteFramebuffers(1, &screenFbo_);
     glDeleteTextures(1, &screenTexture_);
-    glDeleteProgram(sprite_.program);
+    for (auto& pair : sprite_)
+        for (SpriteProgram& p : pair)
+            glDeleteProgram(p.program);
 }
 
 void GlRenderer::BindScreen()
@@ -222,13 +227,13 @@ void GlRenderer::ApplyBlend(const BlendFunc& blend)
     glBlendFunc(GlFactor(blend.source), GlFactor(blend.destination));
 }
 
-void GlRenderer::DrawSprites(GLuint framebuffer, int32_t w, int32_t h, GLuint texture, GLuint sampler,
-                             const SpriteVertex* vertices, size_t quads)
+void GlRenderer::DrawSprites(const SpriteProgram& program, GLuint framebuffer, int32_t w, int32_t h,
+                             GLuint texture, GLuint sampler, const SpriteVertex* vertices, size_t quads)
 {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, w, h);
-    glUseProgram(sprite_.program);
-    glUniform2f(sprite_.targetSize, static_cast<float>(w), static_cast<float>(h));
+    glUseProgram(program.program);
+    glUniform2f(program.targetSize, static_cast<float>(w), static_cast<float>(h));
     glBindVertexArray(spriteVao_);
     glBindBuffer(GL_ARRAY_BUFFER, spriteVbo_);
     auto bytes = static_cast<GLsizeiptr>(quads * 4 * sizeof(SpriteVertex));
@@ -240,11 +245,15 @@ void GlRenderer::DrawSprites(GLuint framebuffer, int32_t w, int32_t h, GLuint te
     glBindVertexArray(0);
 }
 
-void GlRenderer::DrawBatch(const BatchKey& key, const SpriteVertex* vertices, size_t quads)
+void GlRenderer::DrawBatch(const BatchContents& batch)
 {
+    const BatchKey& key = batch.key;
     ApplyBlend(BatchBlendFunc(key.family));
     GLuint sampler = samplers_[key.filter == KitFilterBilinear ? 1 : 0];
-    DrawSprites(screenFbo_, width_, height_, key.texture ? key.texture : white_, sampler, vertices, quads);
+    bool imagesOnly = batch.kinds == 1u << SpriteKindImage;
+    bool multiply = key.family == BlendFamily::Multiply;
+    DrawSprites(sprite_[imagesOnly][multiply], screenFbo_, width_, height_, key.texture ? key.texture : white_,
+                sampler, batch.vertices, batch.quads);
 }
 
 void GlRenderer::Clear()
@@ -315,7 +324,8 @@ void GlRenderer::InvertImage(const DrawCall& call)
     PushQuad(scratch_, at, zero, zero, zero, look);
     glBlendEquation(GL_FUNC_SUBTRACT);
     glBlendFunc(GL_ONE, GL_ONE);
-    DrawSprites(scratchFbo_, image.texWidth, image.texHeight, white_, samplers_[0], scratch_.data(), 1);
+    DrawSprites(sprite_[0][0], scratchFbo_, image.texWidth, image.texHeight, white_, samplers_[0],
+                scratch_.data(), 1);
     glBindFramebuffer(GL_FRAMEBUFFER, scratchFbo_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
     BindScreen();

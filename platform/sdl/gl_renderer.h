@@ -41,9 +41,9 @@ public:
     void ReadScreen(std::vector<uint8_t>& rgba);
 
 private:
-    void DrawBatch(const BatchKey& key, const SpriteVertex* vertices, size_t quads);
-    void DrawSprites(GLuint framebuffer, int32_t w, int32_t h, GLuint texture, GLuint sampler,
-                     const SpriteVertex* vertices, size_t quads);
+    void DrawBatch(const BatchContents& batch);
+    void DrawSprites(const SpriteProgram& program, GLuint framebuffer, int32_t w, int32_t h,
+                     GLuint texture, GLuint sampler, const SpriteVertex* vertices, size_t quads);
     void ApplyBlend(const BlendFunc& blend);
     void CopyScreen(const DrawCall& call);
     void InvertImage(const DrawCall& call);
@@ -56,7 +56,8 @@ private:
     GLuint shaderVao_ = 0, shaderVbo_ = 0;
     GLuint samplers_[2] = {};  // nearest, linear
     GLuint white_ = 0;
-    SpriteProgram sprite_;
+    // By [images only][multiplying].
+    SpriteProgram sprite_[2][2];
     SpriteBatch batch_;
     std::vector<SpriteVertex> scratch_;
 };
