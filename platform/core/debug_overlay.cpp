@@ -14,7 +14,7 @@ constexpr size_t kLinesKept = 24;
 constexpr int32_t kLeft = 4;
 constexpr int32_t kTop = 4;
 constexpr int32_t kLineHeight = 14;
-const KitFont kOverlayFont{"IPA Pゴシック", 12, 6, 19, 1, false};
+KitFont gOverlayFont{"IPA Pゴシック", 12, 6, 19, 1, false};
 
 bool MirrorToStderr()
 {
@@ -61,7 +61,7 @@ void DebugOverlayDraw()
 {
     if (gKit.debugLines.empty() || !OverlayOn())
         return;
-    TextFont* font = KitTextFontFor(kOverlayFont);
+    TextFont* font = KitTextFontFor(gOverlayFont);
     if (!font)
         return;
     DrawCall call;

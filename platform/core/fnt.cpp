@@ -13,7 +13,7 @@ namespace {
 int32_t SubmitText(KitOp op, int32_t x, int32_t y, const char* text, uint32_t color, int32_t font,
                    uint32_t edgeColor)
 {
-    const KitFont* look = font == 0 ? &gKit.defaultFont : gKit.fonts.Find(font);
+    KitFont* look = font == 0 ? &gKit.defaultFont : gKit.fonts.Find(font);
     bool ok = text && look;
     KitTraceAdd(op, ok ? 0 : -1, {double(x), double(y), double(color), double(font), double(edgeColor)},
                 text);
@@ -80,24 +80,28 @@ int32_t FntDrawFormat(int32_t x, int32_t y, uint32_t color, int32_t font, const 
 void FntSetDefaultFace(const char* face, int32_t handleHint)
 {
     gKit.defaultFont.face = face ? face : "";
+    gKit.defaultFont.drawnEpoch = -1;
     KitTraceAdd(KitOp::FntSetDefaultFace, 0, {double(handleHint)}, face);
 }
 
 void FntSetDefaultType(int32_t type)
 {
     gKit.defaultFont.type = type;
+    gKit.defaultFont.drawnEpoch = -1;
     KitTraceAdd(KitOp::FntSetDefaultType, 0, {double(type)});
 }
 
 void FntSetDefaultThickness(int32_t thickness)
 {
     gKit.defaultFont.thickness = thickness;
+    gKit.defaultFont.drawnEpoch = -1;
     KitTraceAdd(KitOp::FntSetDefaultThickness, 0, {double(thickness)});
 }
 
 void FntSetDefaultSize(int32_t size)
 {
     gKit.defaultFont.size = size;
+    gKit.defaultFont.drawnEpoch = -1;
     KitTraceAdd(KitOp::FntSetDefaultSize, 0, {double(size)});
 }
 

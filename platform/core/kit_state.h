@@ -52,6 +52,9 @@ struct KitFont {
     int32_t type = 19;
     int32_t edgeSize = -1;
     bool italic = false;
+    // The font that draws this look, kept from its first use (KitTextFontFor).
+    TextFont* drawnBy = nullptr;
+    int32_t drawnEpoch = -1;
 };
 
 struct KitShader {

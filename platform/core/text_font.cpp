@@ -87,6 +87,7 @@ std::string LookKey(const FontFile& file, const KitFont& look)
 // process (never destroyed, so nothing runs after the backend is gone).
 struct FontCache {
     int32_t generation = -1;
+    int32_t epoch = 0;  // counts the times the cache was emptied
     std::unordered_map<std::string, std::optional<FontFile>> files;
     std::unordered_map<std::string, std::unique_ptr<TextFont>> fonts;
 };
@@ -98,6 +99,7 @@ FontCache& Cache()
         cache->files.clear();
         cache->fonts.clear();
         cache->generation = FontListGeneration();
+        ++cache->epoch;
     }
     return *cache;
 }
@@ -266,9 +268,13 @@ int32_t TextFont::Layout(const char* text, int32_t byteLength, std::vector<Place
     return width;
 }
 
-TextFont* KitTextFontFor(const KitFont& look)
+TextFont* KitTextFontFor(KitFont& look)
 {
     FontCache& cache = Cache();
+    if (look.drawnEpoch == cache.epoch)
+        return look.drawnBy;
+    look.drawnEpoch = cache.epoch;
+    look.drawnBy = nullptr;
     auto file = cache.files.find(look.face);
     if (file == cache.files.end()) {
         FontFile f;
@@ -283,7 +289,8 @@ TextFont* KitTextFontFor(const KitFont& look)
     auto it = cache.fonts.find(key);
     if (it == cache.fonts.end())
         it = cache.fonts.emplace(key, TextFont::Open(*file->second, look)).first;
-    return it->second.get();
+    look.drawnBy = it->second.get();
+    return look.drawnBy;
 }
 
 void KitTextFontsReset()
@@ -291,4 +298,5 @@ void KitTextFontsReset()
     FontCache& cache = Cache();
     cache.fonts.clear();
     cache.files.clear();
+    ++cache.epoch;
 }

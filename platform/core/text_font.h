@@ -60,7 +60,8 @@ private:
 };
 
 // The font for a look (FntCreate's parameters or the default font's), opened
-// on first use and kept; null when no font file is available at all.
-TextFont* KitTextFontFor(const KitFont& look);
+// on first use and kept, and remembered in the look; null when no font file
+// is available at all. Whoever changes a look sets its drawnEpoch to -1.
+TextFont* KitTextFontFor(KitFont& look);
 // Closes every font and releases their atlases (SysShutdown).
 void KitTextFontsReset();

@@ -71,11 +71,29 @@ bool GlRenderer::Init(int32_t width, int32_t height)
             if (!sprite_[images][multiply].program)
                 return false;
         }
+    if (!CreateScreenTarget())
+        return false;
+    CreateSpriteBuffers();
+    CreateShaderBuffers();
+    samplers_[0] = MakeSampler(GL_NEAREST);
+    samplers_[1] = MakeSampler(GL_LINEAR);
+    const uint8_t white[4] = {255, 255, 255, 255};
+    white_ = CreateTexture(1, 1, white);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);  // mirrored pictures turn their winding
+    glEnable(GL_BLEND);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    return glGetError() == GL_NO_ERROR;
+}
 
+// The off-screen screen, cleared to opaque black.
+bool GlRenderer::CreateScreenTarget()
+{
     glGenTextures(1, &screenTexture_);
     glBindTexture(GL_TEXTURE_2D, screenTexture_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glGenFramebuffers(1, &screenFbo_);
     glBindFramebuffer(GL_FRAMEBUFFER, screenFbo_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, screenTexture_, 0);
@@ -84,18 +102,16 @@ bool GlRenderer::Init(int32_t width, int32_t height)
         return false;
     }
     glGenFramebuffers(1, &scratchFbo_);
-
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);  // mirrored pictures turn their winding
-    glEnable(GL_BLEND);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     MaskScreenAlpha();
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    return true;
+}
 
-    // The sprite vertices and the fixed index list of their quads.
+// The sprite vertices and the fixed index list of their quads.
+void GlRenderer::CreateSpriteBuffers()
+{
     glGenVertexArrays(1, &spriteVao_);
     glBindVertexArray(spriteVao_);
     glGenBuffers(1, &spriteVbo_);
@@ -120,23 +136,21 @@ bool GlRenderer::Init(int32_t width, int32_t height)
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndices_);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint16_t)),
                  indices.data(), GL_STATIC_DRAW);
+    glBindVertexArray(0);
+}
 
-    // The game's shader vertices, taken as they are.
+// The game's shader vertices, taken as they are.
+void GlRenderer::CreateShaderBuffers()
+{
     glGenVertexArrays(1, &shaderVao_);
     glBindVertexArray(shaderVao_);
     glGenBuffers(1, &shaderVbo_);
     glBindBuffer(GL_ARRAY_BUFFER, shaderVbo_);
-    const GLsizei shaderStride = sizeof(ShaderVertex);
-    SetAttribute(0, 2, GL_FLOAT, false, shaderStride, offsetof(ShaderVertex, x));
-    SetAttribute(1, 4, GL_UNSIGNED_BYTE, true, shaderStride, offsetof(ShaderVertex, diffuse));
-    SetAttribute(2, 2, GL_FLOAT, false, shaderStride, offsetof(ShaderVertex, u));
+    const GLsizei stride = sizeof(ShaderVertex);
+    SetAttribute(0, 2, GL_FLOAT, false, stride, offsetof(ShaderVertex, x));
+    SetAttribute(1, 4, GL_UNSIGNED_BYTE, true, stride, offsetof(ShaderVertex, diffuse));
+    SetAttribute(2, 2, GL_FLOAT, false, stride, offsetof(ShaderVertex, u));
     glBindVertexArray(0);
-
-    samplers_[0] = MakeSampler(GL_NEAREST);
-    samplers_[1] = MakeSampler(GL_LINEAR);
-    const uint8_t white[4] = {255, 255, 255, 255};
-    white_ = CreateTexture(1, 1, white);
-    return glGetError() == GL_NO_ERROR;
 }
 
 void GlRenderer::Shutdown()

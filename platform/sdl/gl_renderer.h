@@ -41,6 +41,9 @@ public:
     void ReadScreen(std::vector<uint8_t>& rgba);
 
 private:
+    bool CreateScreenTarget();
+    void CreateSpriteBuffers();
+    void CreateShaderBuffers();
     void DrawBatch(const BatchContents& batch);
     void DrawSprites(const SpriteProgram& program, GLuint framebuffer, int32_t w, int32_t h,
                      GLuint texture, GLuint sampler, const SpriteVertex* vertices, size_t quads);

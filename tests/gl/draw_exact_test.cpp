@@ -156,6 +156,20 @@ TEST_F(DrawExactTest, StretchedDrawsAtWholeFactorsRepeatEachTexel)
     }
 }
 
+// A quad's corners are top-left, top-right, bottom-right, bottom-left of the
+// picture: as a rectangle it is a stretched draw, with corners swapped a mirror.
+TEST_F(DrawExactTest, QuadsPutThePictureCornersWhereGiven)
+{
+    GfxDrawImageQuad(10, 300, 20, 300, 20, 306, 10, 306, image, 1);
+    GfxDrawImageQuad(40, 300, 30, 300, 30, 306, 40, 306, image, 1);
+    ReadScreen();
+    for (int py = 0; py < 6; ++py)
+        for (int px = 0; px < 10; ++px) {
+            ASSERT_EQ(At(10 + px, 300 + py), TexelRgb(PatternTexel(px / 2, py / 2))) << px << "," << py;
+            ASSERT_EQ(At(30 + px, 300 + py), TexelRgb(PatternTexel(kW - 1 - px / 2, py / 2))) << px << "," << py;
+        }
+}
+
 // A positive angle turns clockwise on the screen; mirroring flips the picture first.
 TEST_F(DrawExactTest, PositiveAnglesTurnClockwise)
 {

@@ -39,6 +39,19 @@ TEST_F(WindowTest, WindowSizeIsTheScaledScreen)
     }
 }
 
+TEST_F(WindowTest, FullScreenCoversTheDisplay)
+{
+    SysShutdown();
+    SysSetWindowed(0);
+    ASSERT_EQ(SysInit(), 0);
+    EXPECT_TRUE(SDL_GetWindowFlags(TheSdlBackend().Window()) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+    GfxDrawBox(0, 0, 640, 480, GfxColor(255, 255, 255), 1);
+    EXPECT_EQ(GfxPresent(), 0);
+    GfxDrawBox(0, 0, 10, 10, GfxColor(255, 0, 0), 1);
+    ReadScreen();
+    EXPECT_EQ(At(5, 5), (Rgb{255, 0, 0}));
+}
+
 TEST_F(WindowTest, FrameLimitClosesTheWindow)
 {
     setenv("KIT_MAX_FRAMES", "3", 1);
