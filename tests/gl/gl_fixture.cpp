@@ -19,6 +19,8 @@ void GlTest::SetUp()
     if (!display || !*display)
         GTEST_SKIP() << "no display (run through scripts/test.sh)";
     dir = std::make_unique<TempDir>();
+    // Tests running side by side on one X server take each other's focus.
+    setenv("KIT_RUN_INACTIVE", "1", 0);
     KitSetBackend(&TheSdlBackend());
     GfxSetScreenMode(640, 480, 32, 60);
     SysSetWindowScale(1.0, 1.0);
