@@ -59,7 +59,9 @@ struct BatchContents {
 
 class SpriteBatch {
 public:
-    static constexpr size_t kMaxQuads = 16384;  // 65536 vertices: 16-bit indices
+    // A full batch goes out, so that the device can start on it while the
+    // next one fills.
+    static constexpr size_t kMaxQuads = 2048;
     using FlushFn = std::function<void(const BatchContents&)>;
 
     explicit SpriteBatch(FlushFn flush);

@@ -21,6 +21,7 @@ constexpr int32_t kMaxSize = 256;
 constexpr int32_t kDefaultEdge = 1;   // edge size -1
 constexpr int32_t kMaxEdge = 16;
 constexpr int32_t kPlainThickness = 6;
+constexpr int32_t kMaxThickness = 14;  // emboldened by a third of the size at most
 constexpr FT_Fixed kItalicShear = 0x3333;  // 0.2
 constexpr int32_t kEdgedType = 19;
 
@@ -134,8 +135,10 @@ std::unique_ptr<TextFont> TextFont::Open(const FontFile& file, const KitFont& lo
         FT_Matrix shear{0x10000, kItalicShear, 0, 0x10000};
         FT_Set_Transform(f->face, &shear, nullptr);
     }
-    if (look.thickness > kPlainThickness)
-        f->embolden = static_cast<FT_Pos>((look.thickness - kPlainThickness) * size * 64 / 24);
+    if (look.thickness > kPlainThickness) {
+        int32_t extra = std::min(look.thickness, kMaxThickness) - kPlainThickness;
+        f->embolden = static_cast<FT_Pos>(extra * size * 64 / 24);
+    }
     if (int32_t edge = EdgeRadius(look); edge > 0 && FT_Stroker_New(lib, &f->stroker) == 0)
         FT_Stroker_Set(f->stroker, edge * 64, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
 

@@ -268,6 +268,13 @@ void GlRenderer::DrawBatch(const BatchContents& batch)
     bool multiply = key.family == BlendFamily::Multiply;
     DrawSprites(sprite_[imagesOnly][multiply], screenFbo_, width_, height_, key.texture ? key.texture : white_,
                 sampler, batch.vertices, batch.quads);
+    // Hand what is drawn so far to the device now and then: a software
+    // renderer then rasterises it while the next quads are being set up.
+    quadsSinceKick_ += batch.quads;
+    if (quadsSinceKick_ >= kKickQuads) {
+        glFlush();
+        quadsSinceKick_ = 0;
+    }
 }
 
 void GlRenderer::Clear()
@@ -383,6 +390,7 @@ void GlRenderer::Present(int32_t drawableW, int32_t drawableH, bool letterbox)
     GLint top = drawableH - rect.y, bottom = top - rect.h;
     GLenum filter = IsWholeScale(width_, height_, rect) ? GL_NEAREST : GL_LINEAR;
     glBlitFramebuffer(0, 0, width_, height_, rect.x, top, rect.x + rect.w, bottom, GL_COLOR_BUFFER_BIT, filter);
+    quadsSinceKick_ = 0;
     MaskScreenAlpha();
     BindScreen();
 }

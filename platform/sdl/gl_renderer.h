@@ -63,4 +63,6 @@ private:
     SpriteProgram sprite_[2][2];
     SpriteBatch batch_;
     std::vector<SpriteVertex> scratch_;
+    static constexpr size_t kKickQuads = 2048;
+    size_t quadsSinceKick_ = 0;
 };
