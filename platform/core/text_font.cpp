@@ -52,8 +52,10 @@ struct Coverage {
 Coverage Render(FT_Glyph glyph)
 {
     Coverage c;
-    if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, 1) != 0)
+    if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, 1) != 0) {
+        FT_Done_Glyph(glyph);
         return c;
+    }
     auto* bitmap = reinterpret_cast<FT_BitmapGlyph>(glyph);
     const FT_Bitmap& b = bitmap->bitmap;
     if (b.pixel_mode == FT_PIXEL_MODE_GRAY && b.width > 0 && b.rows > 0) {
@@ -180,10 +182,12 @@ bool TextFont::Place(uint32_t codePoint, Glyph& glyph)
         return true;
     }
     Coverage edge;
-    if (face_->stroker) {
-        FT_Glyph stroked;
-        if (FT_Glyph_Copy(outline, &stroked) == 0 && FT_Glyph_StrokeBorder(&stroked, face_->stroker, 0, 1) == 0)
+    FT_Glyph stroked;
+    if (face_->stroker && FT_Glyph_Copy(outline, &stroked) == 0) {
+        if (FT_Glyph_StrokeBorder(&stroked, face_->stroker, 0, 1) == 0)
             edge = Render(stroked);
+        else
+            FT_Done_Glyph(stroked);
     }
     Coverage fill = Render(outline);
 
