@@ -2,6 +2,7 @@
 #include "archive/stream.h"
 #include "platform/core/debug_overlay.h"
 #include "platform/core/kit_state.h"
+#include "platform/core/mov.h"
 #include "platform/core/trace.h"
 #include "platform/fs.h"
 #include "platform/kit.h"
@@ -16,6 +17,16 @@ namespace {
 
 // Traces the call and hands it to the backend. Image draws on a handle that
 // is not a live image draw nothing and give -1.
+// A movie shows the picture of its current position: upload it when it changed.
+void RefreshMovieTexture(int32_t handle, const KitImage& image)
+{
+    int32_t w = 0, h = 0;
+    bool changed = false;
+    const uint8_t* rgba = MovieFrameForDraw(handle, w, h, changed);
+    if (rgba && changed && w == image.width && h == image.height)
+        KitBackend().UpdateTexture(KitImageView(image).texture, 0, 0, w, h, rgba);
+}
+
 int32_t Submit(KitOp op, int32_t imageHandle, std::initializer_list<double> args)
 {
     bool needsImage = op != KitOp::GfxDrawBox && op != KitOp::GfxDrawCircle && op != KitOp::GfxDrawLine;
@@ -26,6 +37,8 @@ int32_t Submit(KitOp op, int32_t imageHandle, std::initializer_list<double> args
         return result;
     DrawCall call;
     call.op = static_cast<int32_t>(op);
+    if (image && image->movie)
+        RefreshMovieTexture(imageHandle, *image);
     if (image)
         call.image = KitImageView(*image);
     call.argCount = static_cast<int32_t>(std::min<size_t>(args.size(), 14));
