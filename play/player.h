@@ -85,3 +85,12 @@ inline constexpr int32_t kPhaseCount = 5;
 int32_t PhaseIndex(double phase);
 double NextPhase(double phase);
 const char* PhaseImageKey(double phase);
+
+// Team 0's bomb circles (224, 240) at radius 144: its shot rings leave from
+// two opposite points of it, where its two cells are drawn.
+inline constexpr double kBombCircleX = 224.0;
+inline constexpr double kBombCircleY = 240.0;
+inline constexpr double kBombCircleRadius = 144.0;
+// The point at `degrees` on that circle, the angle's cosine and sine
+// rounded to single precision.
+void BombCirclePoint(int32_t degrees, double& x, double& y);

@@ -16,8 +16,6 @@
 #include "shell/rng.h"
 #include "shell/sound_manager.h"
 
-#include <cmath>
-
 namespace {
 
 constexpr int32_t kBombLastFrame = 180;
@@ -26,9 +24,6 @@ constexpr int32_t kGuardLayer = 1;
 constexpr double kGuardAbove = 60.0;
 
 constexpr int32_t kRingPeriod = 4;
-constexpr double kRingCentreX = 224.0;
-constexpr double kRingCentreY = 240.0;
-constexpr double kRingRadius = 144.0;
 constexpr int32_t kRingShots = 15;
 constexpr double kRingStep = 0.41887901723384857;  // 24 degrees
 constexpr int32_t kRingDamage = 3;
@@ -50,17 +45,12 @@ int32_t BombDamage(int32_t damage)
     return gTalk.active != 0 ? 0 : damage;
 }
 
-double RoundedToFloat(double v)
-{
-    return static_cast<float>(v);
-}
-
 // One ring of 15 shots from the point at `degrees` on the circle.
 void FireRing(int32_t degrees, const char* imageKey)
 {
-    const double phi = degrees * kDegToRad;
-    const double x = kRingCentreX + kRingRadius * RoundedToFloat(std::cos(phi));
-    const double y = kRingCentreY + kRingRadius * RoundedToFloat(std::sin(phi));
+    double x = 0.0;
+    double y = 0.0;
+    BombCirclePoint(degrees, x, y);
     gPlayerShotManager.SpawnFan(x, y, 20.0, 0.0, White(), 1.0, 0.0, 0.0, 0, 5.0, BombDamage(kRingDamage),
                                 gImageRegistry.Get(imageKey), "NORMAL", kRingShots, kRingStep);
 }
