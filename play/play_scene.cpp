@@ -1,7 +1,9 @@
 // The start of a play and one play frame.
 #include "play/play_scene.h"
 
+#include "frontend/front_end.h"
 #include "play/replay_start.h"
+#include "shell/game.h"
 #include "play/stage_hooks.h"
 #include "shell/input_state.h"
 #include "shell/save_file.h"
@@ -61,6 +63,22 @@ void ClearPlayObjects()
     gBulletManager.ClearAll();
     gPlayerShotManager.Clear();
     gItemManager.Clear();
+}
+
+// Pause during playback ends it: back to the replay list with the title
+// music. The screen fades join here once the screen effects are written.
+void StopPlayback()
+{
+    gFrontEnd.LoadScoreTotals();
+    ClearPlayObjects();
+    gEffectManager.Clear();
+    gFrontEnd.screen = FrontEndScreenReplaySelect;
+    gGame.sceneState = SceneState::FrontEnd;
+    gSoundManager.StopSlots(1, 1, 1);
+    gSoundManager.SetSlot(SndLoad(kTitleMusicPath, 3, -1), 0);
+    gSoundManager.PlaySlot(kTitleMusicLoopMs, 0);
+    gInputState.CloseReplayStream();
+    gGameStatus.replaying = 0;
 }
 
 void ReadStageRecords()
@@ -202,10 +220,14 @@ void PlayScene::Start()
     gInputState.replayFrame = 0;
 }
 
-// The replay step and the menu's own update join this frame as they are
+// The playback step and the menu's own update join this frame as they are
 // written; the order of what is here is final.
 void PlayScene::Update()
 {
+    if (gGameStatus.replaying == 1 && gInputState.GetHeldFrames(InputAction::Pause) > 0) {
+        StopPlayback();
+        return;
+    }
     UpdatePauseEntry();
     if (PlayPaused()) {
         TickMenuLocks();

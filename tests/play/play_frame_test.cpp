@@ -1,6 +1,8 @@
 // One play frame: the pause entry and its gating, the menu locks, and the
 // boss clocks before the boss hook.
+#include "frontend/front_end.h"
 #include "play/boss.h"
+#include "shell/game.h"
 #include "play/game_status.h"
 #include "play/pause_menu.h"
 #include "shell/input_state.h"
@@ -124,6 +126,24 @@ TEST_F(PlayFrameTest, HighScoreFollowsAsUnsignedAndPlayTimeCountsOutsideTalk)
         EXPECT_EQ(gGameStatus.hiScore, c.want);
     }
     EXPECT_EQ(gGameStatus.playFrames, 3);
+}
+
+TEST_F(PlayFrameTest, PauseDuringPlaybackStopsItWithTheTitleMusic)
+{
+    gGameStatus.replaying = 1;
+    gStageState.stageClock = 5;  // any frame of the play, any frame of the hold
+    SpawnReadyBullet({});
+    HoldPause(3);
+    PlayScene::Update();
+    EXPECT_EQ(gGameStatus.replaying, 0);
+    EXPECT_EQ(gPauseMenu.paused, 0);
+    EXPECT_EQ(gFrontEnd.screen, FrontEndScreenReplaySelect);
+    EXPECT_EQ(gGame.sceneState, SceneState::FrontEnd);
+    EXPECT_EQ(gBulletManager.bulletCount, 0);
+    EXPECT_EQ(gGameStatus.playFrames, 0);  // the frame ends with the stop
+    const std::vector<TraceRecord> loads = Calls(KitOp::SndLoad);
+    ASSERT_EQ(loads.size(), 1u);
+    EXPECT_EQ(loads[0].text, "GameData/music/title.ogg");
 }
 
 }  // namespace
