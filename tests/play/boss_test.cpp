@@ -1,6 +1,7 @@
 // The boss phases: the timer, the spell bonus with its decay and loss, the
 // carried connect bonus and the end of a phase with its capture.
 #include "play/boss.h"
+#include "play/boss_fight.h"
 #include "play/game_status.h"
 #include "play/player.h"
 #include "shell/save_file.h"
@@ -231,6 +232,57 @@ TEST_F(BossTest, SpellClockCountsSecondsBegun)
     EXPECT_EQ(gBoss.spellSeconds, 2);
     EXPECT_EQ(gBoss.spellFrameInSecond, 1);
     EXPECT_EQ(gBoss.spellClockFrames, 61);
+}
+
+TEST_F(BossTest, SpellCardCountsItsAttemptAndCaptureOutsidePlayback)
+{
+    constexpr int32_t k = 7;
+    for (const uint8_t replaying : {uint8_t{0}, uint8_t{1}}) {
+        EmptySaveFiles();
+        gSaveFile.WriteInt(kSpellsFile, 2 * k, 3);
+        gSaveFile.WriteInt(kSpellsFile, 2 * k + 1, 1);
+        gGameStatus.replaying = replaying;
+        StartBossFight(2, 1, 0, "BOSS", "Test");
+        BeginSpell(30, 1000);
+        DeclareSpell("Card", k, 0);
+        EXPECT_EQ(gBoss.attempts, 3);
+        EXPECT_EQ(gBoss.captures, 1);
+        EXPECT_STREQ(gBoss.spellName, "Card");
+        EndSpell(1, k, 0);
+        EXPECT_EQ(gBoss.defeated, 1);
+        EXPECT_EQ(gSaveFile.ReadInt(kSpellsFile, 2 * k), replaying ? 3 : 4);
+        EXPECT_EQ(gSaveFile.ReadInt(kSpellsFile, 2 * k + 1), replaying ? 1 : 2);
+    }
+    EXPECT_EQ(Plays("SPELLATTACK"), 2);
+}
+
+TEST_F(BossTest, PlainPhaseEndPaysTheConnectBonusWithoutASpellResult)
+{
+    gBoss.connectBonus = 800;
+    gBoss.BeginPhase(0, 100, 40, 18.5, 25.0, 1, 0);
+    EndPlainPhase();
+    EXPECT_EQ(gGameStatus.score, 1000);
+    EXPECT_EQ(gBoss.phasesLeft, 2);
+    EXPECT_EQ(gBoss.spellsLeft, 2);
+    EXPECT_EQ(gBoss.phaseStarted, 0);
+    EXPECT_EQ(Plays("BBREAK"), 1);
+    EXPECT_TRUE(EffectsOfKind("SPELLGET").empty());
+}
+
+TEST_F(BossTest, PhaseEndsWithoutHitPointsOrOnTheLastFrameOfTheLastSecond)
+{
+    struct Case {
+        int32_t hp, time;
+        double fraction;
+        bool over;
+    };
+    for (const Case c : {Case{0, 10, 30.0, true}, Case{1, 0, 1.0, true}, Case{1, 0, 2.0, false},
+                         Case{1, 1, 1.0, false}, Case{1, -1, 1.0, true}}) {
+        gBoss.hp = c.hp;
+        gBoss.time = c.time;
+        gBoss.timerFraction = c.fraction;
+        EXPECT_EQ(BossPhaseOver(), c.over) << c.hp << " " << c.time << " " << c.fraction;
+    }
 }
 
 }  // namespace
