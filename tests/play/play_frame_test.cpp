@@ -1,11 +1,15 @@
-// One play frame: the pause entry and its gating, the menu locks, and the
-// boss clocks before the boss hook.
+// One play frame: the pause entry and its gating, the menu locks, the
+// playback stop, the boss clocks before the boss hook, and the music after
+// the pause.
 #include "frontend/front_end.h"
 #include "play/boss.h"
-#include "shell/game.h"
 #include "play/game_status.h"
 #include "play/pause_menu.h"
+#include "play/resume_music.h"
+#include "play/talk.h"
+#include "shell/game.h"
 #include "shell/input_state.h"
+#include "shell/sound_manager.h"
 #include "tests/play/object_helpers.h"
 
 namespace {
@@ -144,6 +148,65 @@ TEST_F(PlayFrameTest, PauseDuringPlaybackStopsItWithTheTitleMusic)
     const std::vector<TraceRecord> loads = Calls(KitOp::SndLoad);
     ASSERT_EQ(loads.size(), 1u);
     EXPECT_EQ(loads[0].text, "GameData/music/title.ogg");
+}
+
+
+// The loop position given to each music slot, and the slots set silent.
+struct MusicCalls {
+    int32_t loop[3] = {-1, -1, -1};
+    bool silent[3] = {};
+};
+
+TEST_F(PlayFrameTest, ResumeStageMusicPlaysTheTuneOfTheMoment)
+{
+    struct Case {
+        const char* name;
+        int32_t stage, clock;
+        uint8_t bossMusic, practice, spell, talk;
+        int32_t phasesLeft;
+        MusicCalls want;
+    };
+    const Case cases[] = {
+        {"stage 1", 1, 100, 0, 0, 0, 0, 0, {{20270, -1, -1}, {}}},
+        {"stage 1 boss", 1, 100, 1, 0, 0, 0, 0, {{-1, 7171, -1}, {}}},
+        {"stage 16 early", 16, 580, 0, 0, 0, 0, 0, {{-1, -1, -1}, {}}},
+        {"stage 16 at 581", 16, 581, 0, 0, 0, 0, 0, {{50526, -1, -1}, {}}},
+        {"stage 5 spell", 5, 100, 1, 0, 1, 0, 0, {{-1, -1, -1}, {}}},
+        {"stage 5 boss", 5, 100, 1, 0, 0, 0, 0, {{-1, 20571, 20571}, {false, false, true}}},
+        {"stage 14 practice", 14, 100, 0, 1, 0, 0, 6, {{-1, 21333, 21333}, {}}},
+        {"stage 14 early phases", 14, 100, 1, 0, 0, 0, 6, {{-1, 21333, 21333}, {false, false, true}}},
+        {"stage 14 talk", 14, 100, 1, 0, 0, 1, 2, {{-1, 21333, 21333}, {false, false, true}}},
+        {"stage 14 late phases", 14, 100, 1, 0, 0, 0, 2, {{-1, 21333, 21333}, {false, true, false}}},
+        {"stage 17", 17, 100, 0, 0, 0, 0, 0, {{-1, -1, -1}, {}}},
+    };
+    constexpr int32_t kSlotHandle = 700;
+    for (const Case& c : cases) {
+        for (int32_t slot = 0; slot < 3; ++slot)
+            gSoundManager.SetSlot(kSlotHandle + slot, slot);
+        gStageState.stage = c.stage;
+        gStageState.stageClock = c.clock;
+        gBoss.bossMusicOn = c.bossMusic;
+        gGameStatus.practice = c.practice;
+        gBoss.spellActive = c.spell;
+        gTalk.active = c.talk;
+        gBoss.phasesLeft = c.phasesLeft;
+        KitTraceClear();
+        ResumeStageMusic();
+        MusicCalls got;
+        for (const TraceRecord& r : KitTrace()) {
+            const int32_t slot = r.IntArg(0) - kSlotHandle;
+            if (slot < 0 || slot > 2)
+                continue;
+            if (r.op == KitOp::SndSetLoopPosition)
+                got.loop[slot] = r.IntArg(1);
+            if (r.op == KitOp::SndSetVolume)
+                got.silent[slot] = r.IntArg(1) == 0;
+        }
+        for (int32_t slot = 0; slot < 3; ++slot) {
+            EXPECT_EQ(got.loop[slot], c.want.loop[slot]) << c.name << " slot " << slot;
+            EXPECT_EQ(got.silent[slot], c.want.silent[slot]) << c.name << " slot " << slot;
+        }
+    }
 }
 
 }  // namespace
