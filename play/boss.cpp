@@ -60,3 +60,24 @@ void Boss::Start(int32_t newPhasesLeft, int32_t newSpellsLeft, int32_t sprite, c
     ReleaseImages(spellBackImages, kSpellBackImages);
     ReleaseImages(extraImages, kBossExtraImages);
 }
+
+void Boss::ChangeName(const char* newDisplayName)
+{
+    displayName = newDisplayName ? newDisplayName : "";
+    spellBackAngle = spellBackScroll = 0.0;
+    spellBackLoaded = 0;
+    ReleaseImages(spellBackImages, kSpellBackImages);
+}
+
+void Boss::SetVar(int32_t index, double value)
+{
+    if (index >= 0 && index < kBossVarCount)
+        vars[index] = value;
+}
+
+double Boss::GetVar(int32_t index) const
+{
+    if (index >= 0 && index < kBossVarCount)
+        return vars[index];
+    return -1.0;
+}
