@@ -1,4 +1,4 @@
-// The boss: the start of a fight.
+// The boss: the start of a fight and the end of a spell's result.
 #include "play/boss.h"
 
 #include "platform/kit.h"
@@ -59,4 +59,14 @@ void Boss::Start(int32_t newPhasesLeft, int32_t newSpellsLeft, int32_t sprite, c
     chargeFrames = 0;
     ReleaseImages(spellBackImages, kSpellBackImages);
     ReleaseImages(extraImages, kBossExtraImages);
+}
+
+void Boss::ClearBonus()
+{
+    spellActive = 0;
+    bonusFailed = 0;
+    spellSeconds = spellFrameInSecond = spellClockFrames = 0;
+    startTick = elapsedFraction = 0;
+    bonus = 0;
+    bonusFrames = 0;
 }

@@ -96,6 +96,9 @@ struct Boss {
     void Start(int32_t newPhasesLeft, int32_t newSpellsLeft, int32_t sprite, const char* newKind,
                const char* newDisplayName);
     std::string GetKind() const { return kind; }
+    // The end of a spell's result: the card, its bonus and its clocks are
+    // cleared, also when a new phase has begun meanwhile.
+    void ClearBonus();
 
     // The stage's boss hook, then the body contact with the player.
     void UpdateForStage();
