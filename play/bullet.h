@@ -1,13 +1,24 @@
 // Enemy bullets, and the manager that holds them and the lasers.
 #pragma once
 
+#include "play/bullet_sheets.h"
 #include "play/laser.h"
 #include "play/record_list.h"
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 inline constexpr int32_t kBulletCap = 5000;
+
+// The behaviour every stage's bullet hook handles with the plain motion.
+inline constexpr std::string_view kNormalBehaviour = "NORMAL";
+
+// i x step degrees of a fan or ring, wrapping as the processor's multiply does.
+inline int32_t SpreadOffset(int32_t i, int32_t step)
+{
+    return static_cast<int32_t>(static_cast<uint32_t>(i) * static_cast<uint32_t>(step));
+}
 
 struct Bullet {
     double x = 0.0;
@@ -53,6 +64,15 @@ struct Bullet {
 
     // The stage's bullet hook (see stage_hooks.h).
     void UpdateForStage();
+    // The plain motion of "NORMAL": turn, speed up, move.
+    void MoveNormal();
+    // The graze, hit and off-screen test after the bullet's hook.
+    void CheckHit();
+    void CheckHit(const BulletSheets& sheets);
+    // Drawing: the appearance, and the bullet itself (sprite only; the list
+    // drawer sets the brightness and advances the counters).
+    void DrawAppearing(const BulletSheets& sheets);
+    void Draw(const BulletSheets& sheets);
 };
 
 class BulletManager {
@@ -63,14 +83,66 @@ public:
     int32_t laserCount = 0;
     int32_t nextId = 0;
 
+    // A bullet; the three angles are in degrees. Dropped (nullptr, and the
+    // id counter unchanged) when 5000 bullets exist.
+    Bullet* Spawn(double x, double y, double speed, double speedLimit, double angle, double maxTurn,
+                  int32_t red, int32_t green, int32_t blue, double appearFrames, double turnRate,
+                  double accel, uint8_t uncancellable, int32_t image, int32_t colour, uint8_t additive,
+                  double hitRadius, double grazeRadius, uint8_t spinSprite, int32_t spinSpeed,
+                  uint8_t scaled, double scale, std::string_view behaviour, int32_t param,
+                  uint8_t offPivot, uint8_t animated, int32_t alpha, uint8_t collidable,
+                  uint8_t killOffscreen);
+    // count bullets heading angle + i x step degrees (not centred on angle).
+    void SpawnFan(double x, double y, double speed, double speedLimit, double angle, double maxTurn,
+                  int32_t red, int32_t green, int32_t blue, double appearFrames, double turnRate,
+                  double accel, uint8_t uncancellable, int32_t image, int32_t colour, uint8_t additive,
+                  double hitRadius, double grazeRadius, uint8_t spinSprite, int32_t spinSpeed,
+                  uint8_t scaled, double scale, std::string_view behaviour, int32_t param,
+                  uint8_t offPivot, uint8_t animated, int32_t alpha, uint8_t collidable,
+                  uint8_t killOffscreen, int32_t count, int32_t step);
+    // As the fan, bullet i placed on a circle of the radius around (x, y) at
+    // ringStart + i x step degrees.
+    void SpawnRing(double x, double y, double speed, double speedLimit, double angle, double maxTurn,
+                   int32_t red, int32_t green, int32_t blue, double appearFrames, double turnRate,
+                   double accel, uint8_t uncancellable, int32_t image, int32_t colour, uint8_t additive,
+                   double hitRadius, double grazeRadius, uint8_t spinSprite, int32_t spinSpeed,
+                   uint8_t scaled, double scale, std::string_view behaviour, int32_t param,
+                   uint8_t offPivot, uint8_t animated, int32_t alpha, uint8_t collidable,
+                   uint8_t killOffscreen, int32_t count, int32_t step, double ringStart,
+                   double radius);
+
+    // A laser of nodeCount strips cut from image (angles in degrees).
+    // Dropped (nullptr) when 5000 lasers exist.
+    Laser* SpawnLaser(double x, double y, double speed, double speedLimit, double angle,
+                      double maxTurn, int32_t red, int32_t green, int32_t blue, double turnRate,
+                      double accel, uint8_t uncancellable, int32_t image, int32_t colour,
+                      uint8_t additive, double halfWidth, double hitRadius, double grazeRadius,
+                      std::string_view behaviour, int32_t param, uint8_t collidable,
+                      int32_t nodeCount, uint8_t gathered, int32_t imageWidth, int32_t imageHeight);
+    // count lasers heading angle + i x step degrees.
+    void SpawnLaserFan(double x, double y, double speed, double speedLimit, double angle,
+                       double maxTurn, int32_t red, int32_t green, int32_t blue, double turnRate,
+                       double accel, uint8_t uncancellable, int32_t image, int32_t colour,
+                       uint8_t additive, double halfWidth, double hitRadius, double grazeRadius,
+                       std::string_view behaviour, int32_t param, uint8_t collidable,
+                       int32_t nodeCount, uint8_t gathered, int32_t imageWidth,
+                       int32_t imageHeight, int32_t count, int32_t step);
+
     // The first bullet with this id, or nullptr.
     Bullet* FindById(int32_t id);
-    // The per-frame passes: every bullet's (laser's) stage hook in list order.
+    // The per-frame passes: every bullet's (laser's) stage hook in list
+    // order, then its hit test; a team-0 bomb cancels first.
     void UpdateBullets();
     void UpdateLasers();
+    // Removes every cancellable bullet and laser, leaving sparks and score
+    // items; the id counter stays.
+    void CancelAll();
     // Removes every bullet and every laser (releasing the lasers' strips);
     // the counts and the id counter go back to 0.
     void ClearAll();
+    // The drawing of the lasers and of the bullets.
+    void DrawLasers();
+    void DrawBullets();
 };
 
 extern BulletManager gBulletManager;

@@ -37,10 +37,14 @@ void DrawPlayScreen()
     DrawBossBlock();
     gEffectManager.RunLayer(3);
     gEffectManager.RunLayer(0);
+    gItemManager.Draw();
     gEffectManager.RunLayer(2);
+    gBulletManager.DrawLasers();
+    gBulletManager.DrawBullets();
     gEffectManager.RunLayer(7);
     gEffectManager.RunLayer(8);
     gEffectManager.RunLayer(4);  // inside the side panel
+    gItemManager.DrawMarkers();
     if (gTalk.active != 0 && gPauseMenu.paused == 0)
         gEffectManager.RunLayer(11);
     gEffectManager.RunLayer(9);

@@ -3,6 +3,9 @@
 
 #include <cstdint>
 
+inline constexpr int32_t kPointValueMax = 50000;
+inline constexpr int32_t kConnectTimerMax = 1260;
+
 struct GameStatus {
     int32_t frameImage = 0;       // the side panel's frame
     int32_t bombIcon = 0;
@@ -25,6 +28,19 @@ struct GameStatus {
     int32_t panelFrame = 0;
 
     void SetScore(int64_t value) { score = value; }
+    // The point value + gain, at most 50000.
+    void RaisePointValue(int32_t gain);
+    // The connect timer + frames, at most 1260.
+    void ExtendConnectTimer(int32_t frames);
+
+    // The connect bonus: a pot that starts at the point value, grows with
+    // grazes, kills and pickups, and is paid into the score when its timer
+    // runs out. StartConnect's argument is ignored.
+    void StartConnect(uint8_t unused);
+    // One frame of the running bonus (the play frame calls it while the
+    // bonus runs and no dialogue does): pays it out when the timer runs out,
+    // else hands it to a boss that is present.
+    void TickConnect();
 };
 
 extern GameStatus gGameStatus;

@@ -28,6 +28,15 @@ struct Item {
     uint8_t homing = 0;
     uint8_t autoCollected = 0;
     uint8_t dead = 0;
+
+    // One frame: move (fall, or fly to the player), attraction, off-screen
+    // and pickup.
+    void Update();
+
+private:
+    void Move();
+    void Attract(double d2);
+    void PickUp();
 };
 
 class ItemManager {
@@ -35,7 +44,16 @@ public:
     RecordList<Item> items{kItemCap, &itemCount};
     int32_t itemCount = 0;
 
+    // An item at a whole-pixel position; the last argument is not used.
+    // Dropped when 2000 items exist.
+    void Spawn(int32_t x, int32_t y, double speed, double angle, double accel, double pickupRadius,
+               int32_t kind, int32_t image, int32_t unused);
+    // The per-frame pass.
+    void Update();
     void Clear();
+    // The items, and the markers of the items above the top edge.
+    void Draw();
+    void DrawMarkers();
 };
 
 extern ItemManager gItemManager;

@@ -1,5 +1,12 @@
 // Segmented lasers: a chain of nodes, each carrying one strip of the laser's
 // image. The records live in gBulletManager's laser list.
+//
+// Strip ownership: the strips are derived from the laser image at spawn and
+// belong to the laser's place in the list. They are released exactly once,
+// by Discard, when the laser leaves the list (its dead flag, the cancel, the
+// clear); moving records inside the list releases nothing. A copy of a laser
+// is a view: it shares the strips and never releases them. Discard empties
+// the node list, so a laser can never release its strips twice.
 #pragma once
 
 #include <cstdint>
@@ -52,6 +59,23 @@ struct Laser {
 
     // The stage's laser hook (see stage_hooks.h).
     void UpdateForStage();
-    // Releases the strip images of every node; the laser is about to go.
-    void ReleaseStrips();
+    // The node the behaviour moves, or nullptr for a laser without nodes
+    // (a spawn with a node count of 0 or less makes one).
+    LaserNode* Head() { return nodes.empty() ? nullptr : &nodes.front(); }
+
+    // For the behaviours: every node but the head takes over the position,
+    // speed, heading and size of the node ahead of it.
+    void ShiftNodes();
+    // For the behaviours: the nodes' quads from their positions, headings
+    // and widths, each joined to the quad of the node ahead.
+    void UpdateQuads();
+
+    // The graze and hit test of the pass; counts the laser's frames.
+    void CheckHit();
+    // Every third node leaves a spark and a small score item.
+    void Cancel();
+    // The laser leaves the list: its strips are released and its nodes
+    // destroyed (during a phase end's clear every third node leaves another
+    // spark and item).
+    void Discard();
 };

@@ -75,6 +75,7 @@ bool InStageEnding()
 
 void UpdateObjects()
 {
+    gItemManager.Update();
     gBulletManager.UpdateBullets();
     gBulletManager.UpdateLasers();
     gEnemyManager.Update();
@@ -132,6 +133,8 @@ void PlayScene::Update()
     if (!InStageEnding())
         UpdateObjects();
     gStageState.RunScript();
+    if (gGameStatus.connectActive != 0 && gTalk.active == 0)
+        gGameStatus.TickConnect();
     if (static_cast<uint64_t>(gGameStatus.score) > static_cast<uint64_t>(gGameStatus.hiScore))
         gGameStatus.hiScore = gGameStatus.score;
     if (gTalk.active == 0)

@@ -2,16 +2,12 @@
 #include "play/stage_hooks.h"
 
 #include "frontend/front_end.h"
+#include "play/player_contact.h"
 #include "shell/sound_manager.h"
 
 namespace {
 
 constexpr double kContactBox = 32.0;
-
-bool PlayerTouchable()
-{
-    return gPlayer.dying == 0 && gPlayer.bombing == 0 && gPlayer.invincible == 0 && gPlayer.hit == 0;
-}
 
 }  // namespace
 
@@ -26,16 +22,12 @@ void TestBodyContact(int32_t x, int32_t y, double r)
 {
     if (!PlayerTouchable())
         return;
-    const double px = gPlayer.x;
-    const double py = gPlayer.y;
     const double ox = x;
     const double oy = y;
-    if (!(px - kContactBox < ox && ox < px + kContactBox && py - kContactBox < oy && oy < py + kContactBox))
+    if (!InPlayerBox(ox, oy, kContactBox))
         return;
-    const double dx = ox - px;
-    const double dy = oy - py;
     const double reach = r + gPlayer.hitRadius;
-    if (dx * dx + dy * dy < reach * reach) {
+    if (PlayerDistanceSquared(ox, oy) < reach * reach) {
         gSoundManager.PlayEffect("MISS", 1.0);
         gPlayer.hit = 1;
     }

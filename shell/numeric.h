@@ -19,3 +19,12 @@ inline int32_t ToInt32(double v)
         return INT32_MIN;
     return static_cast<int32_t>(v);
 }
+
+// The same for 64-bit integers: INT64_MIN for NaN, infinities and values
+// outside the int64 range.
+inline int64_t ToInt64(double v)
+{
+    if (!(v >= -9223372036854775808.0 && v < 9223372036854775808.0))
+        return INT64_MIN;
+    return static_cast<int64_t>(v);
+}

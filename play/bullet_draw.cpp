@@ -1,0 +1,141 @@
+// Drawing the bullets. Drawing moves them on too: it ends the appearance
+// (which lets the bullet collide), turns the spinning sprites and steps the
+// animated sheets, all only while the game is not paused.
+#include "play/bullet.h"
+
+#include "play/pause_menu.h"
+#include "platform/kit.h"
+#include "shell/numeric.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double kHalfTurn = 3.1415927410125732;
+constexpr int32_t kTrans = 1;
+
+int32_t Wrapped(int32_t counter)
+{
+    return static_cast<int32_t>(static_cast<uint32_t>(counter) + 1u);
+}
+
+// The sprite's turn: the heading plus the spin, or the heading alone (the
+// sheets are drawn pointing up, the heading 0 points right).
+double SpriteAngle(const Bullet& b)
+{
+    if (b.spinSprite != 0)
+        return b.angle + (b.spin + 90.0) * kDegToRad;
+    return b.angle + kQuarterTurn;
+}
+
+// One column of a sheet of cells in a row, centred on the bullet.
+void DrawCell(const Bullet& b, int32_t w, int32_t h, int32_t columns, double scale, double angle)
+{
+    const int32_t column = b.animFrame % columns;
+    GfxDrawImagePartRotated(ToInt32(b.x), ToInt32(b.y), column * w, 0, w, h, scale, angle, b.image, kTrans, 0);
+}
+
+void DrawAnimated(const Bullet& b, const BulletSheets& sheets, double scale, bool appearing)
+{
+    const double theta = SpriteAngle(b);
+    if (sheets.IsHito(b.image))
+        DrawCell(b, 22, 32, 3, scale, theta);
+    else if (sheets.IsUsagi(b.image))
+        DrawCell(b, 32, 32, 3, scale, b.angle + kHalfTurn);
+    else if (sheets.IsGear(b.image))
+        DrawCell(b, 128, 128, 3, scale, theta);
+    else if (appearing)
+        DrawCell(b, 32, 36, 5, scale, theta);
+    else
+        GfxDrawImagePart(ToInt32(b.x - 16.0), ToInt32(b.y - 18.0), (b.animFrame % 5) * 32, 0, 32, 36, b.image,
+                         kTrans, 0);
+}
+
+void DrawSprite(const Bullet& b, const BulletSheets& sheets, double scale, bool appearing)
+{
+    const int32_t x = ToInt32(b.x);
+    const int32_t y = ToInt32(b.y);
+    if (b.offPivot != 0 && b.animated != 0) {
+        const int32_t column = (b.animFrame % 6) / 2;
+        GfxDrawImagePartRotatedAbout(x, y, column * 28, 0, 28, 32, 14, 24, scale, 0.0, b.image, kTrans);
+    } else if (b.offPivot != 0) {
+        GfxDrawImageRotatedAbout(x, y, 8, 6, scale, SpriteAngle(b), b.image, kTrans);
+    } else if (b.animated != 0) {
+        DrawAnimated(b, sheets, scale, appearing);
+    } else if (sheets.IsSkull(b.image)) {
+        GfxDrawImageRotated(x, y, scale, 0.0, b.image, kTrans, 0);
+    } else {
+        GfxDrawImageRotated(x, y, scale, SpriteAngle(b), b.image, kTrans, 0);
+    }
+}
+
+// The appearance ends on the first draw that finds its timer past its
+// length; the timer counts only while the game runs.
+void StepAppearance(Bullet& b, bool paused)
+{
+    if (b.appearing == 0)
+        return;
+    if (b.appearFrames < b.appearTimer) {
+        b.appearing = 0;
+        b.appearTimer = 0.0;
+    }
+    if (!paused && b.appearing != 0)
+        b.appearTimer = b.appearTimer + 1.0;
+}
+
+void StepCounters(Bullet& b, const BulletSheets& sheets)
+{
+    b.spin = b.spin + b.spinSpeed;
+    if (b.animated == 0)
+        return;
+    b.animTick = Wrapped(b.animTick);
+    const int32_t period = sheets.AnimatesSlowly(b.image) ? 7 : 4;
+    if (b.animTick % period == 0)
+        b.animFrame = Wrapped(b.animFrame);
+}
+
+void DrawOne(Bullet& b, const BulletSheets& sheets, bool paused)
+{
+    StepAppearance(b, paused);
+    GfxSetBright(b.red, b.green, b.blue);
+    if (b.appearing != 0)
+        b.DrawAppearing(sheets);
+    else
+        b.Draw(sheets);
+    if (!paused)
+        StepCounters(b, sheets);
+    GfxSetBlendMode(KitBlendNone, 0);
+    GfxSetBright(254, 254, 254);
+}
+
+}  // namespace
+
+void Bullet::Draw(const BulletSheets& sheets)
+{
+    GfxSetBlendMode(additive != 0 ? KitBlendAdd : KitBlendAlpha, alpha);
+    DrawSprite(*this, sheets, scaled != 0 ? scale : 1.0, false);
+}
+
+// The appearance shrinks the sprite from three times its size (from its
+// scale + 2 when scaled) to its size. An appearance of 0 frames would divide
+// by 0 on its one draw: a scale that is not a number draws nothing.
+void Bullet::DrawAppearing(const BulletSheets& sheets)
+{
+    GfxSetBlendMode(KitBlendAdd, 255);
+    const double start = scaled != 0 ? scale + 2.0 : 3.0;
+    const double s = start - 2.0 * appearTimer / appearFrames;
+    if (std::isfinite(s))
+        DrawSprite(*this, sheets, s, true);
+}
+
+void BulletManager::DrawBullets()
+{
+    if (bullets.Empty())
+        return;
+    const BulletSheets sheets = BulletSheets::Lookup();
+    const bool paused = PlayPaused();
+    GfxSetFilterMode(KitFilterBilinear);
+    for (Bullet& bullet : bullets)
+        DrawOne(bullet, sheets, paused);
+    GfxSetFilterMode(KitFilterNearest);
+}

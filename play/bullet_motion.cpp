@@ -1,0 +1,28 @@
+// The plain bullet motion, "NORMAL".
+#include "play/bullet.h"
+
+#include <cmath>
+
+namespace {
+
+// The turn and the speed change share one rule: the step is taken while the
+// value so far has not passed the limit in the step's direction. The test
+// looks at the value before the step, so the last step may overshoot.
+bool MayStep(double rate, double limit, double sofar)
+{
+    return rate >= 0.0 ? limit >= sofar : limit <= sofar;
+}
+
+}  // namespace
+
+void Bullet::MoveNormal()
+{
+    if (MayStep(turnRate, maxTurn, turned)) {
+        angle = angle + turnRate;
+        turned = turned + turnRate;
+    }
+    if (MayStep(accel, speedLimit, speed))
+        speed = speed + accel;
+    x = x + std::cos(angle) * speed;
+    y = y + std::sin(angle) * speed;
+}

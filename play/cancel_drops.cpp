@@ -1,0 +1,29 @@
+// Sparks and items left by cancelled and cleared bullets and laser nodes.
+#include "play/cancel_drops.h"
+
+#include "play/effect.h"
+#include "play/item.h"
+#include "shell/numeric.h"
+#include "shell/registries.h"
+
+namespace {
+
+constexpr int32_t kSparkLayer = 0;
+constexpr double kItemSpeed = -3.0;
+constexpr double kItemAngle = 90.0;
+constexpr double kItemAccel = 0.05;
+constexpr double kItemPickupRadius = 10.0;
+
+}  // namespace
+
+void LeaveCancelSpark(double x, double y, int32_t colour)
+{
+    gEffectManager.Spawn(ToInt32(x), ToInt32(y), "BULLETEFFECT", gImageRegistry.Get("BULLETEFFECT"),
+                         kSparkLayer, colour, 0);
+}
+
+void LeaveShotScoreItem(double x, double y)
+{
+    gItemManager.Spawn(ToInt32(x), ToInt32(y), kItemSpeed, kItemAngle, kItemAccel, kItemPickupRadius,
+                       ItemKindShotScore, gImageRegistry.Get("SHOTSCOREITEM"), 0);
+}

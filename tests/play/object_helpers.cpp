@@ -1,0 +1,84 @@
+#include "tests/play/object_helpers.h"
+
+#include "shell/sound_manager.h"
+
+namespace {
+
+const char* const kSoundKeys[] = {"GRAZE", "MISS", "ITEMGET", "SPELLGET", "EXTEND", "CSF"};
+constexpr int32_t kFirstSound = 9100;
+
+}  // namespace
+
+Bullet* SpawnBullet(const BulletArgs& a)
+{
+    return gBulletManager.Spawn(a.x, a.y, a.speed, a.speedLimit, a.angle, a.maxTurn, a.red, a.green, a.blue,
+                                a.appearFrames, a.turnRate, a.accel, a.uncancellable, a.image, a.colour,
+                                a.additive, a.hitRadius, a.grazeRadius, a.spinSprite, a.spinSpeed, a.scaled,
+                                a.scale, a.behaviour, a.param, a.offPivot, a.animated, a.alpha, a.collidable,
+                                a.killOffscreen);
+}
+
+void SpawnBulletFan(const BulletArgs& a, int32_t count, int32_t step)
+{
+    gBulletManager.SpawnFan(a.x, a.y, a.speed, a.speedLimit, a.angle, a.maxTurn, a.red, a.green, a.blue,
+                            a.appearFrames, a.turnRate, a.accel, a.uncancellable, a.image, a.colour, a.additive,
+                            a.hitRadius, a.grazeRadius, a.spinSprite, a.spinSpeed, a.scaled, a.scale,
+                            a.behaviour, a.param, a.offPivot, a.animated, a.alpha, a.collidable,
+                            a.killOffscreen, count, step);
+}
+
+void SpawnBulletRing(const BulletArgs& a, int32_t count, int32_t step, double ringStart, double radius)
+{
+    gBulletManager.SpawnRing(a.x, a.y, a.speed, a.speedLimit, a.angle, a.maxTurn, a.red, a.green, a.blue,
+                             a.appearFrames, a.turnRate, a.accel, a.uncancellable, a.image, a.colour,
+                             a.additive, a.hitRadius, a.grazeRadius, a.spinSprite, a.spinSpeed, a.scaled,
+                             a.scale, a.behaviour, a.param, a.offPivot, a.animated, a.alpha, a.collidable,
+                             a.killOffscreen, count, step, ringStart, radius);
+}
+
+Bullet* SpawnReadyBullet(BulletArgs a)
+{
+    Bullet* b = SpawnBullet(a);
+    if (b)
+        b->appearing = 0;
+    return b;
+}
+
+Laser* SpawnLaser(const LaserArgs& a)
+{
+    return gBulletManager.SpawnLaser(a.x, a.y, a.speed, a.speedLimit, a.angle, a.maxTurn, a.red, a.green,
+                                     a.blue, a.turnRate, a.accel, a.uncancellable, a.image, a.colour,
+                                     a.additive, a.halfWidth, a.hitRadius, a.grazeRadius, a.behaviour, a.param,
+                                     a.collidable, a.nodeCount, a.gathered, a.imageWidth, a.imageHeight);
+}
+
+void RegisterTestSounds()
+{
+    int32_t handle = kFirstSound;
+    for (const char* key : kSoundKeys)
+        gSoundManager.effects.Register(key, handle++);
+}
+
+int32_t Plays(const char* key)
+{
+    const int32_t handle = gSoundManager.effects.Get(key);
+    return CallsOn(KitOp::SndPlay, handle);
+}
+
+std::vector<const Effect*> EffectsOfKind(const std::string& kind)
+{
+    std::vector<const Effect*> out;
+    for (const Effect& e : gEffectManager.effects)
+        if (e.kind == kind)
+            out.push_back(&e);
+    return out;
+}
+
+int32_t CallsOn(KitOp op, int32_t handle, int arg)
+{
+    int32_t n = 0;
+    for (const TraceRecord& r : KitTrace())
+        if (r.op == op && r.IntArg(arg) == handle)
+            ++n;
+    return n;
+}
