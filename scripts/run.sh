@@ -9,7 +9,8 @@ bash scripts/build.sh
 data="${VELMORIA_DATA:-build/gamedata}"
 stamp="$data/.standin-built"
 if [ ! -f "$stamp" ] || [ build/velmoria-standin -nt "$stamp" ] ||
-   [ assets/standin/manifest.csv -nt "$stamp" ]; then
+   [ assets/standin/manifest.csv -nt "$stamp" ] || [ assets/music.csv -nt "$stamp" ] ||
+   [ assets/movies.csv -nt "$stamp" ]; then
   ./build/velmoria-standin "$data"
   touch "$stamp"
 fi

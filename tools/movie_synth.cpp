@@ -9,6 +9,7 @@ extern "C" {
 }
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <utility>
 
@@ -165,7 +166,9 @@ bool WriteSynthMovie(const std::string& path, const MovieSynthSpec& spec, std::s
     if (spec.lengthMs <= 0 || spec.fps <= 0 || spec.fps > 120 || spec.keyframeFrames <= 0)
         return Fail(error, "length, frame rate and keyframe distance must be positive");
 
-    av_log_set_level(AV_LOG_ERROR);  // not the encoder's notes on clipped coefficients
+    // Not the encoder's notes on clipped coefficients.
+    static std::once_flag quiet;
+    std::call_once(quiet, [] { av_log_set_level(AV_LOG_ERROR); });
     SynthWriter writer;
     if (!writer.Open(path, spec, error))
         return false;

@@ -1,18 +1,16 @@
 #include "tools/music_manifest.h"
 
 #include "tools/audio_synth.h"
+#include "tools/csv_list.h"
+#include "tools/file_bytes.h"
+#include "tools/parallel_for.h"
 
-#include <algorithm>
-#include <atomic>
 #include <charconv>
-#include <fstream>
-#include <mutex>
-#include <sstream>
-#include <thread>
 
 namespace {
 
 constexpr float kMusicQuality = 0.0f;  // about 64 kbit/s: plenty for tones
+constexpr const char* kHeader = "path,loop_ms,length_ms";
 
 bool ParseInt(const std::string& field, int32_t& value)
 {
@@ -21,53 +19,16 @@ bool ParseInt(const std::string& field, int32_t& value)
     return ec == std::errc() && ptr == end;
 }
 
-// A path inside the data directory: relative, no "." or ".." parts.
-bool IsSafeRelativePath(const std::string& path)
+bool ParseRow(const CsvRow& row, MusicTrack& track, std::string& error)
 {
-    if (path.empty() || path[0] == '/' || path.find('\\') != std::string::npos)
-        return false;
-    std::stringstream parts(path);
-    std::string part;
-    while (std::getline(parts, part, '/'))
-        if (part.empty() || part == "." || part == "..")
-            return false;
-    return true;
-}
-
-bool ParseLine(const std::string& line, MusicTrack& track, std::string& error)
-{
-    std::vector<std::string> fields;
-    std::stringstream in(line);
-    std::string field;
-    while (std::getline(in, field, ','))
-        fields.push_back(field);
-    if (fields.size() != 3) {
-        error = "expected path,loop_ms,length_ms";
-        return false;
-    }
-    track.path = fields[0];
+    track.path = row.fields[0];
     if (!IsSafeRelativePath(track.path)) {
         error = "path must be relative to the data directory";
         return false;
     }
-    if (!ParseInt(fields[1], track.loopMs) || !ParseInt(fields[2], track.lengthMs) ||
+    if (!ParseInt(row.fields[1], track.loopMs) || !ParseInt(row.fields[2], track.lengthMs) ||
         track.loopMs < 0 || track.lengthMs <= track.loopMs || track.lengthMs > 600000) {
         error = "loop_ms must be 0 or more and below length_ms (at most 600000)";
-        return false;
-    }
-    return true;
-}
-
-bool WriteTrack(const MusicTrack& track, const std::string& outDir, std::string& error)
-{
-    SynthPcm pcm = SynthMusic(SynthSeed(track.path), track.loopMs, track.lengthMs);
-    std::vector<uint8_t> bytes;
-    if (!EncodeVorbis(pcm, kMusicQuality, bytes)) {
-        error = track.path + ": the encoder failed";
-        return false;
-    }
-    if (!WriteBytes(outDir + "/" + track.path, bytes)) {
-        error = track.path + ": cannot write under " + outDir;
         return false;
     }
     return true;
@@ -78,25 +39,13 @@ bool WriteTrack(const MusicTrack& track, const std::string& outDir, std::string&
 bool ParseMusicManifest(const std::string& text, std::vector<MusicTrack>& tracks, std::string& error)
 {
     tracks.clear();
-    std::stringstream in(text);
-    std::string line;
-    bool header = true;
-    for (int number = 1; std::getline(in, line); ++number) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (line.empty() || line[0] == '#')
-            continue;
-        if (header) {
-            header = false;
-            if (line != "path,loop_ms,length_ms") {
-                error = "line " + std::to_string(number) + ": expected the header path,loop_ms,length_ms";
-                return false;
-            }
-            continue;
-        }
+    std::vector<CsvRow> rows;
+    if (!ParseCsvList(text, kHeader, rows, error))
+        return false;
+    for (const CsvRow& row : rows) {
         MusicTrack track;
-        if (!ParseLine(line, track, error)) {
-            error = "line " + std::to_string(number) + ": " + error;
+        if (!ParseRow(row, track, error)) {
+            error = "line " + std::to_string(row.line) + ": " + error;
             return false;
         }
         tracks.push_back(std::move(track));
@@ -106,15 +55,26 @@ bool ParseMusicManifest(const std::string& text, std::vector<MusicTrack>& tracks
 
 bool ReadMusicManifest(const std::string& csvPath, std::vector<MusicTrack>& tracks, std::string& error)
 {
-    std::ifstream file(csvPath, std::ios::binary);
-    if (!file) {
-        error = "cannot read " + csvPath;
+    std::string text;
+    if (!ReadListFile(csvPath, text, error))
+        return false;
+    if (!ParseMusicManifest(text, tracks, error)) {
+        error = csvPath + ": " + error;
         return false;
     }
-    std::stringstream text;
-    text << file.rdbuf();
-    if (!ParseMusicManifest(text.str(), tracks, error)) {
-        error = csvPath + ": " + error;
+    return true;
+}
+
+bool WriteMusicFile(const MusicTrack& track, const std::string& file, std::string& error)
+{
+    SynthPcm pcm = SynthMusic(SynthSeed(track.path), track.loopMs, track.lengthMs);
+    std::vector<uint8_t> bytes;
+    if (!EncodeVorbis(pcm, kMusicQuality, bytes)) {
+        error = track.path + ": the encoder failed";
+        return false;
+    }
+    if (!WriteFileIfChanged(file, bytes)) {
+        error = track.path + ": cannot write " + file;
         return false;
     }
     return true;
@@ -123,26 +83,8 @@ bool ReadMusicManifest(const std::string& csvPath, std::vector<MusicTrack>& trac
 bool WriteStandInMusic(const std::vector<MusicTrack>& tracks, const std::string& outDir,
                        std::string& error)
 {
-    std::atomic<size_t> next{0};
-    std::mutex errorLock;
-    std::string firstError;
-    auto work = [&] {
-        for (size_t i = next++; i < tracks.size(); i = next++) {
-            std::string trackError;
-            if (!WriteTrack(tracks[i], outDir, trackError)) {
-                std::lock_guard<std::mutex> guard(errorLock);
-                if (firstError.empty())
-                    firstError = trackError;
-            }
-        }
-    };
-    size_t workers = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8);
-    std::vector<std::thread> threads;
-    for (size_t i = 1; i < std::min(workers, tracks.size()); ++i)
-        threads.emplace_back(work);
-    work();
-    for (std::thread& t : threads)
-        t.join();
-    error = firstError;
-    return firstError.empty();
+    std::vector<std::string> errors(tracks.size());
+    ParallelFor(tracks.size(),
+                [&](size_t i) { WriteMusicFile(tracks[i], outDir + "/" + tracks[i].path, errors[i]); });
+    return NoJobFailed(errors, error);
 }

@@ -23,7 +23,11 @@ bool ParseMusicManifest(const std::string& text, std::vector<MusicTrack>& tracks
 bool ReadMusicManifest(const std::string& csvPath, std::vector<MusicTrack>& tracks,
                        std::string& error);
 
-// Renders and encodes every track into outDir (in parallel). False with the
-// first error when a file cannot be made.
+// Renders and encodes one track into file, unless the file already holds
+// its bytes. False with a message when it cannot be made.
+bool WriteMusicFile(const MusicTrack& track, const std::string& file, std::string& error);
+
+// Every track into outDir (in parallel). False with the error of the first
+// track listed that cannot be made.
 bool WriteStandInMusic(const std::vector<MusicTrack>& tracks, const std::string& outDir,
                        std::string& error);

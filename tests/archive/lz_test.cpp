@@ -2,6 +2,7 @@
 #include "archive/lz_decode.h"
 #include "tests/archive/archive_fixture.h"
 #include "tools/archive_pack/lz_encode.h"
+#include "tools/archive_pack/lz_encode_all.h"
 
 #include <gtest/gtest.h>
 
@@ -112,11 +113,14 @@ TEST(LzDecode, CorruptBlocksAreRefusedWithinTheirBounds)
     EXPECT_EQ(r, -1);
 }
 
-TEST(LzEncode, RoundTripsEveryKindOfInput)
+namespace {
+
+std::vector<std::vector<uint8_t>> EncoderInputs()
 {
     std::vector<std::vector<uint8_t>> inputs = {
         {},
         {0x42},
+        {1, 2, 3, 1, 2, 3, 1, 2},               // shorter than a hashed string
         std::vector<uint8_t>(20000, 0x00),      // one long run: lengths up to 8195
         TextLike(100000, 7),
         NoiseLike(50000, 8),
@@ -126,7 +130,22 @@ TEST(LzEncode, RoundTripsEveryKindOfInput)
         for (int i = 0; i < 256; ++i)
             everyByte.push_back(static_cast<uint8_t>(i));  // the escape byte occurs too
     inputs.push_back(everyByte);
-    for (const auto& in : inputs) {
+    // Repeats over 64 KiB back: three-byte distances, of every length class.
+    std::vector<uint8_t> far = NoiseLike(80000, 9);
+    for (size_t length : {5, 36, 67, 300, 9000}) {
+        far.insert(far.end(), far.begin() + 1000, far.begin() + 1000 + static_cast<ptrdiff_t>(length));
+        std::vector<uint8_t> gap = NoiseLike(70000, static_cast<uint32_t>(length));
+        far.insert(far.end(), gap.begin(), gap.end());
+    }
+    inputs.push_back(far);
+    return inputs;
+}
+
+}  // namespace
+
+TEST(LzEncode, RoundTripsEveryKindOfInput)
+{
+    for (const auto& in : EncoderInputs()) {
         std::vector<uint8_t> block = LzEncode(in.data(), in.size());
         std::vector<uint8_t> out(in.size());
         uint8_t none;
@@ -136,4 +155,16 @@ TEST(LzEncode, RoundTripsEveryKindOfInput)
     }
     std::vector<uint8_t> text = TextLike(100000, 7);
     EXPECT_LT(LzEncode(text.data(), text.size()).size(), text.size() / 2);
+}
+
+TEST(LzEncode, ManyAtOnceGivesTheBlocksOfOneAtATime)
+{
+    std::vector<std::vector<uint8_t>> inputs = EncoderInputs();
+    std::vector<const std::vector<uint8_t>*> pointers;
+    for (const auto& in : inputs)
+        pointers.push_back(&in);
+    std::vector<std::vector<uint8_t>> blocks = LzEncodeAll(pointers);
+    ASSERT_EQ(blocks.size(), inputs.size());
+    for (size_t i = 0; i < inputs.size(); ++i)
+        EXPECT_EQ(blocks[i], LzEncode(inputs[i].data(), inputs[i].size())) << i;
 }

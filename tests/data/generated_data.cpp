@@ -7,11 +7,13 @@
 #include <fstream>
 #include <iterator>
 
-void BuildData(const std::string& dir)
+void BuildData(const std::string& dir, bool media)
 {
     StandinSummary summary;
     std::string error;
-    ASSERT_TRUE(BuildStandinData(dir, VELMORIA_STANDIN_MANIFEST, summary, error)) << error;
+    StandinOptions options;
+    options.media = media;
+    ASSERT_TRUE(BuildStandinData(dir, VELMORIA_STANDIN_MANIFEST, summary, error, options)) << error;
 }
 
 void GeneratedDataTest::SetUp()

@@ -13,8 +13,9 @@ protected:
     void SetUp() override;
 };
 
-// Builds the stand-in data into dir with the project's manifest.
-void BuildData(const std::string& dir);
+// Builds the stand-in data into dir with the project's manifest; music and
+// movies only when asked (they take seconds to encode).
+void BuildData(const std::string& dir, bool media = false);
 
 // Decodes a PNG file to RGBA; false when it cannot be read.
 bool ReadPngFile(const std::string& path, int32_t& width, int32_t& height, std::vector<uint8_t>& rgba);

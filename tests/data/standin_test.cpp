@@ -115,18 +115,28 @@ TEST(Standin, ManifestFaultsAreReportedWithTheirLine)
     struct Case {
         const char* text;
         const char* message;
+        const char* list = "";  // list.csv beside the manifest
     } cases[] = {
         {"dir,SAVEDATA\nnonsense\n", "manifest line 2"},
         {"image,a.png,size=12\n", "bad size"},
         {"image,a.png,figure=blob\n", "unknown figure"},
         {"image,a.png,size=8x8;size=9x9\n", "given twice"},
-        {"# comment\n\nmusic,GameData/music/a.ogg\n", "unknown kind \"music\""},
+        {"# comment\n\nshader,GameData/shader/a.fx\n", "unknown kind \"shader\""},
         {"image,GAMEDATA/img/system/bullets/shot05.png,size=64x64\n", "smaller than the cuts need (750x75)"},
         {"font,GameData/font/x.ttf,from=/nonexistent.ttf\n", "cannot read the font"},
+        {"music,GameData/music\n", "no list=FILE"},
+        {"music,GameData/music,list=missing.csv\n", "cannot read"},
+        {"music,GameData/music,list=list.csv\n", "GameData/bgm/a.ogg is not in GameData/music",
+         "path,loop_ms,length_ms\nGameData/bgm/a.ogg,100,2000\n"},
+        {"movie,GameData/movie,list=list.csv\n", "list.csv: line 2: seconds",
+         "path,seconds,width,height\nGameData/movie/a.wmv,0,64,48\n"},
+        {"movie,GameData/movie,list=list.csv\n", "listed twice",
+         "path,seconds,width,height\nGameData/movie/a.wmv,1,64,48\nGAMEDATA/movie/A.wmv,1,64,48\n"},
     };
     for (const Case& c : cases) {
         TempDir dir;
         dir.WriteFile("manifest.csv", c.text);
+        dir.WriteFile("list.csv", c.list);
         StandinSummary summary;
         std::string error;
         EXPECT_FALSE(BuildStandinData(dir.Path() + "/data", dir.Path() + "/manifest.csv", summary, error))

@@ -1,5 +1,7 @@
-// velmoria-archive-bench: speed of LzDecode, and of reading a data set from
-// an archive against reading it from loose files.
+// velmoria-archive-bench: speed of LzEncode and LzDecode, and of reading a
+// data set from an archive against reading it from loose files.
+//
+//   velmoria-archive-bench [DIR]   DIR: also time packing that directory
 #include "archive/archive_routing.h"
 #include "archive/lz_decode.h"
 #include "platform/kit.h"
@@ -67,9 +69,11 @@ std::vector<uint8_t> PngLikeData(size_t size, uint32_t seed)
     return out;
 }
 
-void BenchDecode(const char* name, const std::vector<uint8_t>& data)
+void BenchCodec(const char* name, const std::vector<uint8_t>& data)
 {
+    auto start = std::chrono::steady_clock::now();
     std::vector<uint8_t> block = LzEncode(data.data(), data.size());
+    double encode = Seconds(std::chrono::steady_clock::now() - start);
     std::vector<uint8_t> out(data.size());
     double best = 1e9;
     for (int i = 0; i < 10; ++i) {
@@ -77,8 +81,9 @@ void BenchDecode(const char* name, const std::vector<uint8_t>& data)
         LzDecode(block.data(), block.size(), out.data(), out.size());
         best = std::min(best, Seconds(std::chrono::steady_clock::now() - t0));
     }
-    std::printf("LzDecode %-9s %5.1f MB -> packed %5.1f%%: %7.0f MB/s (output)%s\n", name, data.size() / 1e6,
-                100.0 * block.size() / data.size(), data.size() / 1e6 / best, out == data ? "" : " WRONG");
+    std::printf("%-9s %5.1f MB -> packed %5.1f%%: LzEncode %5.1f MB/s, LzDecode %7.0f MB/s (output)%s\n", name,
+                data.size() / 1e6, 100.0 * block.size() / data.size(), data.size() / 1e6 / encode,
+                data.size() / 1e6 / best, out == data ? "" : " WRONG");
 }
 
 void WriteFile(const fs::path& p, const std::vector<uint8_t>& bytes)
@@ -127,16 +132,38 @@ void BenchLoads()
     fs::remove_all(root);
 }
 
+// Packs a directory as velmoria-pack does.
+void BenchPack(const std::string& dir)
+{
+    PackNode tree = ReadDirectoryTree(dir);
+    size_t bytes = 0;
+    std::vector<const PackNode*> pending{&tree};
+    while (!pending.empty()) {
+        const PackNode* node = pending.back();
+        pending.pop_back();
+        bytes += node->data.size();
+        for (const PackNode& c : node->children)
+            pending.push_back(&c);
+    }
+    auto start = std::chrono::steady_clock::now();
+    std::vector<uint8_t> archive = PackArchive(tree, PackOptions{});
+    double seconds = Seconds(std::chrono::steady_clock::now() - start);
+    std::printf("Packing %s: %.1f MB -> %.1f MB (%.1f%%) in %.2f s\n", dir.c_str(), bytes / 1e6, archive.size() / 1e6,
+                100.0 * archive.size() / bytes, seconds);
+}
+
 }  // namespace
 
-int main()
+int main(int argc, char** argv)
 {
-    BenchDecode("text", TextData(4 << 20, 1));
-    BenchDecode("png-like", PngLikeData(4 << 20, 2));
+    if (argc > 1)
+        BenchPack(argv[1]);
+    BenchCodec("text", TextData(4 << 20, 1));
+    BenchCodec("png-like", PngLikeData(4 << 20, 2));
     std::vector<uint8_t> sprites(4 << 20);
     for (size_t i = 0; i < sprites.size(); ++i)
         sprites[i] = (i / 4096) % 3 == 0 ? uint8_t(i % 64 < 40 ? 0 : i) : uint8_t(i >> 10);
-    BenchDecode("raw-rgba", sprites);
+    BenchCodec("raw-rgba", sprites);
     BenchLoads();
     return 0;
 }

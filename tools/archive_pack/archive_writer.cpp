@@ -2,12 +2,13 @@
 
 #include "archive/archive_format.h"
 #include "archive/file_time.h"
-#include "tools/archive_pack/lz_encode.h"
+#include "tools/archive_pack/lz_encode_all.h"
 
 #include <algorithm>
 #include <climits>
 #include <deque>
 #include <stdexcept>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace {
@@ -56,9 +57,36 @@ std::vector<const PackNode*> SortedChildren(const PackNode& dir)
     return children;
 }
 
+// Every file of the tree that may be packed.
+void CollectPackable(const PackNode& node, std::vector<const PackNode*>& files)
+{
+    for (const PackNode& c : node.children) {
+        if (c.directory)
+            CollectPackable(c, files);
+        else if (!c.data.empty() && c.data.size() <= INT32_MAX)
+            files.push_back(&c);
+    }
+}
+
+// The LZ block of every packable file, keyed by its node.
+std::unordered_map<const PackNode*, std::vector<uint8_t>> EncodeFiles(const PackNode& root)
+{
+    std::vector<const PackNode*> files;
+    CollectPackable(root, files);
+    std::vector<const std::vector<uint8_t>*> inputs;
+    for (const PackNode* f : files)
+        inputs.push_back(&f->data);
+    std::vector<std::vector<uint8_t>> blocks = LzEncodeAll(inputs);
+    std::unordered_map<const PackNode*, std::vector<uint8_t>> byNode;
+    for (size_t i = 0; i < files.size(); ++i)
+        byNode.emplace(files[i], std::move(blocks[i]));
+    return byNode;
+}
+
 struct Layout {
     const PackOptions& options;
     uint32_t entrySize;
+    std::unordered_map<const PackNode*, std::vector<uint8_t>> blocks;  // packed ahead, when allowed
     std::vector<uint8_t> names;
     std::vector<uint8_t> entries;
     std::vector<uint8_t> records;
@@ -87,8 +115,8 @@ struct Layout {
         uint32_t offset = static_cast<uint32_t>(data.size());
         uint32_t size = static_cast<uint32_t>(node.data.size());
         uint32_t packed = kStored;
-        if (options.compress && options.version >= 2 && size > 0) {
-            std::vector<uint8_t> block = LzEncode(node.data.data(), size);
+        if (auto it = blocks.find(&node); it != blocks.end()) {
+            const std::vector<uint8_t>& block = it->second;
             if (block.size() < size) {
                 packed = static_cast<uint32_t>(block.size());
                 data.insert(data.end(), block.begin(), block.end());
@@ -121,7 +149,9 @@ PackedArchive LayOutArchive(const PackNode& root, const PackOptions& options)
 {
     if (options.version < 1 || options.version > kArchiveNewestVersion)
         throw std::runtime_error("archive versions are 1 to 5");
-    Layout layout{options, ArchiveEntrySize(options.version), {}, {}, {}, {}, {}};
+    Layout layout{options, ArchiveEntrySize(options.version), {}, {}, {}, {}, {}, {}};
+    if (options.compress && options.version >= 2)
+        layout.blocks = EncodeFiles(root);
 
     // Directories in breadth-first order; each one's entries are contiguous.
     struct Pending {

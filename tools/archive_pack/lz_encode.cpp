@@ -2,17 +2,31 @@
 
 #include "archive/archive_format.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 
 namespace {
 
 constexpr size_t kMinMatch = 4;
+// Chains link positions whose next five bytes hash alike: a four-byte match
+// saves at most one byte, and chains of four-byte repeats grow long in
+// structured data while their matches rarely pay.
+constexpr size_t kHashBytes = 5;
 constexpr size_t kMaxMatch = 8195;
 constexpr size_t kMaxDistance = size_t(1) << 24;
 constexpr int kMaxChain = 48;
+// Once a match is this long the chain is searched a quarter as deep.
+constexpr size_t kGoodMatch = 16;
+// A match shorter than this is put off when the next byte starts a better one.
+constexpr size_t kLazyMatch = 32;
 // A match this long is taken without looking further down the chain.
 constexpr size_t kNiceMatch = 128;
-constexpr int kHashBits = 16;
+// The hash table has about a slot per input byte: a smaller one fills the
+// chains with positions whose bytes differ, and each costs a cache miss.
+constexpr int kMinHashBits = 12;
+constexpr int kMaxHashBits = 24;
+constexpr uint32_t kNone = UINT32_MAX;
 
 uint8_t LeastFrequentByte(const uint8_t* data, size_t size)
 {
@@ -26,9 +40,10 @@ uint8_t LeastFrequentByte(const uint8_t* data, size_t size)
     return static_cast<uint8_t>(best);
 }
 
-uint32_t Hash4(const uint8_t* p)
+int HashBits(size_t size)
 {
-    return (LoadU32(p) * 2654435761u) >> (32 - kHashBits);
+    int bits = static_cast<int>(std::bit_width(size));
+    return std::clamp(bits, kMinHashBits, kMaxHashBits);
 }
 
 size_t DistanceBytes(size_t distance)
@@ -43,28 +58,64 @@ size_t MatchCost(size_t length, size_t distance)
     return 2 + (length - kMinMatch >= 32 ? 1 : 0) + DistanceBytes(distance);
 }
 
+// How many bytes from a and b agree, up to limit; eight at a time.
+size_t CommonLength(const uint8_t* a, const uint8_t* b, size_t limit)
+{
+    size_t n = 0;
+    while (n + 8 <= limit) {
+        uint64_t diff = LoadU64(a + n) ^ LoadU64(b + n);
+        if (diff != 0)
+            return n + static_cast<size_t>(std::countr_zero(diff) >> 3);
+        n += 8;
+    }
+    while (n < limit && a[n] == b[n])
+        ++n;
+    return n;
+}
+
+struct Match {
+    size_t length = 0;
+    size_t distance = 0;
+    ptrdiff_t saving = 0;  // bytes saved against literals; worth taking when above 0
+};
+
 class Encoder {
 public:
-    Encoder(const uint8_t* data, size_t size) : data_(data), size_(size), prev_(size, -1), head_(1u << kHashBits, -1) {}
+    Encoder(const uint8_t* data, size_t size)
+        : data_(data), size_(size), hashShift_(32 - HashBits(size)), prev_(size, kNone),
+          head_(size_t(1) << HashBits(size), kNone)
+    {
+    }
 
+    // Greedy with one step of lookahead: a match is put off for a literal
+    // when the match at the next byte saves more.
     std::vector<uint8_t> Run()
     {
         escape_ = LeastFrequentByte(data_, size_);
+        out_.reserve(kLzHeaderSize + size_ + size_ / 64);
         out_.assign(kLzHeaderSize, 0);
         size_t pos = 0;
+        Match match = Find(pos);
         while (pos < size_) {
-            size_t distance = 0;
-            size_t length = LongestMatch(pos, distance);
-            if (length >= kMinMatch && MatchCost(length, distance) < LiteralCost(pos, length)) {
-                EmitMatch(length, distance);
-                for (size_t i = 0; i < length; ++i)
-                    Insert(pos + i);
-                pos += length;
-            } else {
-                EmitLiteral(data_[pos]);
-                Insert(pos);
-                ++pos;
+            Insert(pos);
+            if (match.saving <= 0) {
+                EmitLiteral(data_[pos++]);
+                match = Find(pos);
+                continue;
             }
+            if (match.length < kLazyMatch) {
+                Match next = Find(pos + 1);
+                if (next.saving > match.saving) {
+                    EmitLiteral(data_[pos++]);
+                    match = next;
+                    continue;
+                }
+            }
+            EmitMatch(match.length, match.distance);
+            for (size_t i = 1; i < match.length; ++i)
+                Insert(pos + i);
+            pos += match.length;
+            match = Find(pos);
         }
         StoreU32(out_.data(), static_cast<uint32_t>(size_));
         StoreU32(out_.data() + 4, static_cast<uint32_t>(out_.size()));
@@ -75,51 +126,72 @@ public:
 private:
     const uint8_t* data_;
     size_t size_;
-    std::vector<int64_t> prev_;
-    std::vector<int64_t> head_;
+    int hashShift_;
+    // Positions fit 32 bits: an archive entry's size is 32 bits.
+    std::vector<uint32_t> prev_;
+    std::vector<uint32_t> head_;
     std::vector<uint8_t> out_;
     uint8_t escape_ = 0;
 
+    uint32_t Hash(const uint8_t* p) const
+    {
+        uint64_t key = LoadU32(p) | uint64_t(p[4]) << 32;
+        return static_cast<uint32_t>((key * 0xCF1BBCDCB7A56463ull) >> (32 + hashShift_));
+    }
+
     void Insert(size_t pos)
     {
-        if (pos + kMinMatch > size_)
+        if (pos + kHashBytes > size_)
             return;
-        uint32_t h = Hash4(data_ + pos);
+        uint32_t h = Hash(data_ + pos);
         prev_[pos] = head_[h];
-        head_[h] = static_cast<int64_t>(pos);
+        head_[h] = static_cast<uint32_t>(pos);
+    }
+
+    Match Find(size_t pos) const
+    {
+        Match m;
+        m.length = LongestMatch(pos, m.distance);
+        if (m.length >= kMinMatch)
+            m.saving = static_cast<ptrdiff_t>(LiteralCost(pos, m.length)) -
+                       static_cast<ptrdiff_t>(MatchCost(m.length, m.distance));
+        return m;
     }
 
     size_t LongestMatch(size_t pos, size_t& distance) const
     {
-        if (pos + kMinMatch > size_)
+        if (pos + kHashBytes > size_)
             return 0;
-        size_t limit = size_ - pos < kMaxMatch ? size_ - pos : kMaxMatch;
+        size_t limit = std::min(size_ - pos, kMaxMatch);
+        const uint8_t* here = data_ + pos;
         size_t best = 0;
-        int64_t candidate = head_[Hash4(data_ + pos)];
-        for (int chain = 0; candidate >= 0 && chain < kMaxChain; ++chain) {
-            size_t back = pos - static_cast<size_t>(candidate);
+        int chain = kMaxChain;
+        for (uint32_t candidate = head_[Hash(here)]; candidate != kNone && chain > 0;
+             candidate = prev_[candidate], --chain) {
+            size_t back = pos - candidate;
             if (back > kMaxDistance)
                 break;
-            size_t n = 0;
-            while (n < limit && data_[candidate + n] == data_[pos + n])
-                ++n;
+            const uint8_t* there = data_ + candidate;
+            // Only a candidate that agrees at the byte the best match ends on
+            // and in the first four (hashes collide) can beat it.
+            if ((best > 0 && there[best] != here[best]) || LoadU32(there) != LoadU32(here))
+                continue;
+            size_t n = kMinMatch + CommonLength(there + kMinMatch, here + kMinMatch, limit - kMinMatch);
             if (n > best) {
                 best = n;
                 distance = back;
                 if (n == limit || n >= kNiceMatch)
                     break;
+                if (n >= kGoodMatch)
+                    chain = std::min(chain, kMaxChain / 4);
             }
-            candidate = prev_[candidate];
         }
         return best;
     }
 
     size_t LiteralCost(size_t pos, size_t length) const
     {
-        size_t cost = 0;
-        for (size_t i = 0; i < length; ++i)
-            cost += data_[pos + i] == escape_ ? 2 : 1;
-        return cost;
+        return length + static_cast<size_t>(std::count(data_ + pos, data_ + pos + length, escape_));
     }
 
     void EmitLiteral(uint8_t b)

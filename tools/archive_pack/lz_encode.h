@@ -1,5 +1,5 @@
-// The LZ encoder of the packer: a greedy hash-chain matcher writing the
-// archive's LZ blocks (see archive/lz_decode.h for the format).
+// The LZ encoder of the packer: a hash-chain matcher with one step of
+// lookahead, writing the archive's LZ blocks (see archive/lz_decode.h for the format).
 #pragma once
 
 #include <cstddef>

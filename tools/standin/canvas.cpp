@@ -122,7 +122,7 @@ void Canvas::Glow(Box box, Rgba c)
         }
 }
 
-bool Canvas::WritePng(const std::string& path) const
+std::vector<uint8_t> Canvas::PngBytes() const
 {
     png_image image;
     std::memset(&image, 0, sizeof image);
@@ -130,5 +130,12 @@ bool Canvas::WritePng(const std::string& path) const
     image.width = static_cast<png_uint_32>(width_);
     image.height = static_cast<png_uint_32>(height_);
     image.format = PNG_FORMAT_RGBA;
-    return png_image_write_to_file(&image, path.c_str(), 0, pixels_.data(), 0, nullptr) != 0;
+    png_alloc_size_t size = 0;
+    if (!png_image_write_to_memory(&image, nullptr, &size, 0, pixels_.data(), 0, nullptr))
+        return {};
+    std::vector<uint8_t> bytes(size);
+    if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels_.data(), 0, nullptr))
+        return {};
+    bytes.resize(size);
+    return bytes;
 }

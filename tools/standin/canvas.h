@@ -40,7 +40,8 @@ public:
     // Colour fading out from the centre of box to its inscribed ellipse.
     void Glow(Box box, Rgba c);
 
-    bool WritePng(const std::string& path) const;
+    // The canvas as an RGBA PNG file; empty when the encoder fails.
+    std::vector<uint8_t> PngBytes() const;
 
 private:
     int32_t width_;

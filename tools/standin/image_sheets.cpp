@@ -1,5 +1,7 @@
 #include "tools/standin/image_sheets.h"
 
+#include "tools/file_bytes.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -216,7 +218,8 @@ bool ImageSheets::Write(const DataDir& dir, std::string& error) const
     for (const std::string& key : order_) {
         const ImageSheet& sheet = sheets_.at(key);
         std::string path = dir.PathFor(sheet.path);
-        if (!DrawSheet(sheet).WritePng(path)) {
+        std::vector<uint8_t> png = DrawSheet(sheet).PngBytes();
+        if (png.empty() || !WriteFileIfChanged(path, png)) {
             error = "cannot write " + path;
             return false;
         }

@@ -26,7 +26,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "velmoria-standin: %s\n", error.c_str());
         return 1;
     }
-    std::printf("velmoria-standin: %s: %zu images, %zu sound effects, %zu fonts\n", outDir.c_str(),
-                summary.images, summary.sounds, summary.fonts);
+    std::printf("velmoria-standin: %s: %zu images, %zu sound effects, %zu fonts, %zu music files, %zu movies\n",
+                outDir.c_str(), summary.images, summary.sounds, summary.fonts, summary.music, summary.movies);
     return 0;
 }

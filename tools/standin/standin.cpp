@@ -1,17 +1,18 @@
 #include "tools/standin/standin.h"
 
 #include "shell/resource_catalogue.h"
+#include "tools/file_bytes.h"
 #include "tools/standin/data_dir.h"
 #include "tools/standin/font_rename.h"
 #include "tools/standin/image_sheets.h"
 #include "tools/standin/manifest.h"
+#include "tools/standin/media_lists.h"
 #include "tools/standin/wav.h"
 
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -25,27 +26,13 @@ struct SoundPlan {
 // Everything staged for one run.
 struct Build {
     DataDir dir;
+    fs::path manifestDir;  // lists named in the manifest are relative to it
     ImageSheets images;
     std::map<std::string, SoundPlan> sounds;
     std::vector<std::string> soundOrder;
     size_t fonts = 0;
+    MediaLists media;
 };
-
-bool ReadFile(const std::string& path, std::vector<uint8_t>& out)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return true;
-}
-
-bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(out);
-}
 
 SoundPlan& Sound(Build& b, const std::string& gamePath)
 {
@@ -94,7 +81,7 @@ bool HandleConfig(const ManifestEntry& e, Build& b, std::string& error)
 bool HandleFont(const ManifestEntry& e, Build& b, std::string& error)
 {
     std::vector<uint8_t> bytes;
-    if (!ReadFile(e.Text("from"), bytes)) {
+    if (!ReadFileBytes(e.Text("from"), bytes)) {
         error = "cannot read the font " + e.Text("from") + " (installed by scripts/install-deps.sh)";
         return false;
     }
@@ -103,7 +90,7 @@ bool HandleFont(const ManifestEntry& e, Build& b, std::string& error)
         return false;
     }
     ++b.fonts;
-    if (WriteFile(b.dir.PathFor(e.path), bytes))
+    if (WriteFileIfChanged(b.dir.PathFor(e.path), bytes))
         return true;
     error = "cannot write " + e.path;
     return false;
@@ -132,6 +119,29 @@ bool HandleSound(const ManifestEntry& e, Build& b, std::string& error)
     return ok;
 }
 
+// The list file a music or movie line names, beside the manifest.
+bool ListPath(const ManifestEntry& e, const Build& b, std::string& path, std::string& error)
+{
+    if (!e.Has("list")) {
+        error = "no list=FILE";
+        return false;
+    }
+    path = (b.manifestDir / e.Text("list")).string();
+    return true;
+}
+
+bool HandleMusic(const ManifestEntry& e, Build& b, std::string& error)
+{
+    std::string list;
+    return ListPath(e, b, list, error) && b.media.AddMusic(e, list, error);
+}
+
+bool HandleMovie(const ManifestEntry& e, Build& b, std::string& error)
+{
+    std::string list;
+    return ListPath(e, b, list, error) && b.media.AddMovies(e, list, error);
+}
+
 struct KindHandler {
     const char* kind;
     bool (*handle)(const ManifestEntry&, Build&, std::string&);
@@ -140,7 +150,8 @@ struct KindHandler {
 // A new kind of file: one handler here.
 constexpr KindHandler kHandlers[] = {
     {"dir", HandleDir},     {"config", HandleConfig}, {"font", HandleFont},
-    {"image", HandleImage}, {"sound", HandleSound},
+    {"image", HandleImage}, {"sound", HandleSound},   {"music", HandleMusic},
+    {"movie", HandleMovie},
 };
 
 bool HandleEntry(const ManifestEntry& e, Build& b, std::string& error)
@@ -160,7 +171,7 @@ bool WriteSounds(const Build& b, std::string& error)
 {
     for (const std::string& key : b.soundOrder) {
         const SoundPlan& plan = b.sounds.at(key);
-        if (!WriteFile(b.dir.PathFor(plan.path), WavBytes(ToneSamples(plan.tone)))) {
+        if (!WriteFileIfChanged(b.dir.PathFor(plan.path), EncodeWav(ToneSamples(plan.tone)))) {
             error = "cannot write " + plan.path;
             return false;
         }
@@ -171,12 +182,12 @@ bool WriteSounds(const Build& b, std::string& error)
 }  // namespace
 
 bool BuildStandinData(const std::string& outDir, const std::string& manifestPath,
-                      StandinSummary& summary, std::string& error)
+                      StandinSummary& summary, std::string& error, const StandinOptions& options)
 {
     std::vector<ManifestEntry> entries;
     if (!LoadManifest(manifestPath, entries, error))
         return false;
-    Build b{DataDir(outDir), {}, {}, {}, 0};
+    Build b{DataDir(outDir), fs::path(manifestPath).parent_path(), {}, {}, {}, 0, {}};
     b.images.AddCatalogue(CatalogueLoads());
     AddCatalogueSounds(b);
     for (const ManifestEntry& e : entries)
@@ -184,6 +195,9 @@ bool BuildStandinData(const std::string& outDir, const std::string& manifestPath
             return false;
     if (!b.images.Write(b.dir, error) || !WriteSounds(b, error))
         return false;
-    summary = {b.images.Count(), b.soundOrder.size(), b.fonts};
+    if (options.media && !b.media.Write(b.dir, error))
+        return false;
+    summary = {b.images.Count(), b.soundOrder.size(), b.fonts, options.media ? b.media.MusicCount() : 0,
+               options.media ? b.media.MovieCount() : 0};
     return true;
 }

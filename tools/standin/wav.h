@@ -1,5 +1,8 @@
-// Short tones as WAV files: 16-bit PCM, mono, 22050 Hz.
+// Short tones for the sound effects: mono, 22050 Hz, written as 16-bit WAV
+// with the synthesiser's encoder (EncodeWav).
 #pragma once
+
+#include "tools/audio_synth.h"
 
 #include <cstdint>
 #include <string>
@@ -17,6 +20,4 @@ inline constexpr int32_t kWavRate = 22050;
 
 bool ParseWave(const std::string& name, Wave& out);
 // The samples of a tone with a short attack and a fading tail.
-std::vector<int16_t> ToneSamples(const Tone& tone);
-// The bytes of a RIFF/WAVE file holding the samples.
-std::vector<uint8_t> WavBytes(const std::vector<int16_t>& samples);
+SynthPcm ToneSamples(const Tone& tone);
