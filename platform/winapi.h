@@ -18,7 +18,8 @@ enum WinMsgBoxIcon : int32_t { WinMbIconNone = 0, WinMbIconWarning = 1, WinMbIco
 enum WinMsgBoxAnswer : int32_t { WinIdOk = 1, WinIdCancel = 2, WinIdYes = 6, WinIdNo = 7 };
 // Shows a modal box (usable before SysInit). With KIT_MSGBOX_ANSWER set
 // (yes, no, cancel, ok), on the headless backend, or with no display, the
-// box is answered without a window and its text goes to stderr.
+// box is answered without a window and its text goes to stderr: with the
+// variable's answer; headless, with the first button; with no display, No.
 WinMsgBoxAnswer WinMessageBox(const char* text, const char* caption, WinMsgBoxButtons buttons,
                               WinMsgBoxIcon icon);
 

@@ -9,6 +9,9 @@
 #include <cstdint>
 #include <string>
 
+class TextFont;
+struct ShaderVertex;
+
 struct WindowSettings {
     int32_t width = 640;
     int32_t height = 480;
@@ -42,6 +45,17 @@ struct DrawCall {
     DrawState state;
     const char* text = nullptr;  // text draws: the UTF-8 text
     int32_t font = 0;            // text draws: the font handle (0 = the default font)
+    TextFont* textFont = nullptr;  // text draws: the font to draw with (null: none found)
+};
+
+// One GfxDrawShaderPrimitives call with its program, texture and constants.
+struct ShaderDrawCall {
+    const ShaderVertex* vertices = nullptr;
+    int32_t vertexCount = 0;
+    uint32_t program = 0;   // what CreatePixelShader returned
+    ImageView texture;      // stage 0; sampled as a whole with coordinates 0..1
+    float constants[4] = {};  // register 0
+    DrawState state;
 };
 
 class Backend {
@@ -69,12 +83,23 @@ public:
     // Textures. rgba may be null (a cleared texture). Returns 0 on failure.
     // Whether pixels are needed at all: the headless backend only wants sizes.
     virtual bool WantsPixels() const = 0;
+    // A texture made without pixels is cleared to transparent black.
     virtual uint32_t CreateTexture(int32_t w, int32_t h, const uint8_t* rgba) = 0;
+    // Replaces a w x h rectangle of a texture (rgba tightly packed).
+    virtual void UpdateTexture(uint32_t texture, int32_t x, int32_t y, int32_t w, int32_t h,
+                               const uint8_t* rgba) = 0;
     virtual void DeleteTexture(uint32_t texture) = 0;
 
-    // Drawing.
+    // Pixel shaders: GLSL fragment source, or "" for the built-in program of
+    // that name ("ripple", "mosaic", "gauss"). Returns 0 when neither works.
+    virtual uint32_t CreatePixelShader(const std::string& name, const std::string& glsl) = 0;
+    virtual void DeletePixelShader(uint32_t program) = 0;
+
+    // Drawing. Draw takes image, primitive and text draws, screen copies
+    // (GfxCopyScreenToImage) and image filters (GfxFilterImage).
     virtual bool Clear() = 0;
     virtual void Draw(const DrawCall& call) = 0;
+    virtual void DrawShader(const ShaderDrawCall& call) = 0;
 
     // A message box with a window; false when none can be shown.
     virtual bool ShowMessageBox(const char* text, const char* caption, int32_t buttons,

@@ -1,6 +1,8 @@
 // Fonts and text.
 #include "platform/core/kit_state.h"
+#include "platform/core/text_font.h"
 #include "platform/core/trace.h"
+#include "platform/core/utf8.h"
 #include "platform/kit.h"
 
 #include <cstdarg>
@@ -11,11 +13,13 @@ namespace {
 int32_t SubmitText(KitOp op, int32_t x, int32_t y, const char* text, uint32_t color, int32_t font,
                    uint32_t edgeColor)
 {
-    bool ok = text && (font == 0 || gKit.fonts.Find(font));
+    KitFont* look = font == 0 ? &gKit.defaultFont : gKit.fonts.Find(font);
+    bool ok = text && look;
     KitTraceAdd(op, ok ? 0 : -1, {double(x), double(y), double(color), double(font), double(edgeColor)},
                 text);
     if (!ok)
         return -1;
+    Backend& backend = KitBackend();
     DrawCall call;
     call.op = static_cast<int32_t>(op);
     call.args[0] = x;
@@ -27,18 +31,20 @@ int32_t SubmitText(KitOp op, int32_t x, int32_t y, const char* text, uint32_t co
     call.state = gKit.draw;
     call.text = text;
     call.font = font;
-    KitBackend().Draw(call);
+    // The headless backend draws nothing, so it never needs the font itself.
+    call.textFont = backend.Headless() ? nullptr : KitTextFontFor(*look);
+    backend.Draw(call);
     return 0;
 }
 
-// Code points of a UTF-8 text, up to byteLength bytes (all of it when negative).
-int32_t CountCodePoints(const char* text, int32_t byteLength)
+// Without any font file, a text is taken to be half the size wide per character.
+int32_t EstimatedWidth(const char* text, int32_t byteLength, int32_t size)
 {
     int32_t n = 0;
-    for (int32_t i = 0; text[i] && (byteLength < 0 || i < byteLength); ++i)
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
-            ++n;
-    return n;
+    Utf8Reader reader(text, byteLength);
+    for (uint32_t cp; reader.Next(cp);)
+        ++n;
+    return n * size / 2;
 }
 
 }  // namespace
@@ -74,24 +80,28 @@ int32_t FntDrawFormat(int32_t x, int32_t y, uint32_t color, int32_t font, const 
 void FntSetDefaultFace(const char* face, int32_t handleHint)
 {
     gKit.defaultFont.face = face ? face : "";
+    gKit.defaultFont.drawnEpoch = -1;
     KitTraceAdd(KitOp::FntSetDefaultFace, 0, {double(handleHint)}, face);
 }
 
 void FntSetDefaultType(int32_t type)
 {
     gKit.defaultFont.type = type;
+    gKit.defaultFont.drawnEpoch = -1;
     KitTraceAdd(KitOp::FntSetDefaultType, 0, {double(type)});
 }
 
 void FntSetDefaultThickness(int32_t thickness)
 {
     gKit.defaultFont.thickness = thickness;
+    gKit.defaultFont.drawnEpoch = -1;
     KitTraceAdd(KitOp::FntSetDefaultThickness, 0, {double(thickness)});
 }
 
 void FntSetDefaultSize(int32_t size)
 {
     gKit.defaultFont.size = size;
+    gKit.defaultFont.drawnEpoch = -1;
     KitTraceAdd(KitOp::FntSetDefaultSize, 0, {double(size)});
 }
 
@@ -103,7 +113,12 @@ int32_t FntDrawDefaultString(int32_t x, int32_t y, const char* text, uint32_t co
 
 int32_t FntGetDefaultStringWidth(const char* text, int32_t byteLength, int32_t vertical)
 {
-    int32_t width = text ? CountCodePoints(text, byteLength) * gKit.defaultFont.size / 2 : 0;
+    int32_t width = 0;
+    if (text) {
+        TextFont* font = KitTextFontFor(gKit.defaultFont);
+        width = font ? font->Layout(text, byteLength, nullptr)
+                     : EstimatedWidth(text, byteLength, gKit.defaultFont.size);
+    }
     KitTraceAdd(KitOp::FntGetDefaultStringWidth, width, {double(byteLength), double(vertical)}, text);
     return width;
 }

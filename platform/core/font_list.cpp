@@ -10,6 +10,7 @@
 namespace {
 
 std::vector<PrivateFontFace> gFaces;
+int32_t gGeneration = 0;
 
 // UTF-16BE (the usual encoding of name records) to UTF-8.
 std::string Utf16BeToUtf8(const uint8_t* s, size_t bytes)
@@ -65,26 +66,34 @@ void CollectNames(FT_Face face, std::vector<std::string>& names)
 
 }  // namespace
 
-int32_t FontListAdd(const std::string& resolvedPath)
+bool ReadFontFileFaces(const std::string& path, std::vector<PrivateFontFace>& out)
 {
     FT_Library lib;
     if (FT_Init_FreeType(&lib) != 0)
-        return 0;
-    int32_t added = 0;
+        return false;
+    bool any = false;
     FT_Long faceCount = 1;
     for (FT_Long i = 0; i < faceCount; ++i) {
         FT_Face face;
-        if (FT_New_Face(lib, resolvedPath.c_str(), i, &face) != 0)
+        if (FT_New_Face(lib, path.c_str(), i, &face) != 0)
             break;
         faceCount = face->num_faces;
-        PrivateFontFace entry{resolvedPath, static_cast<int32_t>(i), {}};
+        PrivateFontFace entry{path, static_cast<int32_t>(i), {}, face->style_flags == 0};
         CollectNames(face, entry.names);
-        gFaces.push_back(std::move(entry));
+        out.push_back(std::move(entry));
         FT_Done_Face(face);
-        ++added;
+        any = true;
     }
     FT_Done_FreeType(lib);
-    return added;
+    return any;
+}
+
+int32_t FontListAdd(const std::string& resolvedPath)
+{
+    size_t before = gFaces.size();
+    ReadFontFileFaces(resolvedPath, gFaces);
+    ++gGeneration;
+    return static_cast<int32_t>(gFaces.size() - before);
 }
 
 bool FontListRemove(const std::string& resolvedPath)
@@ -93,10 +102,16 @@ bool FontListRemove(const std::string& resolvedPath)
                              [&](const PrivateFontFace& f) { return f.path == resolvedPath; });
     bool found = it != gFaces.end();
     gFaces.erase(it, gFaces.end());
+    ++gGeneration;
     return found;
 }
 
 const std::vector<PrivateFontFace>& FontListFaces()
 {
     return gFaces;
+}
+
+int32_t FontListGeneration()
+{
+    return gGeneration;
 }

@@ -1,6 +1,8 @@
 // Drawing: state, image and primitive draws, screen copies and pixel shaders.
 #include "archive/stream.h"
+#include "platform/core/debug_overlay.h"
 #include "platform/core/kit_state.h"
+#include "platform/core/mov.h"
 #include "platform/core/trace.h"
 #include "platform/fs.h"
 #include "platform/kit.h"
@@ -8,11 +10,23 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <string_view>
+#include <vector>
 
 namespace {
 
 // Traces the call and hands it to the backend. Image draws on a handle that
 // is not a live image draw nothing and give -1.
+// A movie shows the picture of its current position: upload it when it changed.
+void RefreshMovieTexture(int32_t handle, const KitImage& image)
+{
+    int32_t w = 0, h = 0;
+    bool changed = false;
+    const uint8_t* rgba = MovieFrameForDraw(handle, w, h, changed);
+    if (rgba && changed && w == image.width && h == image.height)
+        KitBackend().UpdateTexture(KitImageView(image).texture, 0, 0, w, h, rgba);
+}
+
 int32_t Submit(KitOp op, int32_t imageHandle, std::initializer_list<double> args)
 {
     bool needsImage = op != KitOp::GfxDrawBox && op != KitOp::GfxDrawCircle && op != KitOp::GfxDrawLine;
@@ -23,6 +37,8 @@ int32_t Submit(KitOp op, int32_t imageHandle, std::initializer_list<double> args
         return result;
     DrawCall call;
     call.op = static_cast<int32_t>(op);
+    if (image && image->movie)
+        RefreshMovieTexture(imageHandle, *image);
     if (image)
         call.image = KitImageView(*image);
     call.argCount = static_cast<int32_t>(std::min<size_t>(args.size(), 14));
@@ -43,6 +59,21 @@ std::string ShaderNameOf(const char* path)
     for (char& c : base)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return base;
+}
+
+// GLSL fragment source, as our data ships the shaders; anything else (such
+// as compiled shader code) is not text.
+bool LooksLikeGlsl(const std::vector<uint8_t>& bytes)
+{
+    if (std::find(bytes.begin(), bytes.end(), uint8_t(0)) != bytes.end())
+        return false;
+    std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    return text.find("void main") != std::string_view::npos;
+}
+
+bool IsBuiltInShader(const std::string& name)
+{
+    return name == "ripple" || name == "mosaic" || name == "gauss";
 }
 
 }  // namespace
@@ -74,8 +105,10 @@ int32_t GfxClearScreen()
 int32_t GfxPresent()
 {
     KitTraceAdd(KitOp::GfxPresent, 0, {});
-    if (gKit.started)
+    if (gKit.started) {
+        DebugOverlayDraw();
         KitBackend().Present();
+    }
     return 0;
 }
 
@@ -218,15 +251,24 @@ int32_t GfxFilterImage(int32_t image, int32_t filter)
     return Submit(KitOp::GfxFilterImage, image, {double(image), double(filter)});
 }
 
+// A file of GLSL source is compiled as it is; any other file that opens
+// gives the built-in program named like it, when there is one.
 int32_t GfxLoadPixelShader(const char* path)
 {
     int32_t result = -1;
     std::string name = ShaderNameOf(path);
-    if (name == "ripple" || name == "mosaic" || name == "gauss") {
-        uint32_t stream = StreamOpen(path, 0, 0, 0);
-        if (stream != 0) {
-            StreamClose(stream);
-            result = gKit.shaders.Add(gKit.space, KitShader{name});
+    std::vector<uint8_t> bytes;
+    if (path && StreamReadAll(path, bytes)) {
+        std::string glsl;
+        if (LooksLikeGlsl(bytes))
+            glsl.assign(bytes.begin(), bytes.end());
+        if (!glsl.empty() || IsBuiltInShader(name)) {
+            uint32_t program = KitBackend().CreatePixelShader(name, glsl);
+            if (program != 0) {
+                result = gKit.shaders.Add(gKit.space, KitShader{name, program});
+                if (result < 0)
+                    KitBackend().DeletePixelShader(program);
+            }
         }
     }
     KitTraceAdd(KitOp::GfxLoadPixelShader, result, {}, path);
@@ -235,6 +277,8 @@ int32_t GfxLoadPixelShader(const char* path)
 
 void GfxDeleteAllShaders()
 {
+    for (auto& [handle, shader] : gKit.shaders)
+        KitBackend().DeletePixelShader(shader.program);
     gKit.shaders.Clear();
     KitTraceAdd(KitOp::GfxDeleteAllShaders, 0, {});
 }
@@ -266,10 +310,21 @@ void GfxSetShaderConstant(int32_t reg, const float* values, int32_t count)
 int32_t GfxDrawShaderPrimitives(const ShaderVertex* vertices, int32_t vertexCount,
                                 int32_t primitiveType)
 {
-    bool ok = vertices && vertexCount > 0 && primitiveType == KitPrimitiveTriangleList &&
-              gKit.shaders.Find(gKit.pixelShader) && KitFindImage(gKit.shaderTexture);
+    const KitShader* shader = gKit.shaders.Find(gKit.pixelShader);
+    const KitImage* image = KitFindImage(gKit.shaderTexture);
+    bool ok = vertices && vertexCount > 0 && primitiveType == KitPrimitiveTriangleList && shader && image;
     KitTraceAdd(KitOp::GfxDrawShaderPrimitives, ok ? 0 : -1,
                 {double(vertexCount), double(primitiveType), double(gKit.pixelShader),
                  double(gKit.shaderTexture)});
-    return ok ? 0 : -1;
+    if (!ok)
+        return -1;
+    ShaderDrawCall call;
+    call.vertices = vertices;
+    call.vertexCount = vertexCount;
+    call.program = shader->program;
+    call.texture = KitImageView(*image);
+    std::copy_n(gKit.shaderConstants, 4, call.constants);
+    call.state = gKit.draw;
+    KitBackend().DrawShader(call);
+    return 0;
 }

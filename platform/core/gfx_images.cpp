@@ -3,6 +3,7 @@
 #include "platform/core/kit_state.h"
 #include "platform/core/png_decode.h"
 #include "platform/core/snd_kit.h"
+#include "platform/core/text_font.h"
 #include "platform/core/trace.h"
 #include "platform/fs.h"
 #include "platform/kit.h"
@@ -128,8 +129,11 @@ int32_t LoadMovieImage(const char* path)
 
 void KitResetState()
 {
+    KitTextFontsReset();
     for (auto& [key, tex] : gKit.textures)
         KitBackend().DeleteTexture(tex.backendId);
+    for (auto& [handle, shader] : gKit.shaders)
+        KitBackend().DeletePixelShader(shader.program);
     gKit = KitState{};
 }
 
@@ -225,6 +229,8 @@ int32_t GfxDeleteHandle(int32_t handle, int32_t flags)
         gKit.images.Erase(handle);
         ReleaseTexture(texture);
     } else if (!SndRelease(handle) && !gKit.fonts.Erase(handle)) {
+        if (KitShader* shader = gKit.shaders.Find(handle))
+            KitBackend().DeletePixelShader(shader->program);
         gKit.shaders.Erase(handle);
     }
     KitTraceAdd(KitOp::GfxDeleteHandle, 0, {double(handle), double(flags)});

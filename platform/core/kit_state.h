@@ -73,10 +73,14 @@ struct KitFont {
     int32_t type = 19;
     int32_t edgeSize = -1;
     bool italic = false;
+    // The font that draws this look, kept from its first use (KitTextFontFor).
+    TextFont* drawnBy = nullptr;
+    int32_t drawnEpoch = -1;
 };
 
 struct KitShader {
-    std::string name;  // "ripple", "mosaic" or "gauss"
+    std::string name;      // the file's name: "ripple", "mosaic", "gauss", ...
+    uint32_t program = 0;  // the backend's program
 };
 
 struct KitState {
@@ -106,7 +110,8 @@ struct KitState {
 
     KitFont defaultFont{"IPA Pゴシック", 16, 6, 19, -1, false};
 
-    std::deque<std::string> debugLines;
+    std::deque<std::string> debugLines;  // the debug print's last lines
+    bool debugLineOpen = false;          // the last line has no "\n" yet
 };
 
 extern KitState gKit;

@@ -1,5 +1,6 @@
 // Start-up, window settings, message pump, clock and the debug print.
 #include "archive/archive_routing.h"
+#include "platform/core/debug_overlay.h"
 #include "platform/core/kit_state.h"
 #include "platform/core/snd_kit.h"
 #include "platform/core/trace.h"
@@ -9,10 +10,6 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
-
-namespace {
-constexpr size_t kDebugLinesKept = 24;
-}
 
 void SysSetLogFile(int32_t enabled)
 {
@@ -87,10 +84,6 @@ void SysDebugPrintf(const char* format, ...)
     va_start(args, format);
     vsnprintf(text, sizeof text, format ? format : "", args);
     va_end(args);
-    gKit.debugLines.emplace_back(text);
-    if (gKit.debugLines.size() > kDebugLinesKept)
-        gKit.debugLines.pop_front();
-    if (const char* env = std::getenv("KIT_DEBUG_PRINT"); env && *env && *env != '0')
-        std::fputs(text, stderr);
+    DebugOverlayPrint(text);
     KitTraceAdd(KitOp::SysDebugPrintf, 0, {}, text);
 }

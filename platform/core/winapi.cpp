@@ -90,6 +90,8 @@ WinMsgBoxAnswer WinMessageBox(const char* text, const char* caption, WinMsgBoxBu
         int32_t shown = 0;
         if (KitBackend().ShowMessageBox(text, caption, buttons, icon, shown))
             return FitAnswer(static_cast<WinMsgBoxAnswer>(shown), buttons);
+        // No display to ask on: a question is answered No (the game then runs in a window).
+        answer = WinIdNo;
     }
     std::fprintf(stderr, "[%s] %s\n", caption ? caption : "", text ? text : "");
     return FitAnswer(answer, buttons);

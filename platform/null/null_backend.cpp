@@ -8,8 +8,12 @@
 
 bool NullBackend::Init(const WindowSettings&)
 {
-    if (const char* frames = std::getenv("KIT_NULL_FRAMES"); frames && *frames)
-        frameLimit_ = std::strtoll(frames, nullptr, 10);
+    for (const char* var : {"KIT_NULL_FRAMES", "KIT_MAX_FRAMES"}) {
+        if (const char* frames = std::getenv(var); frames && *frames) {
+            frameLimit_ = std::strtoll(frames, nullptr, 10);
+            break;
+        }
+    }
     if (const char* path = std::getenv("KIT_NULL_INPUT"); path && *path) {
         std::ifstream file(path, std::ios::binary);
         if (!file) {

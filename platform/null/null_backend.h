@@ -26,10 +26,16 @@ public:
 
     bool WantsPixels() const override { return false; }
     uint32_t CreateTexture(int32_t w, int32_t h, const uint8_t* rgba) override;
+    void UpdateTexture(uint32_t, int32_t, int32_t, int32_t, int32_t, const uint8_t*) override {}
     void DeleteTexture(uint32_t) override {}
+
+    // Nothing is compiled: every program the kit asks for exists.
+    uint32_t CreatePixelShader(const std::string&, const std::string&) override { return 1; }
+    void DeletePixelShader(uint32_t) override {}
 
     bool Clear() override { return true; }
     void Draw(const DrawCall&) override {}
+    void DrawShader(const ShaderDrawCall&) override {}
 
     bool ShowMessageBox(const char*, const char*, int32_t, int32_t, int32_t&) override
     {

@@ -1,46 +1,76 @@
 #include "platform/sdl/sdl_backend.h"
 
+#include "platform/core/screen_layout.h"
 #include "platform/kit.h"
+#include "platform/sdl/gl_renderer.h"
 #include "platform/sdl/sdl_keymap.h"
 #include "platform/winapi.h"
 
-#include <GL/gl.h>
-
-#include <cmath>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+
+namespace {
+
+bool EnvFlag(const char* name)
+{
+    const char* v = std::getenv(name);
+    return v && *v && std::strcmp(v, "0") != 0;
+}
+
+int64_t EnvCount(const char* name)
+{
+    const char* v = std::getenv(name);
+    return (v && *v) ? std::max<int64_t>(std::strtoll(v, nullptr, 10), 0) : 0;
+}
+
+}  // namespace
+
+SdlBackend::SdlBackend() = default;
+SdlBackend::~SdlBackend() = default;
+
+bool SdlBackend::CreateWindowAndContext(const WindowSettings& settings)
+{
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    int32_t w = 0, h = 0;
+    WindowSizeFor(KitScreenWidth, KitScreenHeight, settings.scaleX, settings.scaleY, w, h);
+    fullScreen_ = !settings.windowed;
+    Uint32 flags = SDL_WINDOW_OPENGL | (fullScreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               w, h, flags);
+    if (!window_) {
+        std::fprintf(stderr, "window: %s\n", SDL_GetError());
+        return false;
+    }
+    gl_ = SDL_GL_CreateContext(window_);
+    if (!gl_) {
+        std::fprintf(stderr, "OpenGL 3.3: %s\n", SDL_GetError());
+        return false;
+    }
+    // The game paces itself; waiting for the display would fight it.
+    SDL_GL_SetSwapInterval(0);
+    renderer_ = std::make_unique<GlRenderer>();
+    return renderer_->Init(KitScreenWidth, KitScreenHeight);
+}
 
 bool SdlBackend::Init(const WindowSettings& settings)
 {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER | SDL_INIT_TIMER) != 0)
         return false;
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    int w = static_cast<int>(std::lround(settings.width * settings.scaleX));
-    int h = static_cast<int>(std::lround(settings.height * settings.scaleY));
-    if (w <= 0 || h <= 0) {
-        w = settings.width;
-        h = settings.height;
-    }
-    Uint32 flags = SDL_WINDOW_OPENGL | (settings.windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               w, h, flags);
-    if (!window_) {
-        SDL_Quit();
+    if (!CreateWindowAndContext(settings)) {
+        Shutdown();
         return false;
     }
-    gl_ = SDL_GL_CreateContext(window_);
-    if (!gl_) {
-        SDL_DestroyWindow(window_);
-        window_ = nullptr;
-        SDL_Quit();
-        return false;
-    }
-    SDL_GL_SetSwapInterval(0);
     OpenFirstPad();
     closed_ = false;
     focused_ = true;
+    pumps_ = 0;
+    frameLimit_ = EnvCount("KIT_MAX_FRAMES");
+    forceRunWhileInactive_ = EnvFlag("KIT_RUN_INACTIVE");
     return true;
 }
 
@@ -49,6 +79,9 @@ void SdlBackend::Shutdown()
     if (pad_)
         SDL_GameControllerClose(pad_);
     pad_ = nullptr;
+    if (renderer_)
+        renderer_->Shutdown();
+    renderer_.reset();
     if (gl_)
         SDL_GL_DeleteContext(gl_);
     gl_ = nullptr;
@@ -102,15 +135,22 @@ bool SdlBackend::PumpEvents()
     while (SDL_PollEvent(&e))
         HandleEvent(e);
     // An inactive window holds the game until it is active again.
-    while (!closed_ && !focused_ && !runWhileInactive_) {
+    while (!closed_ && !focused_ && !runWhileInactive_ && !forceRunWhileInactive_) {
         if (SDL_WaitEventTimeout(&e, 100))
             HandleEvent(e);
     }
+    if (frameLimit_ > 0 && ++pumps_ > frameLimit_)
+        closed_ = true;
     return closed_;
 }
 
 void SdlBackend::Present()
 {
+    if (!renderer_)
+        return;
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    renderer_->Present(w, h, fullScreen_);
     SDL_GL_SwapWindow(window_);
 }
 
@@ -143,33 +183,59 @@ uint32_t SdlBackend::GetPadBits(double deadZone)
 
 uint32_t SdlBackend::CreateTexture(int32_t w, int32_t h, const uint8_t* rgba)
 {
-    GLuint tex = 0;
-    glGenTextures(1, &tex);
-    if (tex == 0)
-        return 0;
-    glBindTexture(GL_TEXTURE_2D, tex);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-    return tex;
+    return renderer_ ? renderer_->CreateTexture(w, h, rgba) : 0;
+}
+
+void SdlBackend::UpdateTexture(uint32_t texture, int32_t x, int32_t y, int32_t w, int32_t h,
+                               const uint8_t* rgba)
+{
+    if (renderer_ && texture)
+        renderer_->UpdateTexture(texture, x, y, w, h, rgba);
 }
 
 void SdlBackend::DeleteTexture(uint32_t texture)
 {
-    GLuint tex = texture;
-    if (tex && gl_)
-        glDeleteTextures(1, &tex);
+    if (renderer_ && texture)
+        renderer_->DeleteTexture(texture);
+}
+
+uint32_t SdlBackend::CreatePixelShader(const std::string& name, const std::string& glsl)
+{
+    return renderer_ ? renderer_->CreatePixelShader(name, glsl) : 0;
+}
+
+void SdlBackend::DeletePixelShader(uint32_t program)
+{
+    if (renderer_)
+        renderer_->DeletePixelShader(program);
 }
 
 bool SdlBackend::Clear()
 {
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
+    if (!renderer_)
+        return false;
+    renderer_->Clear();
     return true;
 }
 
-void SdlBackend::Draw(const DrawCall&)
+void SdlBackend::Draw(const DrawCall& call)
 {
+    if (renderer_)
+        renderer_->Draw(call);
+}
+
+void SdlBackend::DrawShader(const ShaderDrawCall& call)
+{
+    if (renderer_)
+        renderer_->DrawShader(call);
+}
+
+bool SdlBackend::ReadScreen(std::vector<uint8_t>& rgba)
+{
+    if (!renderer_)
+        return false;
+    renderer_->ReadScreen(rgba);
+    return true;
 }
 
 bool SdlBackend::ShowMessageBox(const char* text, const char* caption, int32_t buttons,

@@ -1,5 +1,6 @@
 #include "platform/core/backend.h"
 #include "platform/null/null_backend.h"
+#include "platform/sdl/sdl_backend.h"
 #include "platform/winapi.h"
 #include "tests/support/temp_dir.h"
 
@@ -54,6 +55,25 @@ TEST(MessageBox, AnsweredFromTheEnvironmentWithoutAWindow)
         EXPECT_EQ(WinMessageBox("text", "caption", c.buttons, WinMbIconQuestion), c.answer) << c.env;
     }
     unsetenv("KIT_MSGBOX_ANSWER");
+}
+
+// The real backend with no display to show the box on: the question is
+// answered No, so the game starts in a window.
+TEST(MessageBox, WithoutADisplayTheQuestionIsAnsweredNo)
+{
+    pid_t child = fork();
+    if (child == 0) {
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
+        unsetenv("KIT_MSGBOX_ANSWER");
+        KitSetBackend(&TheSdlBackend());
+        bool ok = WinMessageBox("question", "caption", WinMbYesNoCancel, WinMbIconQuestion) == WinIdNo &&
+                  WinMessageBox("warning", "caption", WinMbOk, WinMbIconWarning) == WinIdOk;
+        _exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 TEST(CopyFile, NeverOverwrites)

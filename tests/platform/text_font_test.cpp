@@ -1,0 +1,111 @@
+// Fonts found by face name, UTF-8 reading, and string widths from FreeType on
+// the headless backend.
+#include "platform/core/font_resolve.h"
+#include "platform/core/utf8.h"
+#include "platform/kit.h"
+#include "platform/winapi.h"
+#include "tests/support/kit_fixture.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kIpaGothic = "/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf";
+const char* const kDejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+const char* const kDejaVuSerif = "/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf";
+
+std::vector<uint32_t> Decode(const char* text, int32_t length = -1)
+{
+    std::vector<uint32_t> out;
+    Utf8Reader reader(text, length);
+    for (uint32_t cp; reader.Next(cp);)
+        out.push_back(cp);
+    return out;
+}
+
+}  // namespace
+
+TEST(Utf8Reader, ReadsCodePointsAndReplacesBadBytes)
+{
+    EXPECT_EQ(Decode("A最\xF0\x9F\x98\x80"), (std::vector<uint32_t>{'A', 0x6700, 0x1F600}));
+    EXPECT_EQ(Decode("a\xFF" "b"), (std::vector<uint32_t>{'a', 0xFFFD, 'b'}));
+    EXPECT_EQ(Decode("\xE6\x9C" "b"), (std::vector<uint32_t>{0xFFFD, 'b'}));       // cut short
+    EXPECT_EQ(Decode("\xC0\xAF"), (std::vector<uint32_t>{0xFFFD, 0xFFFD}));         // overlong
+    EXPECT_EQ(Decode("\xED\xA0\x80"), (std::vector<uint32_t>{0xFFFD}));             // surrogate
+    EXPECT_EQ(Decode("ab最", 4), (std::vector<uint32_t>{'a', 'b'}));                // a length inside a character
+    EXPECT_EQ(Decode("ab最c", 5), (std::vector<uint32_t>{'a', 'b', 0x6700}));
+}
+
+class FontTest : public KitTest {
+protected:
+    void SetUp() override
+    {
+        if (!fs::exists(kIpaGothic) || !fs::exists(kDejaVu) || !fs::exists(kDejaVuSerif))
+            GTEST_SKIP() << "fonts-ipafont-gothic and fonts-dejavu-core are needed";
+        KitTest::SetUp();
+    }
+    void TearDown() override
+    {
+        for (const std::string& f : installed)
+            WinRemoveFontPrivate(f.c_str());
+        KitTest::TearDown();
+    }
+    // Installs a copy of a system font under the game's font folder.
+    std::string Install(const char* from, const std::string& name)
+    {
+        std::string rel = "GAMEDATA/font/" + name;
+        fs::create_directories(dir->Path() + "/GAMEDATA/font");
+        fs::copy_file(from, dir->Path() + "/" + rel);
+        EXPECT_GT(WinAddFontPrivate(rel.c_str()), 0);
+        installed.push_back(rel);
+        return fs::canonical(dir->Path() + "/" + rel).string();
+    }
+    static std::string Resolved(const char* face)
+    {
+        FontFile f;
+        EXPECT_TRUE(ResolveFontFace(face, f)) << face;
+        return fs::weakly_canonical(f.path).string();
+    }
+    std::vector<std::string> installed;
+};
+
+TEST_F(FontTest, FacesAreFoundByTheirNamesAndFilesFirstAmongTheGamesOwn)
+{
+    std::string gothic = Install(kIpaGothic, "ipagp.ttf");
+    std::string sans = Install(kDejaVu, "entsans.ttf");
+    EXPECT_EQ(Resolved("IPA Pゴシック"), gothic);   // the Japanese family name
+    EXPECT_EQ(Resolved("ipapgothic"), gothic);     // the English one, any case
+    EXPECT_EQ(Resolved("Enter Sansman"), sans);    // by the file the game ships it in
+    EXPECT_EQ(Resolved("No Such Face"), gothic);   // any face the game installed
+    // Not installed by the game: the system's regular face of that family.
+    EXPECT_EQ(Resolved("DejaVu Serif"), fs::weakly_canonical(kDejaVuSerif).string());
+}
+
+TEST_F(FontTest, WidthsComeFromTheFontOnTheHeadlessBackend)
+{
+    FntSetDefaultFace("DejaVu Sans", -1);
+    FntSetDefaultSize(20);
+    int32_t narrow = FntGetDefaultStringWidth("iiii", -1, 0);
+    int32_t wide = FntGetDefaultStringWidth("MMMM", -1, 0);
+    EXPECT_GT(narrow, 0);
+    EXPECT_GT(wide, 2 * narrow);  // proportional
+    EXPECT_EQ(FntGetDefaultStringWidth("MMMMiiii", 4, 0), wide);
+    EXPECT_EQ(FntGetDefaultStringWidth("", -1, 0), 0);
+    EXPECT_EQ(FntGetDefaultStringWidth("MM\nMMMM", -1, 0), wide);  // the widest line
+    FntSetDefaultSize(40);
+    int32_t twice = FntGetDefaultStringWidth("MMMM", -1, 0);
+    EXPECT_NEAR(twice, 2 * wide, 4);  // each advance rounds to whole pixels
+    // The edge and thickness do not change the advances.
+    FntSetDefaultType(18);
+    FntSetDefaultThickness(8);
+    EXPECT_EQ(FntGetDefaultStringWidth("MMMM", -1, 0), twice);
+}
+
+TEST_F(FontTest, ShaderFilesOfGlslAreTakenUnderAnyName)
+{
+    dir->WriteFile("GameData/shader/Wave.pso", "void main() { fragColor = vec4(1.0); }");
+    EXPECT_GT(GfxLoadPixelShader("GAMEDATA//shader//Wave.pso"), 0);
+}
