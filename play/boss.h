@@ -104,6 +104,15 @@ struct Boss {
     void UpdateForStage();
     // The stage's spell-card background hook.
     void DrawSpellBackground();
+
+    // The movers (play/movers.h), shared with the small enemies. A move ends
+    // on hp below 1 only outside dialogue; with the "NARVDOT" sprite the
+    // boss keeps its facing when a move starts.
+    void MoveTo(double targetX, double targetY, int32_t frames);
+    void MoveAtAngle(double speed, double angle, int32_t frames);
+    void Wander(double speed, int32_t frames);
+    // A wander that heads toward the player's x and keeps inside x 174..274.
+    void WanderNearPlayer(double speed, int32_t frames);
 };
 
 extern Boss gBoss;

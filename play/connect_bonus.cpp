@@ -3,6 +3,7 @@
 #include "play/effect.h"
 #include "play/game_status.h"
 #include "play/talk.h"
+#include "shell/numeric.h"
 #include "shell/registries.h"
 #include "shell/sound_manager.h"
 
@@ -39,4 +40,10 @@ void GameStatus::TickConnect()
         gBoss.connectPending = 1;
         connectActive = 0;
     }
+}
+
+void GameStatus::GrowConnectBonus(double factor)
+{
+    const double grown = static_cast<double>(static_cast<uint64_t>(connectBonus)) * factor;
+    connectBonus = ToInt64(grown);
 }

@@ -1,7 +1,7 @@
-// The drawing pass of one play frame: the stage's background hooks and the
-// effect layers at their places in the draw order. The drawers of the play
-// objects, the boss display, the side panel and the menus join it as they
-// are written.
+// The drawing pass of one play frame: the stage's background hooks, the
+// effect layers and the drawers of the play objects at their places in the
+// draw order. The boss display, the side panel and the menus join it as
+// they are written.
 #include "play/play_scene.h"
 
 #include "play/stage_hooks.h"
@@ -15,6 +15,46 @@ bool BossShowsAura()
 {
     const int32_t sprite = gBoss.spriteHandle;
     return sprite != gImageRegistry.Get("MB1DOT") && sprite != gImageRegistry.Get("MB2DOT");
+}
+
+// The field darkens while a bomb runs.
+void DrawBombVeil()
+{
+    if (gPlayer.bombing == 0)
+        return;
+    GfxSetBlendMode(KitBlendAlpha, 128);
+    GfxDrawBox(32, 16, 416, 464, GfxColor(0, 0, 0), 1);
+    GfxSetBlendMode(KitBlendNone, 0);
+}
+
+void DrawEnemies()
+{
+    RecordList<Enemy>& enemies = gEnemyManager.enemies;
+    const int32_t n = gEnemyManager.enemyCount < enemies.Size() ? gEnemyManager.enemyCount : enemies.Size();
+    for (int32_t i = 0; i < n; ++i)
+        enemies[i].Draw();
+}
+
+// Steady while the player can be hit; half transparent during team 0's
+// bomb; otherwise blinking five draws on, five off (the options stay).
+void DrawPlayerAndOptions()
+{
+    Player& p = gPlayer;
+    if (p.dying == 0 && p.invincible == 0 && p.bombing == 0) {
+        p.Draw();
+        p.DrawOptions();
+    } else if (p.team == 0 && p.bombing != 0) {
+        GfxSetBlendMode(KitBlendAlpha, 128);
+        p.Draw();
+        p.DrawOptions();
+        GfxSetBlendMode(KitBlendNone, 0);
+    } else {
+        if (static_cast<uint32_t>(p.blinkCounter) % 10 < 5)
+            p.Draw();
+        if (!PlayPaused())
+            p.blinkCounter = static_cast<int32_t>(static_cast<uint32_t>(p.blinkCounter) + 1u);
+        p.DrawOptions();
+    }
 }
 
 void DrawBossBlock()
@@ -32,15 +72,23 @@ void DrawPlayScreen()
     gStageState.DrawBackground();
     if (gBoss.present != 0 && gBoss.spellActive != 0)
         gBoss.DrawSpellBackground();
+    DrawBombVeil();
     gEffectManager.RunLayer(6);
     gEffectManager.RunLayer(1);
     DrawBossBlock();
     gEffectManager.RunLayer(3);
+    DrawEnemies();
+    if (gPlayer.bombing != 0)
+        gPlayer.DrawBomb();
+    DrawPlayerAndOptions();
+    gPlayerShotManager.Draw();
     gEffectManager.RunLayer(0);
     gItemManager.Draw();
     gEffectManager.RunLayer(2);
     gBulletManager.DrawLasers();
     gBulletManager.DrawBullets();
+    if (gPlayer.focused != 0)
+        gPlayer.DrawHitbox();
     gEffectManager.RunLayer(7);
     gEffectManager.RunLayer(8);
     gEffectManager.RunLayer(4);  // inside the side panel

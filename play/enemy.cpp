@@ -29,6 +29,33 @@ void LeaveBreakEffect(const Enemy& enemy)
     gEffectManager.Spawn(enemy.x, enemy.y, kind, image, kBreakLayer, 0.0, 0);
 }
 
+Enemy* EnemyManager::Spawn(int32_t x, int32_t y, std::string_view pattern, int32_t image, int32_t drawStyle,
+                           int32_t breakKind, int32_t param1, int32_t param2, int32_t param3)
+{
+    Enemy* enemy = enemies.Add();
+    if (!enemy)
+        return nullptr;
+    enemy->x = x;
+    enemy->y = y;
+    enemy->pattern = pattern;
+    enemy->image = image;
+    enemy->drawStyle = drawStyle;
+    enemy->breakKind = breakKind;
+    enemy->param[0] = param1;
+    enemy->param[1] = param2;
+    enemy->param[2] = param3;
+    return enemy;
+}
+
+void Enemy::SetHitPoints(int32_t newHp, double newPlayerRadius, double newShotRadius)
+{
+    hp = newHp;
+    maxHp = newHp;
+    playerRadius = newPlayerRadius;
+    shotRadius = newShotRadius;
+    initialised = 1;
+}
+
 void EnemyManager::Update()
 {
     const int32_t n = enemyCount;

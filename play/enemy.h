@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 inline constexpr int32_t kEnemyCap = 100;
 
@@ -57,8 +58,24 @@ struct Enemy {
     int32_t breakKind = 0;      // EnemyBreak
     int32_t bobFrames = 0;
 
+    // hp and maxHp, the two radii, and the behaviour's setup marked done.
+    void SetHitPoints(int32_t newHp, double newPlayerRadius, double newShotRadius);
     // The stage's small-enemy hook, then the body contact with the player.
     void UpdateForStage();
+    // The sprite by drawStyle; steps the animation counters.
+    void Draw();
+
+    // The movers (play/movers.h), called every frame while the move is
+    // wanted. MoveTo ends once hp falls below 1, also in dialogue; the
+    // others end on it only outside dialogue.
+    void MoveTo(double targetX, double targetY, int32_t frames);
+    void MoveAtAngle(double speed, double angle, int32_t frames);
+    // Around (centreX, centreY) from startAngle, step degrees per frame,
+    // frames + 1 steps in all.
+    void MoveOnCircle(double startAngle, double centreX, double centreY, double radius, double step,
+                      int32_t frames);
+    // MoveAtAngle on a heading drawn by where the enemy is.
+    void Wander(double speed, int32_t frames);
 };
 
 class EnemyManager {
@@ -66,6 +83,10 @@ public:
     RecordList<Enemy> enemies{kEnemyCap, &enemyCount};
     int32_t enemyCount = 0;
 
+    // Appends an enemy with everything else at its start (hp 0 until the
+    // behaviour sets it); nullptr, and nothing added, at 100 enemies.
+    Enemy* Spawn(int32_t x, int32_t y, std::string_view pattern, int32_t image, int32_t drawStyle,
+                 int32_t breakKind, int32_t param1, int32_t param2, int32_t param3);
     // The per-frame pass: each enemy's hook and contact test; a dead enemy
     // is removed, leaving its break effect when its hit points fell below 1.
     void Update();

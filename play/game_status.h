@@ -41,6 +41,10 @@ struct GameStatus {
     // bonus runs and no dialogue does): pays it out when the timer runs out,
     // else hands it to a boss that is present.
     void TickConnect();
+    // The pot times factor, cut back to whole points: the unsigned bonus as
+    // a double, the product rounded like every product of the game, so pots
+    // above 2^24 lose their low digits.
+    void GrowConnectBonus(double factor);
 };
 
 extern GameStatus gGameStatus;

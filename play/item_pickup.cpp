@@ -19,13 +19,6 @@ constexpr int32_t kConnectFrames = 300;
 constexpr double kScoreItemGrowth = 1.01;
 constexpr double kConnectItemGrowth = 1.25;
 
-// The pot grows by a factor, cut to whole points.
-void GrowConnectBonus(double factor)
-{
-    const double grown = static_cast<double>(gGameStatus.connectBonus) * factor;
-    gGameStatus.connectBonus = ToInt64(grown);
-}
-
 // Worth the point value when collected above the line (or taken there by
 // the collection), less 25 for every pixel the player stands below it.
 void PickUpScore(const Item& item)
@@ -40,7 +33,7 @@ void PickUpScore(const Item& item)
     gEffectManager.Spawn(item.x + kValueOffsetX, item.y, full ? "ITEMSCOREH" : "ITEMSCORE", 0, kValueLayer, value,
                          0);
     if (g.connectActive != 0)
-        GrowConnectBonus(kScoreItemGrowth);
+        g.GrowConnectBonus(kScoreItemGrowth);
 }
 
 void PickUpConnect()
@@ -48,7 +41,7 @@ void PickUpConnect()
     GameStatus& g = gGameStatus;
     gSoundManager.PlayEffect("SPELLGET", 1.0);
     if (g.connectActive != 0) {
-        GrowConnectBonus(kConnectItemGrowth);
+        g.GrowConnectBonus(kConnectItemGrowth);
         g.ExtendConnectTimer(kConnectFrames);
         return;
     }

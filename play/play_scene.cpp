@@ -16,6 +16,7 @@ constexpr int32_t kPlayFramesCell = 1;
 // In the endings of stages 15 and 16 only the script runs on.
 constexpr int32_t kEndingFirstStage = 15;
 constexpr int32_t kEndingClock = 3400;
+constexpr int32_t kFirstShotClock = 9;
 
 bool Practice()
 {
@@ -73,8 +74,40 @@ bool InStageEnding()
     return gStageState.stage >= kEndingFirstStage && gStageState.stageClock > kEndingClock;
 }
 
+// Shots leave only from stage clock 10 on, never during a bomb or a
+// dialogue; the hold count restarts whenever they do not.
+void UpdateFiring()
+{
+    if (gPlayer.bombing == 0 && gTalk.active == 0 && gInputState.GetHeldFrames(InputAction::Shot) > 0 &&
+        gStageState.stageClock > kFirstShotClock)
+        gPlayer.FireShots();
+    else
+        gPlayer.shotTimer = 0;
+}
+
+// Only the first frame of a press counts.
+void UpdateBombStart()
+{
+    if (gPlayer.bombing == 0 && gPlayer.dying == 0 && gTalk.active == 0 && gGameStatus.bombs >= 1 &&
+        gInputState.GetHeldFrames(InputAction::Bomb) == 1)
+        gPlayer.StartBomb();
+}
+
+void UpdatePlayer()
+{
+    gPlayer.Update();
+    gPlayerShotManager.Update();
+    if (gGameStatus.lives > 0) {
+        UpdateFiring();
+        UpdateBombStart();
+    }
+    if (gPlayer.bombing != 0)
+        gPlayer.UpdateBomb();
+}
+
 void UpdateObjects()
 {
+    UpdatePlayer();
     gItemManager.Update();
     gBulletManager.UpdateBullets();
     gBulletManager.UpdateLasers();
@@ -123,9 +156,8 @@ void PlayScene::Start()
     gInputState.replayFrame = 0;
 }
 
-// The replay step, the pause and its menu, the player, its shots and bomb,
-// the items, the boss timers and the connect bonus join this frame as they
-// are written; the order of what is here is final.
+// The replay step, the pause and its menu and the boss timers join this
+// frame as they are written; the order of what is here is final.
 void PlayScene::Update()
 {
     if (PlayPaused())

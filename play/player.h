@@ -59,6 +59,38 @@ struct Player {
                    double focusedDown, double focusedLeft, double focusedRight);
     // The team (0, anything else 1) with its three radii.
     void SetTeam(int32_t newTeam);
+
+    // One frame: movement, or the hit window, or death and respawn.
+    void Update();
+    // One frame of a held Shot: the team's volley on its beat.
+    void FireShots();
+    // A first press of Bomb that the play frame lets through: team 1 focused
+    // calls the partner guard (only while none is out), anyone else bombs.
+    void StartBomb();
+    // One frame of the running bomb.
+    void UpdateBomb();
+
+    // The drawers of the play screen; they step the drawing counters.
+    void Draw();
+    void DrawOptions();
+    void DrawBomb();
+    void DrawHitbox();
 };
 
 extern Player gPlayer;
+
+// Team 1's shot phase and bomb phase cycle 0..4 with the images
+// "POMTREG", "POMTREY", "POMTREA", "POMTRET", "POMTREA".
+inline constexpr int32_t kPhaseCount = 5;
+int32_t PhaseIndex(double phase);
+double NextPhase(double phase);
+const char* PhaseImageKey(double phase);
+
+// Team 0's bomb circles (224, 240) at radius 144: its shot rings leave from
+// two opposite points of it, where its two cells are drawn.
+inline constexpr double kBombCircleX = 224.0;
+inline constexpr double kBombCircleY = 240.0;
+inline constexpr double kBombCircleRadius = 144.0;
+// The point at `degrees` on that circle, the angle's cosine and sine
+// rounded to single precision.
+void BombCirclePoint(int32_t degrees, double& x, double& y);

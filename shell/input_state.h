@@ -50,6 +50,8 @@ public:
 
     // Appends this pass's input to the replay being recorded.
     void RecordReplayFrame();
+    // Appends the end marker -1 to the replay being recorded, if one is open.
+    void WriteReplayEnd();
     // Closes the replay stream, if one is open.
     void CloseReplayStream();
 };

@@ -7,6 +7,14 @@ void InputState::RecordReplayFrame()
     ++replayFrame;
 }
 
+void InputState::WriteReplayEnd()
+{
+    if (!replayFile)
+        return;
+    const int32_t marker = -1;
+    std::fwrite(&marker, sizeof marker, 1, replayFile);
+}
+
 void InputState::CloseReplayStream()
 {
     if (replayFile) {

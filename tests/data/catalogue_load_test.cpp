@@ -218,3 +218,14 @@ TEST_F(CatalogueOnData, PackedDataLoadsLikeLooseData)
             EXPECT_GT(r.result, 0) << KitOpName(op) << " " << r.text;
     EXPECT_EQ(Calls(KitOp::GfxLoadImage).size(), 509u);
 }
+
+// The three pixel shaders ship as GLSL and load under the paths the game uses.
+TEST_F(GeneratedDataTest, PixelShadersShipAsGlsl)
+{
+    for (const char* name : {"Ripple", "Mosaic", "Gauss"}) {
+        std::string path = std::string("GAMEDATA//shader//") + name + ".pso";
+        EXPECT_GT(GfxLoadPixelShader(path.c_str()), 0) << name;
+        std::string text = dir->ReadFile(FsResolveExisting(path));
+        EXPECT_NE(text.find("void main"), std::string::npos) << name;
+    }
+}

@@ -4,7 +4,9 @@
 
 namespace {
 
-const char* const kSoundKeys[] = {"GRAZE", "MISS", "ITEMGET", "SPELLGET", "EXTEND", "CSF"};
+const char* const kSoundKeys[] = {"GRAZE",   "MISS",   "ITEMGET", "SPELLGET", "EXTEND", "CSF",
+                                  "PSANDTALK", "BOMB", "BVUN",    "DAMAGEA",  "DAMAGEB", "BBREAK",
+                                  "BFBREAK", "ZBREAK", "SEXPLODE"};
 constexpr int32_t kFirstSound = 9100;
 
 }  // namespace

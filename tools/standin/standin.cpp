@@ -1,5 +1,6 @@
 #include "tools/standin/standin.h"
 
+#include "platform/core/pixel_shader_sources.h"
 #include "shell/resource_catalogue.h"
 #include "tools/file_bytes.h"
 #include "tools/standin/data_dir.h"
@@ -142,6 +143,20 @@ bool HandleMovie(const ManifestEntry& e, Build& b, std::string& error)
     return ListPath(e, b, list, error) && b.media.AddMovies(e, list, error);
 }
 
+bool HandleShader(const ManifestEntry& e, Build& b, std::string& error)
+{
+    const char* body = PixelShaderBody(e.Text("program"));
+    if (!body) {
+        error = "unknown program=" + e.Text("program") + " (ripple, mosaic or gauss)";
+        return false;
+    }
+    std::string text = body;
+    if (WriteFileIfChanged(b.dir.PathFor(e.path), std::vector<uint8_t>(text.begin(), text.end())))
+        return true;
+    error = "cannot write " + e.path;
+    return false;
+}
+
 struct KindHandler {
     const char* kind;
     bool (*handle)(const ManifestEntry&, Build&, std::string&);
@@ -151,7 +166,7 @@ struct KindHandler {
 constexpr KindHandler kHandlers[] = {
     {"dir", HandleDir},     {"config", HandleConfig}, {"font", HandleFont},
     {"image", HandleImage}, {"sound", HandleSound},   {"music", HandleMusic},
-    {"movie", HandleMovie},
+    {"movie", HandleMovie}, {"shader", HandleShader},
 };
 
 bool HandleEntry(const ManifestEntry& e, Build& b, std::string& error)
