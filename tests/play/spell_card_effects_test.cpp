@@ -6,6 +6,7 @@
 #include "shell/registries.h"
 #include "tests/play/effect_kind_fixture.h"
 
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -121,7 +122,8 @@ TEST_F(SpellCardEffectTest, CardEndingDuringTheFlyInLeavesAtTheTop)
 }
 
 // The zoom sets the default font and leaves it at size 16: the name and
-// everyone else measure in it afterwards.
+// everyone else measure in it afterwards. Each zoom run measures twice: at
+// its start, and again at its new size, which places the text.
 TEST_F(SpellCardEffectTest, NameZoomLeavesTheDefaultFontChanged)
 {
     Spawn("SPELLNAME", 8);
@@ -132,9 +134,13 @@ TEST_F(SpellCardEffectTest, NameZoomLeavesTheDefaultFontChanged)
     EXPECT_EQ(sizes[1].IntArg(0), 43);
     EXPECT_EQ(sizes.back().IntArg(0), 16);
     EXPECT_EQ(Calls(KitOp::FntSetDefaultFace).back().text, "IPA Pゴシック");
+    const auto widths = Calls(KitOp::FntGetDefaultStringWidth);
+    ASSERT_EQ(widths.size(), 40u);
+    EXPECT_EQ(widths[1].IntArg(0), static_cast<int32_t>(std::strlen(kCardName)));
     const auto zoom = Calls(KitOp::FntDrawDefaultString);
     ASSERT_EQ(zoom.size(), 20u);
-    EXPECT_EQ(zoom[0].IntArg(0), 376 - 5 * 45 / 2);  // the headless width: half the size a character
+    EXPECT_EQ(zoom[0].IntArg(0), 376 - widths[1].result);
+    EXPECT_EQ(zoom[19].IntArg(0), static_cast<int32_t>(376 - widths[39].result + 19 * 1.5));
     EXPECT_EQ(zoom[0].state.blendParam, 128);
     EXPECT_EQ(KitTrace().back().op, KitOp::GfxSetBlendMode);
     EXPECT_EQ(KitTrace().back().IntArg(1), 255);
@@ -142,10 +148,11 @@ TEST_F(SpellCardEffectTest, NameZoomLeavesTheDefaultFontChanged)
     KitTraceClear();
     Run(8);
     EXPECT_TRUE(Calls(KitOp::FntSetDefaultSize).empty());
-    EXPECT_EQ(Calls(KitOp::FntGetDefaultStringWidth)[0].result, 40);
+    const int32_t width = Calls(KitOp::FntGetDefaultStringWidth)[0].result;
+    EXPECT_EQ(width, widths[39].result);
     const auto name = Calls(KitOp::FntDrawString);
     ASSERT_EQ(name.size(), 1u);
-    EXPECT_EQ(name[0].IntArg(0), 411 - 40);
+    EXPECT_EQ(name[0].IntArg(0), 411 - width);
     EXPECT_EQ(name[0].IntArg(1), 395);
     EXPECT_EQ(name[0].state.blendParam, 255);  // the zoom's alpha is left set
 }
