@@ -99,6 +99,9 @@ struct Boss {
     // A new opponent in the same fight: the spell background is dropped.
     void ChangeName(const char* newDisplayName);
     std::string GetKind() const { return kind; }
+    // The end of a spell's result: the card, its bonus and its clocks are
+    // cleared, also when a new phase has begun meanwhile.
+    void ClearBonus();
 
     // The phase: its gauge, its start, its end (the next phase, or the end
     // of the fight on the last phase and in spell practice).
@@ -118,8 +121,6 @@ struct Boss {
     void TickTimer();
     void TickSpellClock();
     void DecayBonus();
-    // The end of the spell result: the spell state is cleared.
-    void ClearBonus();
 
     // vars[index] for 0..7; other indexes are ignored (Get gives -1.0).
     void SetVar(int32_t index, double value);

@@ -1,6 +1,8 @@
 // The table of effect kinds.
 #include "play/effect_kinds.h"
 
+#include "play/effect_groups.h"
+
 EffectKindTable gEffectKinds;
 
 EffectKindTable::EffectKindTable()
@@ -31,6 +33,18 @@ EffectBehaviour EffectKindTable::Find(std::string_view kind) const
 }
 
 // Each group of kinds adds itself here as it is written.
-void RegisterPlayEffectKinds(EffectKindTable&)
+void RegisterPlayEffectKinds(EffectKindTable& table)
 {
+    RegisterSparkEffects(table);
+    RegisterBreakEffects(table);
+    RegisterAuraEffects(table);
+    RegisterGuardEffects(table);
+    RegisterFadeEffects(table);
+    RegisterCaptionEffects(table);
+    RegisterMusicEffects(table);
+    RegisterStaffRollEffects(table);
+    RegisterSpellCardEffects(table);
+    RegisterSpellResultEffects(table);
+    RegisterCutInEffects(table);
+    RegisterDialogueEffects(table);
 }

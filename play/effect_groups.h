@@ -1,0 +1,17 @@
+// The groups of effect kinds, each adding its kinds to the table.
+#pragma once
+
+#include "play/effect_kinds.h"
+
+void RegisterSparkEffects(EffectKindTable& table);
+void RegisterBreakEffects(EffectKindTable& table);
+void RegisterAuraEffects(EffectKindTable& table);
+void RegisterGuardEffects(EffectKindTable& table);
+void RegisterFadeEffects(EffectKindTable& table);
+void RegisterCaptionEffects(EffectKindTable& table);
+void RegisterMusicEffects(EffectKindTable& table);
+void RegisterStaffRollEffects(EffectKindTable& table);
+void RegisterSpellCardEffects(EffectKindTable& table);
+void RegisterSpellResultEffects(EffectKindTable& table);
+void RegisterCutInEffects(EffectKindTable& table);
+void RegisterDialogueEffects(EffectKindTable& table);

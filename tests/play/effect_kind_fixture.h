@@ -1,0 +1,101 @@
+// The play fixture with what tests of single effect kinds need: running one
+// layer, finding effects by kind, holding actions, counting random draws
+// and reading the texts that were drawn.
+#pragma once
+
+#include "play/effect.h"
+#include "shell/input_state.h"
+#include "shell/rng.h"
+#include "tests/play/play_fixture.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class EffectKindTest : public PlayTest {
+protected:
+    void SetUp() override
+    {
+        PlayTest::SetUp();
+        for (int32_t a = 0; a < kInputActionCount; ++a)
+            gInputState.SetActionButton(a, a);
+    }
+
+    static void Spawn(const char* kind, int32_t layer, double param = 0.0, int32_t image = 0,
+                      double x = 0.0, double y = 0.0)
+    {
+        gEffectManager.Spawn(x, y, kind, image, layer, param, 0);
+    }
+
+    static void Run(int32_t layer, int32_t times = 1)
+    {
+        for (int32_t i = 0; i < times; ++i)
+            gEffectManager.RunLayer(layer);
+    }
+
+    static Effect* Find(const std::string& kind)
+    {
+        for (Effect& e : gEffectManager.effects)
+            if (e.kind == kind)
+                return &e;
+        return nullptr;
+    }
+
+    static int32_t Count(const std::string& kind)
+    {
+        int32_t n = 0;
+        for (const Effect& e : gEffectManager.effects)
+            n += e.kind == kind ? 1 : 0;
+        return n;
+    }
+
+    // Runs the layer until no effect of the kind is left; the number of runs
+    // (limit + 1 when it is still there after limit runs).
+    static int32_t RunsUntilGone(const std::string& kind, int32_t layer, int32_t limit = 5000)
+    {
+        for (int32_t runs = 1; runs <= limit; ++runs) {
+            gEffectManager.RunLayer(layer);
+            if (!Find(kind))
+                return runs;
+        }
+        return limit + 1;
+    }
+
+    static void Hold(InputAction action, int32_t frames = 1)
+    {
+        gInputState.padHold[static_cast<int32_t>(action)] = frames;
+    }
+
+    // How many random numbers body draws.
+    static int32_t DrawsMadeBy(const std::function<void()>& body)
+    {
+        constexpr int32_t kSeed = 20240314;
+        constexpr int32_t kRange = 1 << 30;
+        RngSeed(kSeed);
+        body();
+        const int32_t probe = RngNextInt(kRange);
+        RngSeed(kSeed);
+        for (int32_t n = 0; n < 100000; ++n)
+            if (RngNextInt(kRange) == probe)
+                return n;
+        return -1;
+    }
+
+    // The texts of the text calls of one operation, in order.
+    std::vector<std::string> Texts(KitOp op) const
+    {
+        std::vector<std::string> texts;
+        for (const TraceRecord& r : Calls(op))
+            texts.push_back(r.text);
+        return texts;
+    }
+
+    // The text call of this operation with this text, or nullptr.
+    static const TraceRecord* TextCall(KitOp op, const std::string& text)
+    {
+        for (const TraceRecord& r : KitTrace())
+            if (r.op == op && r.text == text)
+                return &r;
+        return nullptr;
+    }
+};
