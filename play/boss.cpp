@@ -1,4 +1,4 @@
-// The boss: the start of a fight and the end of a spell's result.
+// The boss: the start of a fight.
 #include "play/boss.h"
 
 #include "platform/kit.h"
@@ -61,12 +61,23 @@ void Boss::Start(int32_t newPhasesLeft, int32_t newSpellsLeft, int32_t sprite, c
     ReleaseImages(extraImages, kBossExtraImages);
 }
 
-void Boss::ClearBonus()
+void Boss::ChangeName(const char* newDisplayName)
 {
-    spellActive = 0;
-    bonusFailed = 0;
-    spellSeconds = spellFrameInSecond = spellClockFrames = 0;
-    startTick = elapsedFraction = 0;
-    bonus = 0;
-    bonusFrames = 0;
+    displayName = newDisplayName ? newDisplayName : "";
+    spellBackAngle = spellBackScroll = 0.0;
+    spellBackLoaded = 0;
+    ReleaseImages(spellBackImages, kSpellBackImages);
+}
+
+void Boss::SetVar(int32_t index, double value)
+{
+    if (index >= 0 && index < kBossVarCount)
+        vars[index] = value;
+}
+
+double Boss::GetVar(int32_t index) const
+{
+    if (index >= 0 && index < kBossVarCount)
+        return vars[index];
+    return -1.0;
 }

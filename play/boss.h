@@ -93,12 +93,39 @@ struct Boss {
     int32_t chargeFrames = 0;
 
     // Prepares the record for a new fight; the caller sets present itself.
+    // The move targets, the gauge and the spell name keep their values.
     void Start(int32_t newPhasesLeft, int32_t newSpellsLeft, int32_t sprite, const char* newKind,
                const char* newDisplayName);
+    // A new opponent in the same fight: the spell background is dropped.
+    void ChangeName(const char* newDisplayName);
     std::string GetKind() const { return kind; }
-    // The end of a spell's result: the card, its bonus and its clocks are
-    // cleared, also when a new phase has begun meanwhile.
+
+    // The phase: its gauge, its start, its end (the next phase, or the end
+    // of the fight on the last phase and in spell practice).
+    void SetLifeGauge(double x1, double x2, double y, double length1, double length2, int32_t colour1,
+                      int32_t colour2);
+    void BeginPhase(uint8_t isSpell, int32_t newHp, int32_t newTime, double body, double shot,
+                    int32_t newGaugeMode, uint64_t newBonus);
+    void EndPhase(int32_t lastPhase, int32_t capturesCell, int32_t bigBreak);
+    void ResetPhase();
+    // Pays 1.25 times the carried connect bonus into the score.
+    void PayConnectBonus();
+    // Every frame of a phase: a death, bomb or used guard costs the carried
+    // connect bonus first, then the spell bonus.
+    void CheckBonusLoss();
+
+    // The clocks, ticked by the play frame.
+    void TickTimer();
+    void TickSpellClock();
+    void DecayBonus();
+    // The end of the spell result: the spell state is cleared.
     void ClearBonus();
+
+    // vars[index] for 0..7; other indexes are ignored (Get gives -1.0).
+    void SetVar(int32_t index, double value);
+    double GetVar(int32_t index) const;
+    int64_t GetBonus() const { return bonus; }
+    uint64_t GetConnectBonus() const { return connectBonus; }
 
     // The stage's boss hook, then the body contact with the player.
     void UpdateForStage();

@@ -1,7 +1,9 @@
 // The start of a play and one play frame.
 #include "play/play_scene.h"
 
+#include "frontend/front_end.h"
 #include "play/replay_start.h"
+#include "shell/game.h"
 #include "play/stage_hooks.h"
 #include "shell/input_state.h"
 #include "shell/save_file.h"
@@ -17,6 +19,9 @@ constexpr int32_t kPlayFramesCell = 1;
 constexpr int32_t kEndingFirstStage = 15;
 constexpr int32_t kEndingClock = 3400;
 constexpr int32_t kFirstShotClock = 9;
+constexpr int32_t kFirstPauseClock = 30;
+constexpr int32_t kMenuOpenLockFrames = 15;
+constexpr int32_t kMenuRepeatLockFrames = 3;
 
 bool Practice()
 {
@@ -58,6 +63,22 @@ void ClearPlayObjects()
     gBulletManager.ClearAll();
     gPlayerShotManager.Clear();
     gItemManager.Clear();
+}
+
+// Pause during playback ends it: back to the replay list with the title
+// music. The screen fades join here once the screen effects are written.
+void StopPlayback()
+{
+    gFrontEnd.LoadScoreTotals();
+    ClearPlayObjects();
+    gEffectManager.Clear();
+    gFrontEnd.screen = FrontEndScreenReplaySelect;
+    gGame.sceneState = SceneState::FrontEnd;
+    gSoundManager.StopSlots(1, 1, 1);
+    gSoundManager.SetSlot(SndLoad(kTitleMusicPath, 3, -1), 0);
+    gSoundManager.PlaySlot(kTitleMusicLoopMs, 0);
+    gInputState.CloseReplayStream();
+    gGameStatus.replaying = 0;
 }
 
 void ReadStageRecords()
@@ -105,6 +126,19 @@ void UpdatePlayer()
         gPlayer.UpdateBomb();
 }
 
+// The clocks of the phase, then the stage's boss hook.
+void UpdateBoss()
+{
+    if (gBoss.hidden == 0) {
+        gBoss.TickTimer();
+        if (gBoss.spellActive == 1) {
+            gBoss.TickSpellClock();
+            gBoss.DecayBonus();
+        }
+    }
+    gBoss.UpdateForStage();
+}
+
 void UpdateObjects()
 {
     UpdatePlayer();
@@ -113,7 +147,37 @@ void UpdateObjects()
     gBulletManager.UpdateLasers();
     gEnemyManager.Update();
     if (gBoss.present != 0)
-        gBoss.UpdateForStage();
+        UpdateBoss();
+}
+
+// The first frame of a Pause press opens the menu, except under a fade and
+// in the endings; outside spell practice the music stops.
+void UpdatePauseEntry()
+{
+    if (gStageState.stageClock <= kFirstPauseClock || gInputState.GetHeldFrames(InputAction::Pause) != 1 ||
+        gPauseMenu.paused != 0 || gPauseMenu.gameOver != 0)
+        return;
+    if (gFadeLock != 0 || InStageEnding())
+        return;
+    gPauseMenu.paused = 1;
+    gPauseMenu.openLock = 1;
+    gSoundManager.PlayEffect("PAUSE", 1.0);
+    if (!Practice())
+        gSoundManager.StopSlots(1, 1, 1);
+}
+
+// The menu's input locks count down while a menu is up.
+void TickMenuLocks()
+{
+    PauseMenu& m = gPauseMenu;
+    if (m.openLock != 0 && ++m.openFrames >= kMenuOpenLockFrames) {
+        m.openLock = 0;
+        m.openFrames = 0;
+    }
+    if (m.repeatLock != 0 && ++m.repeatFrames >= kMenuRepeatLockFrames) {
+        m.repeatLock = 0;
+        m.repeatFrames = 0;
+    }
 }
 
 }  // namespace
@@ -156,12 +220,20 @@ void PlayScene::Start()
     gInputState.replayFrame = 0;
 }
 
-// The replay step, the pause and its menu and the boss timers join this
-// frame as they are written; the order of what is here is final.
+// The playback step and the menu's own update join this frame as they are
+// written; the order of what is here is final.
 void PlayScene::Update()
 {
-    if (PlayPaused())
+    if (gGameStatus.replaying == 1 && gInputState.GetHeldFrames(InputAction::Pause) > 0) {
+        StopPlayback();
         return;
+    }
+    UpdatePauseEntry();
+    if (PlayPaused()) {
+        TickMenuLocks();
+        if (PlayPaused())
+            return;
+    }
     if (!InStageEnding())
         UpdateObjects();
     gStageState.RunScript();

@@ -6,7 +6,8 @@ namespace {
 
 const char* const kSoundKeys[] = {"GRAZE",   "MISS",   "ITEMGET", "SPELLGET", "EXTEND", "CSF",
                                   "PSANDTALK", "BOMB", "BVUN",    "DAMAGEA",  "DAMAGEB", "BBREAK",
-                                  "BFBREAK", "ZBREAK", "SEXPLODE"};
+                                  "BFBREAK", "ZBREAK", "SEXPLODE", "FAILED", "TIMER1", "TIMER2",
+                                  "SPELLATTACK", "PAUSE"};
 constexpr int32_t kFirstSound = 9100;
 
 }  // namespace

@@ -1,0 +1,288 @@
+// The boss phases: the timer, the spell bonus with its decay and loss, the
+// carried connect bonus and the end of a phase with its capture.
+#include "play/boss.h"
+#include "play/boss_fight.h"
+#include "play/game_status.h"
+#include "play/player.h"
+#include "shell/save_file.h"
+#include "tests/play/object_helpers.h"
+
+#include <vector>
+
+namespace {
+
+constexpr int32_t kCell = 21;
+
+class BossTest : public PlayTest {
+protected:
+    void SetUp() override
+    {
+        PlayTest::SetUp();
+        RegisterTestSounds();
+        EmptySaveFiles();
+        gBoss.Start(3, 2, 0, "BOSS", "Test");
+        gBoss.present = 1;
+    }
+
+    void EmptySaveFiles()
+    {
+        dir->MakeDir("SAVEDATA");
+        dir->WriteFile("SAVEDATA/Spells.svd", "");
+        dir->WriteFile("SAVEDATA/SpellsSP.svd", "");
+    }
+
+    // The hook's first frame of a spell: the tick, then the phase begins.
+    static void BeginSpell(int32_t seconds, uint64_t bonus)
+    {
+        gBoss.TickTimer();
+        gBoss.BeginPhase(1, 500, seconds, 16.0, 32.0, 1, bonus);
+    }
+};
+
+TEST_F(BossTest, TimerCountsSecondsFromTheSixtiethFrameAfterThePhaseBegins)
+{
+    gBoss.TickTimer();
+    EXPECT_EQ(gBoss.time, -1);  // the tick before the phase begins
+    gBoss.BeginPhase(0, 500, 3, 16.0, 32.0, 1, 0);
+    std::vector<int32_t> decrements;
+    int32_t timeOutTick = 0;
+    for (int32_t tick = 1; tick <= 300 && timeOutTick == 0; ++tick) {
+        const int32_t before = gBoss.time;
+        gBoss.TickTimer();
+        if (gBoss.time != before)
+            decrements.push_back(tick);
+        if (tick == 1)
+            EXPECT_EQ(gBoss.timerFraction, 58.0);
+        if (gBoss.time <= 0 && gBoss.timerFraction == 1.0)
+            timeOutTick = tick;
+    }
+    EXPECT_EQ(decrements, (std::vector<int32_t>{60, 120, 180}));
+    EXPECT_EQ(timeOutTick, 60 * 3 + 58);
+}
+
+TEST_F(BossTest, TimerSoundsTheLastTenSecondsWhileTheBossHasHitPoints)
+{
+    BeginSpell(11, 0);
+    for (int32_t tick = 0; tick < 60 * 11; ++tick)
+        gBoss.TickTimer();
+    EXPECT_EQ(gBoss.time, 0);
+    EXPECT_EQ(Plays("TIMER1"), 5);  // 9..5
+    EXPECT_EQ(Plays("TIMER2"), 5);  // 4..0
+}
+
+TEST_F(BossTest, BonusDecaysAfter300FramesWithoutFloorUnlessFrozen)
+{
+    struct Case {
+        uint8_t frozen;
+        int32_t frames;
+        int64_t expected;
+    };
+    for (const Case c : {Case{0, 300, 1000}, Case{0, 301, 860}, Case{0, 310, -400}, Case{1, 400, 1000}}) {
+        gBoss.Start(1, 1, 0, "BOSS", "Test");
+        BeginSpell(60, 1000);
+        gBoss.bonusFrozen = c.frozen;
+        for (int32_t i = 0; i < c.frames; ++i)
+            gBoss.DecayBonus();
+        EXPECT_EQ(gBoss.GetBonus(), c.expected) << c.frames << " frames, frozen " << int(c.frozen);
+    }
+}
+
+TEST_F(BossTest, CarriedConnectBonusIsLostFirstThenTheSpellBonus)
+{
+    gBoss.connectBonus = 500000;
+    BeginSpell(60, 1000000);
+    EXPECT_EQ(gBoss.GetBonus(), 1500000);
+    gPlayer.dying = 1;
+    for (int i = 0; i < 3; ++i)
+        gBoss.CheckBonusLoss();
+    EXPECT_EQ(gBoss.GetBonus(), 1000000);
+    EXPECT_EQ(gBoss.bonusFailed, 0);
+    gPlayer.dying = 0;
+    gBoss.CheckBonusLoss();
+    gPlayer.bombing = 1;
+    gBoss.CheckBonusLoss();
+    EXPECT_EQ(gBoss.GetBonus(), 0);
+    EXPECT_EQ(gBoss.bonusFailed, 1);
+}
+
+TEST_F(BossTest, UsedGuardCostsTheBonusOnce)
+{
+    BeginSpell(60, 1000000);
+    gPlayer.guardState = 1;
+    gBoss.CheckBonusLoss();
+    EXPECT_EQ(gBoss.GetBonus(), 1000000);
+    gPlayer.guardState = 2;
+    gBoss.CheckBonusLoss();
+    EXPECT_EQ(gBoss.GetBonus(), 0);
+    EXPECT_EQ(gBoss.bonusFailed, 1);
+}
+
+TEST_F(BossTest, ConnectBonusPaysRoundedAndAgainAtEveryPhaseEnd)
+{
+    gGameStatus.score = 123456789;
+    gBoss.connectBonus = 1000;
+    gBoss.PayConnectBonus();
+    EXPECT_EQ(gGameStatus.score, 123458040);
+
+    gGameStatus.score = 0;
+    gBoss.connectBonus = 400;
+    gBoss.BeginPhase(0, 100, 30, 16.0, 32.0, 1, 0);
+    gBoss.EndPhase(0, kCell, 0);
+    gBoss.BeginPhase(0, 100, 30, 16.0, 32.0, 1, 0);
+    gBoss.EndPhase(0, kCell, 0);
+    EXPECT_EQ(gGameStatus.score, 1000);
+    EXPECT_TRUE(EffectsOfKind("BOSSBREAKB").empty());
+}
+
+TEST_F(BossTest, CaptureWritesTheCellOutsidePlaybackOnly)
+{
+    struct Case {
+        uint8_t practice;
+        uint8_t replaying;
+        const char* file;
+        const char* other;
+    };
+    for (const Case c : {Case{0, 0, kSpellsFile, kSpellsPracticeFile},
+                         Case{1, 0, kSpellsPracticeFile, kSpellsFile}, Case{0, 1, kSpellsFile, kSpellsPracticeFile}}) {
+        EmptySaveFiles();
+        gGameStatus.practice = c.practice;
+        gGameStatus.replaying = c.replaying;
+        gGameStatus.score = 0;
+        gBoss.Start(2, 2, 0, "BOSS", "Test");
+        BeginSpell(30, 70000);
+        gBoss.captures = 4;
+        gBoss.EndPhase(0, kCell, 0);
+        EXPECT_EQ(gGameStatus.score, 70000);
+        EXPECT_EQ(gSaveFile.ReadInt(c.file, kCell), c.replaying != 0 ? 0 : 5) << c.file;
+        EXPECT_EQ(gSaveFile.ReadInt(c.other, kCell), 0);  // past the end: never written
+    }
+    EXPECT_EQ(Plays("SPELLGET"), 3);
+}
+
+TEST_F(BossTest, TimeOutFailsWithoutCaptureOrBonus)
+{
+    BeginSpell(0, 70000);
+    gBoss.EndPhase(0, kCell, 0);
+    EXPECT_EQ(Plays("FAILED"), 1);
+    EXPECT_EQ(Plays("SPELLGET"), 0);
+    EXPECT_EQ(Plays("BBREAK"), 1);
+    EXPECT_EQ(gBoss.bonusFailed, 1);
+    EXPECT_EQ(gGameStatus.score, 0);
+    EXPECT_EQ(gSaveFile.ReadInt(kSpellsFile, kCell), 0);
+    EXPECT_EQ(EffectsOfKind("SPELLGET").size(), 1u);  // the result is still shown
+}
+
+TEST_F(BossTest, PhaseEndGoesOnOrEndsTheFight)
+{
+    struct Case {
+        uint8_t practice;
+        int32_t lastPhase;
+        int32_t bigBreak;
+        bool ends;
+        const char* sound;
+        size_t breakEffects;
+    };
+    for (const Case c : {Case{0, 0, 0, false, "BBREAK", 0}, Case{0, 0, 1, false, "BFBREAK", 1},
+                         Case{0, 0, 2, false, "BFBREAK", 0}, Case{0, 1, 0, true, "BFBREAK", 1},
+                         Case{1, 0, 0, true, "BFBREAK", 1}}) {
+        ResetPlayObjects();
+        RegisterTestSounds();
+        KitTraceClear();
+        gGameStatus.practice = c.practice;
+        gBoss.Start(3, 2, 0, "BOSS", "Test");
+        gBoss.present = 1;
+        BeginSpell(30, 1000);
+        gBoss.SetVar(0, 5.0);
+        gBoss.EndPhase(c.lastPhase, kCell, c.bigBreak);
+        EXPECT_EQ(gBoss.present, c.ends ? 0 : 1);
+        EXPECT_EQ(gBoss.defeated, c.ends ? 1 : 0);
+        EXPECT_EQ(gBoss.phasesLeft, 2);
+        EXPECT_EQ(gBoss.spellsLeft, 1);
+        EXPECT_EQ(gBoss.GetVar(0), c.ends ? 5.0 : 0.0);  // no reset at the end of the fight
+        EXPECT_EQ(Plays(c.sound), 1);
+        EXPECT_EQ(EffectsOfKind("BOSSBREAKB").size(), c.breakEffects);
+        EXPECT_EQ(gBoss.GetBonus(), 1000);  // kept for the spell result
+    }
+}
+
+TEST_F(BossTest, ClearBonusEndsTheSpellResult)
+{
+    BeginSpell(30, 1000);
+    gBoss.TickSpellClock();
+    gBoss.ClearBonus();
+    EXPECT_EQ(gBoss.spellActive, 0);
+    EXPECT_EQ(gBoss.GetBonus(), 0);
+    EXPECT_EQ(gBoss.spellSeconds, 0);
+}
+
+TEST_F(BossTest, VarsOutsideTheTableAreIgnored)
+{
+    gBoss.SetVar(7, 2.5);
+    gBoss.SetVar(8, 9.0);
+    gBoss.SetVar(-1, 9.0);
+    EXPECT_EQ(gBoss.GetVar(7), 2.5);
+    EXPECT_EQ(gBoss.GetVar(8), -1.0);
+    EXPECT_EQ(gBoss.GetVar(-1), -1.0);
+}
+
+TEST_F(BossTest, SpellClockCountsSecondsBegun)
+{
+    for (int i = 0; i < 61; ++i)
+        gBoss.TickSpellClock();
+    EXPECT_EQ(gBoss.spellSeconds, 2);
+    EXPECT_EQ(gBoss.spellFrameInSecond, 1);
+    EXPECT_EQ(gBoss.spellClockFrames, 61);
+}
+
+TEST_F(BossTest, SpellCardCountsItsAttemptAndCaptureOutsidePlayback)
+{
+    constexpr int32_t k = 7;
+    for (const uint8_t replaying : {uint8_t{0}, uint8_t{1}}) {
+        EmptySaveFiles();
+        gSaveFile.WriteInt(kSpellsFile, 2 * k, 3);
+        gSaveFile.WriteInt(kSpellsFile, 2 * k + 1, 1);
+        gGameStatus.replaying = replaying;
+        StartBossFight(2, 1, 0, "BOSS", "Test");
+        BeginSpell(30, 1000);
+        DeclareSpell("Card", k, 0);
+        EXPECT_EQ(gBoss.attempts, 3);
+        EXPECT_EQ(gBoss.captures, 1);
+        EXPECT_STREQ(gBoss.spellName, "Card");
+        EndSpell(1, k, 0);
+        EXPECT_EQ(gBoss.defeated, 1);
+        EXPECT_EQ(gSaveFile.ReadInt(kSpellsFile, 2 * k), replaying ? 3 : 4);
+        EXPECT_EQ(gSaveFile.ReadInt(kSpellsFile, 2 * k + 1), replaying ? 1 : 2);
+    }
+    EXPECT_EQ(Plays("SPELLATTACK"), 2);
+}
+
+TEST_F(BossTest, PlainPhaseEndPaysTheConnectBonusWithoutASpellResult)
+{
+    gBoss.connectBonus = 800;
+    gBoss.BeginPhase(0, 100, 40, 18.5, 25.0, 1, 0);
+    EndPlainPhase();
+    EXPECT_EQ(gGameStatus.score, 1000);
+    EXPECT_EQ(gBoss.phasesLeft, 2);
+    EXPECT_EQ(gBoss.spellsLeft, 2);
+    EXPECT_EQ(gBoss.phaseStarted, 0);
+    EXPECT_EQ(Plays("BBREAK"), 1);
+    EXPECT_TRUE(EffectsOfKind("SPELLGET").empty());
+}
+
+TEST_F(BossTest, PhaseEndsWithoutHitPointsOrOnTheLastFrameOfTheLastSecond)
+{
+    struct Case {
+        int32_t hp, time;
+        double fraction;
+        bool over;
+    };
+    for (const Case c : {Case{0, 10, 30.0, true}, Case{1, 0, 1.0, true}, Case{1, 0, 2.0, false},
+                         Case{1, 1, 1.0, false}, Case{1, -1, 1.0, true}}) {
+        gBoss.hp = c.hp;
+        gBoss.time = c.time;
+        gBoss.timerFraction = c.fraction;
+        EXPECT_EQ(BossPhaseOver(), c.over) << c.hp << " " << c.time << " " << c.fraction;
+    }
+}
+
+}  // namespace
