@@ -1,4 +1,4 @@
-// The boss: the start of a fight and the end of a spell's result.
+// The boss: the start of a fight.
 #include "play/boss.h"
 
 #include "platform/kit.h"

@@ -99,9 +99,6 @@ struct Boss {
     // A new opponent in the same fight: the spell background is dropped.
     void ChangeName(const char* newDisplayName);
     std::string GetKind() const { return kind; }
-    // The end of a spell's result: the card, its bonus and its clocks are
-    // cleared, also when a new phase has begun meanwhile.
-    void ClearBonus();
 
     // The phase: its gauge, its start, its end (the next phase, or the end
     // of the fight on the last phase and in spell practice).

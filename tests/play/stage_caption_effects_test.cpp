@@ -70,6 +70,24 @@ TEST_F(StageCaptionEffectTest, FadeLockHeldExactlyWhileTheFadesRun)
     }
 }
 
+// In the play: the lock comes with the fade's second run, so a Pause press
+// in the frame after the fade's spawn still opens the menu, a later one not.
+TEST_F(StageCaptionEffectTest, PauseIsRefusedOnlyOnceTheFadeHoldsTheLock)
+{
+    for (int32_t pressFrame : {2, 3}) {
+        gEffectManager.Clear();
+        gPauseMenu = PauseMenu();
+        gFadeLock = 0;
+        gStageState.stageClock = 100;
+        Spawn("FADEIN", 0, 60);
+        for (int32_t frame = 1; frame <= pressFrame; ++frame) {
+            Hold(InputAction::Pause, frame == pressFrame ? 1 : 0);
+            Frame();
+        }
+        EXPECT_EQ(gPauseMenu.paused, pressFrame == 2 ? 1 : 0) << pressFrame;
+    }
+}
+
 // Cleared before its end, a fade leaves the lock set (start of play clears it).
 TEST_F(StageCaptionEffectTest, AClearedFadeLeavesTheLockSet)
 {
