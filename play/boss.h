@@ -118,6 +118,9 @@ struct Boss {
     void TickTimer();
     void TickSpellClock();
     void DecayBonus();
+    // The end of a spell's result: the card, its bonus and its clocks are
+    // cleared, also when a new phase has begun meanwhile.
+    void ClearBonus();
 
     // vars[index] for 0..7; other indexes are ignored (Get gives -1.0).
     void SetVar(int32_t index, double value);
