@@ -75,10 +75,10 @@ int main(int argc, char** argv)
     std::filesystem::create_directories(dir);
     const std::string path = (dir / "bench.wmv").string();
 
-    MovieSynthSpec spec;  // 640x480, 30 pictures a second, a keyframe each second
-    spec.lengthMs = 2000;
+    MovieSynthSpec settings;  // 640x480, 30 pictures a second, a keyframe each second
+    settings.lengthMs = 2000;
     std::string error;
-    if (!WriteSynthMovie(path, spec, error)) {
+    if (!WriteSynthMovie(path, settings, error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }

@@ -34,8 +34,8 @@ bool ParseRow(const CsvRow& row, MovieListEntry& movie, std::string& error)
         error = "seconds: a length above 0 and up to 600";
         return false;
     }
-    movie.spec.lengthMs = static_cast<int32_t>(std::lround(seconds * 1000.0));
-    if (!ParseNumber(row.fields[2], movie.spec.width) || !ParseNumber(row.fields[3], movie.spec.height)) {
+    movie.settings.lengthMs = static_cast<int32_t>(std::lround(seconds * 1000.0));
+    if (!ParseNumber(row.fields[2], movie.settings.width) || !ParseNumber(row.fields[3], movie.settings.height)) {
         error = "width and height: whole numbers";
         return false;
     }
@@ -82,7 +82,7 @@ bool WriteMovieFile(const MovieListEntry& movie, const std::string& file, std::s
     fs::path scratch = fs::temp_directory_path() / ("velmoria-movie-" + std::to_string(getpid()) + "-" +
                                                     std::to_string(scratchCount++) + ".wmv");
     std::vector<uint8_t> bytes;
-    bool ok = WriteSynthMovie(scratch.string(), movie.spec, error) && ReadFileBytes(scratch.string(), bytes);
+    bool ok = WriteSynthMovie(scratch.string(), movie.settings, error) && ReadFileBytes(scratch.string(), bytes);
     std::error_code ec;
     fs::remove(scratch, ec);
     if (!ok) {

@@ -15,7 +15,7 @@
 
 struct MovieListEntry {
     std::string path;  // relative to the data directory, '/' separated
-    MovieSynthSpec spec;
+    MovieSynthSpec settings;
 };
 
 bool ParseMovieManifest(const std::string& text, std::vector<MovieListEntry>& movies, std::string& error);

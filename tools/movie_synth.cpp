@@ -72,7 +72,7 @@ void PaintFrame(AVFrame& f, int32_t index)
 
 class SynthWriter {
 public:
-    bool Open(const std::string& path, const MovieSynthSpec& spec, std::string& error);
+    bool Open(const std::string& path, const MovieSynthSpec& settings, std::string& error);
     bool Encode(const AVFrame* frame, std::string& error);
     bool Finish(std::string& error);
 
@@ -83,7 +83,7 @@ private:
     AVStream* stream_ = nullptr;
 };
 
-bool SynthWriter::Open(const std::string& path, const MovieSynthSpec& spec, std::string& error)
+bool SynthWriter::Open(const std::string& path, const MovieSynthSpec& settings, std::string& error)
 {
     AVFormatContext* out = nullptr;
     int rc = avformat_alloc_output_context2(&out, nullptr, "asf", path.c_str());
@@ -101,14 +101,14 @@ bool SynthWriter::Open(const std::string& path, const MovieSynthSpec& spec, std:
         return Fail(error, "out of memory");
 
     AVCodecContext& c = *codec_;
-    c.width = spec.width;
-    c.height = spec.height;
-    c.time_base = AVRational{1, spec.fps};
-    c.framerate = AVRational{spec.fps, 1};
+    c.width = settings.width;
+    c.height = settings.height;
+    c.time_base = AVRational{1, settings.fps};
+    c.framerate = AVRational{settings.fps, 1};
     c.pix_fmt = AV_PIX_FMT_YUV420P;
-    c.gop_size = spec.keyframeFrames;
+    c.gop_size = settings.keyframeFrames;
     c.max_b_frames = 0;
-    c.bit_rate = int64_t(spec.width) * spec.height * spec.fps / 8;
+    c.bit_rate = int64_t(settings.width) * settings.height * settings.fps / 8;
     c.flags |= AV_CODEC_FLAG_BITEXACT;
     if (out_->oformat->flags & AVFMT_GLOBALHEADER)
         c.flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
@@ -157,32 +157,32 @@ bool SynthWriter::Finish(std::string& error)
 
 }  // namespace
 
-bool WriteSynthMovie(const std::string& path, const MovieSynthSpec& spec, std::string& error)
+bool WriteSynthMovie(const std::string& path, const MovieSynthSpec& settings, std::string& error)
 {
     // wmv2 codes 16x16 macroblocks of 4:2:0 pictures.
-    if (spec.width < 16 || spec.height < 16 || spec.width > 4096 || spec.height > 4096 ||
-        spec.width % 2 != 0 || spec.height % 2 != 0)
+    if (settings.width < 16 || settings.height < 16 || settings.width > 4096 || settings.height > 4096 ||
+        settings.width % 2 != 0 || settings.height % 2 != 0)
         return Fail(error, "size must be even and within 16..4096");
-    if (spec.lengthMs <= 0 || spec.fps <= 0 || spec.fps > 120 || spec.keyframeFrames <= 0)
+    if (settings.lengthMs <= 0 || settings.fps <= 0 || settings.fps > 120 || settings.keyframeFrames <= 0)
         return Fail(error, "length, frame rate and keyframe distance must be positive");
 
     // Not the encoder's notes on clipped coefficients.
     static std::once_flag quiet;
     std::call_once(quiet, [] { av_log_set_level(AV_LOG_ERROR); });
     SynthWriter writer;
-    if (!writer.Open(path, spec, error))
+    if (!writer.Open(path, settings, error))
         return false;
     std::unique_ptr<AVFrame, FrameFree> frame(av_frame_alloc());
     if (!frame)
         return Fail(error, "out of memory");
-    frame->width = spec.width;
-    frame->height = spec.height;
+    frame->width = settings.width;
+    frame->height = settings.height;
     frame->format = AV_PIX_FMT_YUV420P;
     if (int rc = av_frame_get_buffer(frame.get(), 0); rc < 0)
         return Fail(error, AvError("frame", rc));
 
     // Enough frames to cover the length, the last one ending at or after it.
-    const int64_t count = (int64_t(spec.lengthMs) * spec.fps + 999) / 1000;
+    const int64_t count = (int64_t(settings.lengthMs) * settings.fps + 999) / 1000;
     for (int64_t i = 0; i < count; ++i) {
         if (int rc = av_frame_make_writable(frame.get()); rc < 0)
             return Fail(error, AvError("frame", rc));

@@ -14,4 +14,4 @@ struct MovieSynthSpec {
 };
 
 // Writes the movie to path. False, with a message in error, on failure.
-bool WriteSynthMovie(const std::string& path, const MovieSynthSpec& spec, std::string& error);
+bool WriteSynthMovie(const std::string& path, const MovieSynthSpec& settings, std::string& error);

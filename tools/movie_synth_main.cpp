@@ -25,20 +25,20 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s out.wmv seconds [width height]\n", argv[0]);
         return 2;
     }
-    MovieSynthSpec spec;
+    MovieSynthSpec settings;
     char* end = nullptr;
     double seconds = std::strtod(argv[2], &end);
     if (end == argv[2] || *end != '\0' || !(seconds > 0.0) || seconds > 600.0) {
         std::fprintf(stderr, "seconds: a length above 0 and up to 600\n");
         return 2;
     }
-    spec.lengthMs = static_cast<int32_t>(std::lround(seconds * 1000.0));
-    if (argc == 5 && (!ParseInt(argv[3], spec.width) || !ParseInt(argv[4], spec.height))) {
+    settings.lengthMs = static_cast<int32_t>(std::lround(seconds * 1000.0));
+    if (argc == 5 && (!ParseInt(argv[3], settings.width) || !ParseInt(argv[4], settings.height))) {
         std::fprintf(stderr, "width and height: whole numbers\n");
         return 2;
     }
     std::string error;
-    if (!WriteSynthMovie(argv[1], spec, error)) {
+    if (!WriteSynthMovie(argv[1], settings, error)) {
         std::fprintf(stderr, "%s: %s\n", argv[1], error.c_str());
         return 1;
     }

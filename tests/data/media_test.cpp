@@ -24,9 +24,9 @@ TEST(MovieList, ParsesRowsAndRejectsBadOnes)
         << error;
     ASSERT_EQ(movies.size(), 1u);
     EXPECT_EQ(movies[0].path, "GameData/movie/a.wmv");
-    EXPECT_EQ(movies[0].spec.lengthMs, 5200);
-    EXPECT_EQ(movies[0].spec.width, 800);
-    EXPECT_EQ(movies[0].spec.height, 640);
+    EXPECT_EQ(movies[0].settings.lengthMs, 5200);
+    EXPECT_EQ(movies[0].settings.width, 800);
+    EXPECT_EQ(movies[0].settings.height, 640);
 
     const char* header = "path,seconds,width,height\n";
     for (const char* row : {"a.wmv,0,64,48", "a.wmv,-1,64,48", "a.wmv,601,64,48", "a.wmv,1s,64,48",
@@ -70,11 +70,11 @@ TEST_F(GeneratedMedia, EveryMusicFileAndMovieLoadsAndARebuildRewritesNothing)
         ASSERT_GT(h, 0) << m.path;
         const KitImage* image = KitFindImage(h);
         ASSERT_TRUE(image && image->movie) << m.path;
-        EXPECT_EQ(image->width, m.spec.width) << m.path;
-        EXPECT_EQ(image->height, m.spec.height) << m.path;
+        EXPECT_EQ(image->width, m.settings.width) << m.path;
+        EXPECT_EQ(image->height, m.settings.height) << m.path;
         // The length runs to the start of the last picture.
-        EXPECT_LE(image->movieLengthMs, m.spec.lengthMs) << m.path;
-        EXPECT_GT(image->movieLengthMs, m.spec.lengthMs - 2 * 1000 / m.spec.fps) << m.path;
+        EXPECT_LE(image->movieLengthMs, m.settings.lengthMs) << m.path;
+        EXPECT_GT(image->movieLengthMs, m.settings.lengthMs - 2 * 1000 / m.settings.fps) << m.path;
         GfxDeleteHandle(h, 0);
     }
 

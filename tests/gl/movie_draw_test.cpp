@@ -21,14 +21,14 @@ protected:
 
 TEST_F(MovieDrawTest, TheDrawnPictureFollowsThePosition)
 {
-    MovieSynthSpec spec;
-    spec.width = 64;
-    spec.height = 48;
-    spec.lengthMs = 2000;
-    spec.keyframeFrames = 15;
+    MovieSynthSpec settings;
+    settings.width = 64;
+    settings.height = 48;
+    settings.lengthMs = 2000;
+    settings.keyframeFrames = 15;
     std::string error;
     dir->MakeDir("movie");
-    ASSERT_TRUE(WriteSynthMovie(dir->Path() + "/movie/m.wmv", spec, error)) << error;
+    ASSERT_TRUE(WriteSynthMovie(dir->Path() + "/movie/m.wmv", settings, error)) << error;
     int32_t movie = GfxLoadImage("movie/m.wmv", 0);
     ASSERT_GT(movie, 0);
 

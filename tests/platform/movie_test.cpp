@@ -19,12 +19,12 @@ constexpr int32_t kLengthMs = 1967;
 
 MovieSynthSpec SmallMovie()
 {
-    MovieSynthSpec spec;
-    spec.width = 64;
-    spec.height = 48;
-    spec.lengthMs = 2000;
-    spec.keyframeFrames = 15;
-    return spec;
+    MovieSynthSpec settings;
+    settings.width = 64;
+    settings.height = 48;
+    settings.lengthMs = 2000;
+    settings.keyframeFrames = 15;
+    return settings;
 }
 
 class MovieTest : public KitTest {

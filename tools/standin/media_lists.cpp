@@ -55,7 +55,7 @@ double MediaLists::Cost(size_t job) const
 {
     if (job < music_.size())
         return music_[job].lengthMs;
-    const MovieSynthSpec& m = movies_[job - music_.size()].spec;
+    const MovieSynthSpec& m = movies_[job - music_.size()].settings;
     return 6.0 * m.lengthMs * m.width * m.height / (640.0 * 480.0);
 }
 
