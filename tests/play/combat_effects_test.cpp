@@ -15,13 +15,7 @@ class CombatEffectTest : public EffectKindTest {};
 // leave the frame counter alone, so the count is the same.
 TEST_F(CombatEffectTest, FixedLifetimes)
 {
-    struct Case {
-        const char* kind;
-        int32_t layer;
-        double param;
-        int32_t runs;
-    };
-    const Case cases[] = {
+    const LifetimeCase cases[] = {
         {"SHOTEFFECT", 0, 0, 11},  {"SHOTLIGHT", 0, 0, 15},  {"BOSSAURA", 5, 3, 30},
         {"BOSSAURA2", 5, 19, 50},  {"GRAZEFIRE", 0, 2, 10},  {"BULLETEFFECT", 0, 9, 24},
         {"ITEMSCORE", 8, 500, 30}, {"ITEMSCOREH", 8, 500, 30}, {"ZAKOBREAK", 8, 0, 23},
@@ -29,17 +23,8 @@ TEST_F(CombatEffectTest, FixedLifetimes)
         {"PBREAK", 8, 0, 23},      {"BOSSBREAK", 8, 0, 30},  {"BOSSBREAKB", 8, 3, 60},
         {"POWER", 2, 40, 40},      {"POWER", 2, 1, 1},
     };
-    for (const Case& c : cases) {
-        gEffectManager.Clear();
-        Spawn(c.kind, c.layer, c.param);
-        gPauseMenu.gameOver = 1;
-        Run(c.layer, 3);
-        gPauseMenu.gameOver = 0;
-        ASSERT_NE(Find(c.kind), nullptr) << c.kind;
-        EXPECT_EQ(Find(c.kind)->frame, 0) << c.kind;
-        EXPECT_EQ(RunsUntilGone(c.kind, c.layer), c.runs) << c.kind;
-        EXPECT_EQ(gEffectManager.layerCount[c.layer], 0) << c.kind;
-    }
+    for (const LifetimeCase& c : cases)
+        ExpectLifetimeAfterStoppedRuns(c, gPauseMenu.gameOver);
 }
 
 // Random numbers drawn over a whole life, and in three paused runs at the

@@ -61,6 +61,28 @@ protected:
         return limit + 1;
     }
 
+    // One kind's fixed lifetime: spawned, run three times while stopFlag (a
+    // pause flag of the menu) is set, which must leave its frame counter at 0,
+    // then run until it is gone, which must take `runs` runs.
+    struct LifetimeCase {
+        const char* kind;
+        int32_t layer;
+        double param;
+        int32_t runs;
+    };
+    static void ExpectLifetimeAfterStoppedRuns(const LifetimeCase& c, uint8_t& stopFlag)
+    {
+        gEffectManager.Clear();
+        Spawn(c.kind, c.layer, c.param);
+        stopFlag = 1;
+        Run(c.layer, 3);
+        stopFlag = 0;
+        ASSERT_NE(Find(c.kind), nullptr) << c.kind;
+        EXPECT_EQ(Find(c.kind)->frame, 0) << c.kind;
+        EXPECT_EQ(RunsUntilGone(c.kind, c.layer), c.runs) << c.kind;
+        EXPECT_EQ(gEffectManager.layerCount[c.layer], 0) << c.kind;
+    }
+
     static void Hold(InputAction action, int32_t frames = 1)
     {
         gInputState.padHold[static_cast<int32_t>(action)] = frames;

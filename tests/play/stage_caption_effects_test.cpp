@@ -26,28 +26,14 @@ protected:
 
 TEST_F(StageCaptionEffectTest, FixedLifetimes)
 {
-    struct Case {
-        const char* kind;
-        int32_t layer;
-        double param;
-        int32_t runs;
-    };
-    const Case cases[] = {
+    const LifetimeCase cases[] = {
         {"FADEIN", 0, 120, 121},  {"FADEOUT", 9, 60, 61},   {"FLUSH", 8, 60, 61},
         {"BOUT", 8, 45, 46},      {"ITEMLINE", 8, 0, 151},  {"BGMNAME", 8, 1, 300},
         {"BGMNAME", 8, 25, 300},  {"STAGECLEAR", 8, 2, 181}, {"BGMCHANGE", 0, 0, 120},
         {"BGMC", 0, 0, 361},
     };
-    for (const Case& c : cases) {
-        gEffectManager.Clear();
-        Spawn(c.kind, c.layer, c.param);
-        gPauseMenu.paused = 1;
-        Run(c.layer, 3);
-        gPauseMenu.paused = 0;
-        ASSERT_NE(Find(c.kind), nullptr) << c.kind;
-        EXPECT_EQ(Find(c.kind)->frame, 0) << c.kind;
-        EXPECT_EQ(RunsUntilGone(c.kind, c.layer), c.runs) << c.kind;
-    }
+    for (const LifetimeCase& c : cases)
+        ExpectLifetimeAfterStoppedRuns(c, gPauseMenu.paused);
 }
 
 // The lock is taken in the second run and given back in the last, so the
