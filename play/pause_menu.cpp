@@ -12,3 +12,8 @@ void PauseMenu::ResetForPlay(bool practice)
     fresh.cursor = practice ? 1 : 0;
     *this = fresh;
 }
+
+// Stand-ins until the menu itself lands.
+void PauseMenu::Update() {}
+
+void PauseMenu::Draw() {}

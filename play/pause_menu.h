@@ -22,6 +22,9 @@ struct PauseMenu {
     // The state at the start of a play: everything but the gear to 0, the
     // cursor on its resting place (1 in spell practice).
     void ResetForPlay(bool practice);
+    // One frame of the open menu, and its drawing.
+    void Update();
+    void Draw();
 };
 
 extern PauseMenu gPauseMenu;

@@ -3,4 +3,6 @@
 
 ScreenEffectList gScreenEffectList;
 
+void ScreenEffectList::Spawn(int32_t, int32_t, const char*, int32_t, int32_t, int32_t) {}
+
 void ScreenEffectList::RunLayer(int32_t) {}

@@ -6,6 +6,8 @@
 
 class ScreenEffectList {
 public:
+    // Appends an effect of the given kind; dropped when the list is full.
+    void Spawn(int32_t x, int32_t y, const char* name, int32_t image, int32_t layer, int32_t param);
     void RunLayer(int32_t layer);
 };
 

@@ -15,3 +15,6 @@ void Talk::Reset()
     portraitsVisible = 1;
     pictureMode = 0;
 }
+
+// Stand-in until the dialogue window lands.
+void Talk::Draw() {}

@@ -20,6 +20,8 @@ struct Talk {
 
     // The idle state; clearing active ends a scene.
     void Reset();
+    // The dialogue window and portraits.
+    void Draw();
 };
 
 extern Talk gTalk;
