@@ -1,0 +1,250 @@
+// The spell cards, indexed by k. Within a stage k counts the LAP 1 cards in
+// fight order (midboss before boss, falling phasesLeft), then the LAP 2 cards
+// in the same order. N walks the practice rows of the stages in order and
+// gives a row's LAP 1 version and then its LAP 2 version consecutive numbers.
+// The LAP 1 and LAP 2 versions of a row are the fighter's cards of the same
+// order, so where LAP 2 has one card more it is the fighter's last.
+//
+// The names are stand-ins of our own until the cards' names are written. The
+// cards with no lap in their name show one name on both laps.
+#include "play/spell_cards.h"
+
+namespace {
+
+constexpr int32_t kStageCount = 16;
+
+// k: {N, stage, lap, fighter, phasesLeft, practice row, name}
+constexpr SpellCard kSpellCards[kSpellCardCount] = {
+    // Stage 1
+    /*   0 */ {  2,  1, SpellCardLap1,      SpellCardBoss,     3, 1, "Stage 1 Card 2 (LAP 1)"},
+    /*   1 */ {  4,  1, SpellCardLap1,      SpellCardBoss,     1, 2, "Stage 1 Card 3 (LAP 1)"},
+    /*   2 */ {  1,  1, SpellCardLap2,      SpellCardMidboss,  2, 0, "Stage 1 Card 1 (LAP 2)"},
+    /*   3 */ {  3,  1, SpellCardLap2,      SpellCardBoss,     3, 1, "Stage 1 Card 2 (LAP 2)"},
+    /*   4 */ {  5,  1, SpellCardLap2,      SpellCardBoss,     1, 2, "Stage 1 Card 3 (LAP 2)"},
+    // Stage 2
+    /*   5 */ {  6,  2, SpellCardLap1,      SpellCardBoss,     3, 0, "Stage 2 Card 1 (LAP 1)"},
+    /*   6 */ {  8,  2, SpellCardLap1,      SpellCardBoss,     1, 1, "Stage 2 Card 2 (LAP 1)"},
+    /*   7 */ {  7,  2, SpellCardLap2,      SpellCardBoss,     4, 0, "Stage 2 Card 1 (LAP 2)"},
+    /*   8 */ {  9,  2, SpellCardLap2,      SpellCardBoss,     2, 1, "Stage 2 Card 2 (LAP 2)"},
+    /*   9 */ { 10,  2, SpellCardLap2,      SpellCardBoss,     1, 2, "Stage 2 Card 3 (LAP 2)"},
+    // Stage 3
+    /*  10 */ { 11,  3, SpellCardLap1,      SpellCardBoss,     4, 0, "Stage 3 Card 1 (LAP 1)"},
+    /*  11 */ { 13,  3, SpellCardLap1,      SpellCardBoss,     2, 1, "Stage 3 Card 2 (LAP 1)"},
+    /*  12 */ { 15,  3, SpellCardLap1,      SpellCardBoss,     1, 2, "Stage 3 Card 3 (LAP 1)"},
+    /*  13 */ { 12,  3, SpellCardLap2,      SpellCardBoss,     4, 0, "Stage 3 Card 1 (LAP 2)"},
+    /*  14 */ { 14,  3, SpellCardLap2,      SpellCardBoss,     2, 1, "Stage 3 Card 2 (LAP 2)"},
+    /*  15 */ { 16,  3, SpellCardLap2,      SpellCardBoss,     1, 2, "Stage 3 Card 3 (LAP 2)"},
+    // Stage 4
+    /*  16 */ { 17,  4, SpellCardLap1,      SpellCardBoss,     4, 0, "Stage 4 Card 1 (LAP 1)"},
+    /*  17 */ { 19,  4, SpellCardLap1,      SpellCardBoss,     2, 1, "Stage 4 Card 2 (LAP 1)"},
+    /*  18 */ { 21,  4, SpellCardLap1,      SpellCardBoss,     1, 2, "Stage 4 Card 3 (LAP 1)"},
+    /*  19 */ { 18,  4, SpellCardLap2,      SpellCardBoss,     4, 0, "Stage 4 Card 1 (LAP 2)"},
+    /*  20 */ { 20,  4, SpellCardLap2,      SpellCardBoss,     2, 1, "Stage 4 Card 2 (LAP 2)"},
+    /*  21 */ { 22,  4, SpellCardLap2,      SpellCardBoss,     1, 2, "Stage 4 Card 3 (LAP 2)"},
+    // Stage 5
+    /*  22 */ { 23,  5, SpellCardLap1,      SpellCardBoss,     4, 0, "Stage 5 Card 1 (LAP 1)"},
+    /*  23 */ { 25,  5, SpellCardLap1,      SpellCardBoss,     2, 1, "Stage 5 Card 2 (LAP 1)"},
+    /*  24 */ { 27,  5, SpellCardLap1,      SpellCardBoss,     1, 2, "Stage 5 Card 3 (LAP 1)"},
+    /*  25 */ { 24,  5, SpellCardLap2,      SpellCardBoss,     4, 0, "Stage 5 Card 1 (LAP 2)"},
+    /*  26 */ { 26,  5, SpellCardLap2,      SpellCardBoss,     2, 1, "Stage 5 Card 2 (LAP 2)"},
+    /*  27 */ { 28,  5, SpellCardLap2,      SpellCardBoss,     1, 2, "Stage 5 Card 3 (LAP 2)"},
+    // Stage 6
+    /*  28 */ { 29,  6, SpellCardLap1,      SpellCardMidboss,  2, 0, "Stage 6 Card 1"},
+    /*  29 */ { 31,  6, SpellCardLap1,      SpellCardBoss,     5, 1, "Stage 6 Card 2"},
+    /*  30 */ { 33,  6, SpellCardLap1,      SpellCardBoss,     3, 2, "Stage 6 Card 3 (LAP 1)"},
+    /*  31 */ { 35,  6, SpellCardLap1,      SpellCardBoss,     1, 3, "Stage 6 Card 4"},
+    /*  32 */ { 30,  6, SpellCardLap2,      SpellCardMidboss,  2, 0, "Stage 6 Card 1"},
+    /*  33 */ { 32,  6, SpellCardLap2,      SpellCardBoss,     5, 1, "Stage 6 Card 2"},
+    /*  34 */ { 34,  6, SpellCardLap2,      SpellCardBoss,     3, 2, "Stage 6 Card 3 (LAP 2)"},
+    /*  35 */ { 36,  6, SpellCardLap2,      SpellCardBoss,     1, 3, "Stage 6 Card 4"},
+    // Stage 7
+    /*  36 */ { 37,  7, SpellCardLap1,      SpellCardMidboss,  1, 0, "Stage 7 Card 1 (LAP 1)"},
+    /*  37 */ { 39,  7, SpellCardLap1,      SpellCardBoss,     5, 1, "Stage 7 Card 2 (LAP 1)"},
+    /*  38 */ { 41,  7, SpellCardLap1,      SpellCardBoss,     3, 2, "Stage 7 Card 3 (LAP 1)"},
+    /*  39 */ { 43,  7, SpellCardLap1,      SpellCardBoss,     1, 3, "Stage 7 Card 4 (LAP 1)"},
+    /*  40 */ { 38,  7, SpellCardLap2,      SpellCardMidboss,  1, 0, "Stage 7 Card 1 (LAP 2)"},
+    /*  41 */ { 40,  7, SpellCardLap2,      SpellCardBoss,     5, 1, "Stage 7 Card 2 (LAP 2)"},
+    /*  42 */ { 42,  7, SpellCardLap2,      SpellCardBoss,     3, 2, "Stage 7 Card 3 (LAP 2)"},
+    /*  43 */ { 44,  7, SpellCardLap2,      SpellCardBoss,     1, 3, "Stage 7 Card 4 (LAP 2)"},
+    // Stage 8
+    /*  44 */ { 45,  8, SpellCardLap1,      SpellCardMidboss,  1, 0, "Stage 8 Card 1 (LAP 1)"},
+    /*  45 */ { 47,  8, SpellCardLap1,      SpellCardBoss,     5, 1, "Stage 8 Card 2 (LAP 1)"},
+    /*  46 */ { 49,  8, SpellCardLap1,      SpellCardBoss,     3, 2, "Stage 8 Card 3 (LAP 1)"},
+    /*  47 */ { 51,  8, SpellCardLap1,      SpellCardBoss,     1, 3, "Stage 8 Card 4 (LAP 1)"},
+    /*  48 */ { 46,  8, SpellCardLap2,      SpellCardMidboss,  1, 0, "Stage 8 Card 1 (LAP 2)"},
+    /*  49 */ { 48,  8, SpellCardLap2,      SpellCardBoss,     5, 1, "Stage 8 Card 2 (LAP 2)"},
+    /*  50 */ { 50,  8, SpellCardLap2,      SpellCardBoss,     3, 2, "Stage 8 Card 3 (LAP 2)"},
+    /*  51 */ { 52,  8, SpellCardLap2,      SpellCardBoss,     1, 3, "Stage 8 Card 4 (LAP 2)"},
+    // Stage 9
+    /*  52 */ { 53,  9, SpellCardLap1,      SpellCardBoss,     8, 0, "Stage 9 Card 1 (LAP 1)"},
+    /*  53 */ { 55,  9, SpellCardLap1,      SpellCardBoss,     6, 1, "Stage 9 Card 2 (LAP 1)"},
+    /*  54 */ { 57,  9, SpellCardLap1,      SpellCardBoss,     4, 2, "Stage 9 Card 3 (LAP 1)"},
+    /*  55 */ { 59,  9, SpellCardLap1,      SpellCardBoss,     2, 3, "Stage 9 Card 4 (LAP 1)"},
+    /*  56 */ { 61,  9, SpellCardLap1,      SpellCardBoss,     1, 4, "Stage 9 Card 5"},
+    /*  57 */ { 54,  9, SpellCardLap2,      SpellCardBoss,     8, 0, "Stage 9 Card 1 (LAP 2)"},
+    /*  58 */ { 56,  9, SpellCardLap2,      SpellCardBoss,     6, 1, "Stage 9 Card 2 (LAP 2)"},
+    /*  59 */ { 58,  9, SpellCardLap2,      SpellCardBoss,     4, 2, "Stage 9 Card 3 (LAP 2)"},
+    /*  60 */ { 60,  9, SpellCardLap2,      SpellCardBoss,     2, 3, "Stage 9 Card 4 (LAP 2)"},
+    /*  61 */ { 62,  9, SpellCardLap2,      SpellCardBoss,     1, 4, "Stage 9 Card 5"},
+    // Stage 10
+    /*  62 */ { 63, 10, SpellCardLap1,      SpellCardBoss,     6, 0, "Stage 10 Card 1 (LAP 1)"},
+    /*  63 */ { 65, 10, SpellCardLap1,      SpellCardBoss,     4, 1, "Stage 10 Card 2 (LAP 1)"},
+    /*  64 */ { 67, 10, SpellCardLap1,      SpellCardBoss,     2, 2, "Stage 10 Card 3 (LAP 1)"},
+    /*  65 */ { 69, 10, SpellCardLap1,      SpellCardBoss,     1, 3, "Stage 10 Card 4 (LAP 1)"},
+    /*  66 */ { 64, 10, SpellCardLap2,      SpellCardBoss,     6, 0, "Stage 10 Card 1 (LAP 2)"},
+    /*  67 */ { 66, 10, SpellCardLap2,      SpellCardBoss,     4, 1, "Stage 10 Card 2 (LAP 2)"},
+    /*  68 */ { 68, 10, SpellCardLap2,      SpellCardBoss,     2, 2, "Stage 10 Card 3 (LAP 2)"},
+    /*  69 */ { 70, 10, SpellCardLap2,      SpellCardBoss,     1, 3, "Stage 10 Card 4 (LAP 2)"},
+    // Stage 11
+    /*  70 */ { 71, 11, SpellCardLap1,      SpellCardMidboss,  2, 0, "Stage 11 Card 1 (LAP 1)"},
+    /*  71 */ { 73, 11, SpellCardLap1,      SpellCardMidboss,  1, 1, "Stage 11 Card 2 (LAP 1)"},
+    /*  72 */ { 75, 11, SpellCardLap1,      SpellCardBoss,     7, 2, "Stage 11 Card 3 (LAP 1)"},
+    /*  73 */ { 77, 11, SpellCardLap1,      SpellCardBoss,     5, 3, "Stage 11 Card 4 (LAP 1)"},
+    /*  74 */ { 79, 11, SpellCardLap1,      SpellCardBoss,     3, 4, "Stage 11 Card 5 (LAP 1)"},
+    /*  75 */ { 81, 11, SpellCardLap1,      SpellCardBoss,     1, 5, "Stage 11 Card 6 (LAP 1)"},
+    /*  76 */ { 72, 11, SpellCardLap2,      SpellCardMidboss,  2, 0, "Stage 11 Card 1 (LAP 2)"},
+    /*  77 */ { 74, 11, SpellCardLap2,      SpellCardMidboss,  1, 1, "Stage 11 Card 2 (LAP 2)"},
+    /*  78 */ { 76, 11, SpellCardLap2,      SpellCardBoss,     7, 2, "Stage 11 Card 3 (LAP 2)"},
+    /*  79 */ { 78, 11, SpellCardLap2,      SpellCardBoss,     5, 3, "Stage 11 Card 4 (LAP 2)"},
+    /*  80 */ { 80, 11, SpellCardLap2,      SpellCardBoss,     3, 4, "Stage 11 Card 5 (LAP 2)"},
+    /*  81 */ { 82, 11, SpellCardLap2,      SpellCardBoss,     1, 5, "Stage 11 Card 6 (LAP 2)"},
+    // Stage 12
+    /*  82 */ { 83, 12, SpellCardLap1,      SpellCardBoss,     7, 0, "Stage 12 Card 1 (LAP 1)"},
+    /*  83 */ { 85, 12, SpellCardLap1,      SpellCardBoss,     5, 1, "Stage 12 Card 2 (LAP 1)"},
+    /*  84 */ { 87, 12, SpellCardLap1,      SpellCardBoss,     3, 2, "Stage 12 Card 3 (LAP 1)"},
+    /*  85 */ { 89, 12, SpellCardLap1,      SpellCardBoss,     1, 3, "Stage 12 Card 4 (LAP 1)"},
+    /*  86 */ { 84, 12, SpellCardLap2,      SpellCardBoss,     7, 0, "Stage 12 Card 1 (LAP 2)"},
+    /*  87 */ { 86, 12, SpellCardLap2,      SpellCardBoss,     5, 1, "Stage 12 Card 2 (LAP 2)"},
+    /*  88 */ { 88, 12, SpellCardLap2,      SpellCardBoss,     3, 2, "Stage 12 Card 3 (LAP 2)"},
+    /*  89 */ { 90, 12, SpellCardLap2,      SpellCardBoss,     1, 3, "Stage 12 Card 4 (LAP 2)"},
+    // Stage 13
+    /*  90 */ { 91, 13, SpellCardLap1,      SpellCardBoss,     7, 0, "Stage 13 Card 1 (LAP 1)"},
+    /*  91 */ { 93, 13, SpellCardLap1,      SpellCardBoss,     5, 1, "Stage 13 Card 2 (LAP 1)"},
+    /*  92 */ { 95, 13, SpellCardLap1,      SpellCardBoss,     3, 2, "Stage 13 Card 3 (LAP 1)"},
+    /*  93 */ { 97, 13, SpellCardLap1,      SpellCardBoss,     1, 3, "Stage 13 Card 4 (LAP 1)"},
+    /*  94 */ { 92, 13, SpellCardLap2,      SpellCardBoss,     7, 0, "Stage 13 Card 1 (LAP 2)"},
+    /*  95 */ { 94, 13, SpellCardLap2,      SpellCardBoss,     5, 1, "Stage 13 Card 2 (LAP 2)"},
+    /*  96 */ { 96, 13, SpellCardLap2,      SpellCardBoss,     3, 2, "Stage 13 Card 3 (LAP 2)"},
+    /*  97 */ { 98, 13, SpellCardLap2,      SpellCardBoss,     1, 3, "Stage 13 Card 4 (LAP 2)"},
+    // Stage 14
+    /*  98 */ { 99, 14, SpellCardLap1,      SpellCardMidboss,  4, 0, "Stage 14 Card 1 (LAP 1)"},
+    /*  99 */ {101, 14, SpellCardLap1,      SpellCardMidboss,  2, 1, "Stage 14 Card 2 (LAP 1)"},
+    /* 100 */ {103, 14, SpellCardLap1,      SpellCardBoss,     7, 2, "Stage 14 Card 3 (LAP 1)"},
+    /* 101 */ {105, 14, SpellCardLap1,      SpellCardBoss,     5, 3, "Stage 14 Card 4 (LAP 1)"},
+    /* 102 */ {107, 14, SpellCardLap1,      SpellCardBoss,     3, 4, "Stage 14 Card 5 (LAP 1)"},
+    /* 103 */ {109, 14, SpellCardLap1,      SpellCardBoss,     1, 5, "Stage 14 Card 6 (LAP 1)"},
+    /* 104 */ {100, 14, SpellCardLap2,      SpellCardMidboss,  4, 0, "Stage 14 Card 1 (LAP 2)"},
+    /* 105 */ {102, 14, SpellCardLap2,      SpellCardMidboss,  2, 1, "Stage 14 Card 2 (LAP 2)"},
+    /* 106 */ {104, 14, SpellCardLap2,      SpellCardBoss,     7, 2, "Stage 14 Card 3 (LAP 2)"},
+    /* 107 */ {106, 14, SpellCardLap2,      SpellCardBoss,     5, 3, "Stage 14 Card 4 (LAP 2)"},
+    /* 108 */ {108, 14, SpellCardLap2,      SpellCardBoss,     3, 4, "Stage 14 Card 5 (LAP 2)"},
+    /* 109 */ {110, 14, SpellCardLap2,      SpellCardBoss,     1, 5, "Stage 14 Card 6 (LAP 2)"},
+    // Stage 15
+    /* 110 */ {111, 15, SpellCardLap1,      SpellCardMidboss,  4, 0, "Stage 15 Card 1 (LAP 1)"},
+    /* 111 */ {113, 15, SpellCardLap1,      SpellCardMidboss,  2, 1, "Stage 15 Card 2 (LAP 1)"},
+    /* 112 */ {115, 15, SpellCardLap1,      SpellCardMidboss,  1, 2, "Stage 15 Card 3 (LAP 1)"},
+    /* 113 */ {117, 15, SpellCardLap1,      SpellCardBoss,     9, 3, "Stage 15 Card 4 (LAP 1)"},
+    /* 114 */ {119, 15, SpellCardLap1,      SpellCardBoss,     7, 4, "Stage 15 Card 5"},
+    /* 115 */ {121, 15, SpellCardLap1,      SpellCardBoss,     5, 5, "Stage 15 Card 6 (LAP 1)"},
+    /* 116 */ {123, 15, SpellCardLap1,      SpellCardBoss,     3, 6, "Stage 15 Card 7"},
+    /* 117 */ {125, 15, SpellCardLap1,      SpellCardBoss,     2, 7, "Stage 15 Card 8 (LAP 1)"},
+    /* 118 */ {127, 15, SpellCardLap1,      SpellCardBoss,     1, 8, "Stage 15 Card 9 (LAP 1)"},
+    /* 119 */ {112, 15, SpellCardLap2,      SpellCardMidboss,  4, 0, "Stage 15 Card 1 (LAP 2)"},
+    /* 120 */ {114, 15, SpellCardLap2,      SpellCardMidboss,  2, 1, "Stage 15 Card 2 (LAP 2)"},
+    /* 121 */ {116, 15, SpellCardLap2,      SpellCardMidboss,  1, 2, "Stage 15 Card 3 (LAP 2)"},
+    /* 122 */ {118, 15, SpellCardLap2,      SpellCardBoss,     9, 3, "Stage 15 Card 4 (LAP 2)"},
+    /* 123 */ {120, 15, SpellCardLap2,      SpellCardBoss,     7, 4, "Stage 15 Card 5"},
+    /* 124 */ {122, 15, SpellCardLap2,      SpellCardBoss,     5, 5, "Stage 15 Card 6 (LAP 2)"},
+    /* 125 */ {124, 15, SpellCardLap2,      SpellCardBoss,     3, 6, "Stage 15 Card 7"},
+    /* 126 */ {126, 15, SpellCardLap2,      SpellCardBoss,     2, 7, "Stage 15 Card 8 (LAP 2)"},
+    /* 127 */ {128, 15, SpellCardLap2,      SpellCardBoss,     1, 8, "Stage 15 Card 9 (LAP 2)"},
+    // Stage 16
+    /* 128 */ {129, 16, SpellCardLap1,      SpellCardBoss,    14, 0, "Stage 16 Card 1 (LAP 1)"},
+    /* 129 */ {131, 16, SpellCardLap1,      SpellCardBoss,    12, 1, "Stage 16 Card 2 (LAP 1)"},
+    /* 130 */ {133, 16, SpellCardLap1,      SpellCardBoss,    10, 2, "Stage 16 Card 3 (LAP 1)"},
+    /* 131 */ {135, 16, SpellCardLap1,      SpellCardBoss,     8, 3, "Stage 16 Card 4 (LAP 1)"},
+    /* 132 */ {137, 16, SpellCardLap1,      SpellCardBoss,     6, 4, "Stage 16 Card 5 (LAP 1)"},
+    /* 133 */ {139, 16, SpellCardLap1,      SpellCardBoss,     4, 5, "Stage 16 Card 6 (LAP 1)"},
+    /* 134 */ {141, 16, SpellCardLap1,      SpellCardBoss,     3, 6, "Stage 16 Card 7 (LAP 1)"},
+    /* 135 */ {143, 16, SpellCardLap1,      SpellCardBoss,     2, 7, "Stage 16 Card 8 (LAP 1)"},
+    /* 136 */ {145, 16, SpellCardLap1,      SpellCardBoss,     1, 8, "Stage 16 Card 9 (LAP 1)"},
+    /* 137 */ {130, 16, SpellCardLap2,      SpellCardBoss,    14, 0, "Stage 16 Card 1 (LAP 2)"},
+    /* 138 */ {132, 16, SpellCardLap2,      SpellCardBoss,    12, 1, "Stage 16 Card 2 (LAP 2)"},
+    /* 139 */ {134, 16, SpellCardLap2,      SpellCardBoss,    10, 2, "Stage 16 Card 3 (LAP 2)"},
+    /* 140 */ {136, 16, SpellCardLap2,      SpellCardBoss,     8, 3, "Stage 16 Card 4 (LAP 2)"},
+    /* 141 */ {138, 16, SpellCardLap2,      SpellCardBoss,     6, 4, "Stage 16 Card 5 (LAP 2)"},
+    /* 142 */ {140, 16, SpellCardLap2,      SpellCardBoss,     4, 5, "Stage 16 Card 6 (LAP 2)"},
+    /* 143 */ {142, 16, SpellCardLap2,      SpellCardBoss,     3, 6, "Stage 16 Card 7 (LAP 2)"},
+    /* 144 */ {144, 16, SpellCardLap2,      SpellCardBoss,     2, 7, "Stage 16 Card 8 (LAP 2)"},
+    /* 145 */ {146, 16, SpellCardLap2,      SpellCardBoss,     1, 8, "Stage 16 Card 9 (LAP 2)"},
+    // The OVERDRIVE cards: k = 145 + stage, N = 146 + stage.
+    /* 146 */ {147,  1, SpellCardOverdrive, SpellCardBoss,    99, 1, "Stage 1 Overdrive"},
+    /* 147 */ {148,  2, SpellCardOverdrive, SpellCardBoss,    99, 1, "Stage 2 Overdrive"},
+    /* 148 */ {149,  3, SpellCardOverdrive, SpellCardBoss,    99, 2, "Stage 3 Overdrive"},
+    /* 149 */ {150,  4, SpellCardOverdrive, SpellCardBoss,    99, 0, "Stage 4 Overdrive"},
+    /* 150 */ {151,  5, SpellCardOverdrive, SpellCardBoss,    99, 1, "Stage 5 Overdrive"},
+    /* 151 */ {152,  6, SpellCardOverdrive, SpellCardBoss,    99, 1, "Stage 6 Overdrive"},
+    /* 152 */ {153,  7, SpellCardOverdrive, SpellCardBoss,    99, 2, "Stage 7 Overdrive"},
+    /* 153 */ {154,  8, SpellCardOverdrive, SpellCardBoss,    99, 1, "Stage 8 Overdrive"},
+    /* 154 */ {155,  9, SpellCardOverdrive, SpellCardBoss,    99, 3, "Stage 9 Overdrive"},
+    /* 155 */ {156, 10, SpellCardOverdrive, SpellCardBoss,    99, 2, "Stage 10 Overdrive"},
+    /* 156 */ {157, 11, SpellCardOverdrive, SpellCardBoss,    99, 5, "Stage 11 Overdrive"},
+    /* 157 */ {158, 12, SpellCardOverdrive, SpellCardBoss,    99, 1, "Stage 12 Overdrive"},
+    /* 158 */ {159, 13, SpellCardOverdrive, SpellCardBoss,    99, 1, "Stage 13 Overdrive"},
+    /* 159 */ {160, 14, SpellCardOverdrive, SpellCardBoss,    99, 4, "Stage 14 Overdrive"},
+    /* 160 */ {161, 15, SpellCardOverdrive, SpellCardBoss,    99, 8, "Stage 15 Overdrive"},
+    /* 161 */ {162, 16, SpellCardOverdrive, SpellCardBoss,    99, 8, "Stage 16 Overdrive"},
+};
+
+}  // namespace
+
+const SpellCard* SpellCardAt(int32_t k)
+{
+    if (k < 0 || k >= kSpellCardCount)
+        return nullptr;
+    return &kSpellCards[k];
+}
+
+int32_t SpellCardNumber(int32_t k)
+{
+    const SpellCard* card = SpellCardAt(k);
+    return card ? card->number : 0;
+}
+
+int32_t SpellCardIndex(int32_t stage, int32_t lapTwo, int32_t fighter, int32_t phasesLeft)
+{
+    int32_t lap = lapTwo != 0 ? SpellCardLap2 : SpellCardLap1;
+    if (phasesLeft == kOverdrivePhase) {
+        if (lap != SpellCardLap2)
+            return -1;
+        lap = SpellCardOverdrive;
+    }
+    for (int32_t k = 0; k < kSpellCardCount; ++k) {
+        const SpellCard& card = kSpellCards[k];
+        if (card.stage == stage && card.lap == lap && card.fighter == fighter && card.phasesLeft == phasesLeft)
+            return k;
+    }
+    return -1;
+}
+
+int32_t SpellCardRowCount(int32_t stage)
+{
+    if (stage < 1 || stage > kStageCount)
+        return 0;
+    int32_t rows = 0;
+    for (const SpellCard& card : kSpellCards) {
+        if (card.stage == stage && card.row >= rows)
+            rows = card.row + 1;
+    }
+    return rows;
+}
+
+int32_t SpellCardIndexAtRow(int32_t stage, int32_t row, int32_t mode)
+{
+    for (int32_t k = 0; k < kSpellCardCount; ++k) {
+        const SpellCard& card = kSpellCards[k];
+        if (card.stage == stage && card.row == row && card.lap == mode)
+            return k;
+    }
+    return -1;
+}
