@@ -22,9 +22,27 @@ void TickLock(uint8_t& lock, int32_t& timer, int32_t limit)
     }
 }
 
-using ScreenDrawer = void (FrontEnd::*)();
+using ScreenStep = void (FrontEnd::*)();
 
-constexpr ScreenDrawer kScreenDrawers[kFrontEndScreenCount] = {
+// The Logo has no logic: its timing lives in its drawing.
+constexpr ScreenStep kScreenLogic[kFrontEndScreenCount] = {
+    nullptr,
+    &FrontEnd::UpdateTitle,
+    &FrontEnd::UpdatePlayerSelect,
+    &FrontEnd::UpdateStageSelect,
+    &FrontEnd::UpdateLapSelect,
+    &FrontEnd::UpdateResult,
+    &FrontEnd::UpdateReplaySelect,
+    &FrontEnd::UpdateMusicRoom,
+    &FrontEnd::UpdateOption,
+    &FrontEnd::UpdateSaveReplayQuestion,
+    &FrontEnd::UpdateReplaySave,
+    &FrontEnd::UpdateSpellPractice,
+    &FrontEnd::UpdateGallery,
+    &FrontEnd::UpdateGalleryViewer,
+};
+
+constexpr ScreenStep kScreenDrawers[kFrontEndScreenCount] = {
     &FrontEnd::DrawLogo,
     &FrontEnd::DrawTitle,
     &FrontEnd::DrawPlayerSelect,
@@ -52,7 +70,8 @@ void FrontEnd::Update()
 {
     TickLock(decideLock, decideLockTimer, kDecideLockFrames);
     TickLock(repeatLock, repeatLockTimer, kRepeatLockFrames);
-    // The screens' logic comes with the screens; the Logo has none.
+    if (IsScreen(screen) && kScreenLogic[screen])
+        (this->*kScreenLogic[screen])();
 }
 
 void FrontEnd::Draw()
@@ -65,11 +84,4 @@ void FrontEnd::Draw()
     if (IsScreen(screen))
         (this->*kScreenDrawers[screen])();
     gScreenEffectList.RunLayer(0);
-}
-
-void FrontEnd::LoadPanelImages()
-{
-    panelImage = GfxLoadImage("GAMEDATA/img/system/title/IronPlate.png", 0);
-    cursorImage = GfxLoadImage("GAMEDATA/img/system/title/MetalDerec.png", 0);
-    clearMarkImage = GfxLoadImage("GAMEDATA/img/system/title/Clear.png", 0);
 }

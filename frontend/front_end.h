@@ -1,6 +1,8 @@
 // The front end: every screen outside play, kept in one state object.
 #pragma once
 
+#include "shell/input_state.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -30,6 +32,24 @@ inline constexpr int32_t kMusicTextColumns = 6;
 inline constexpr int32_t kReplaySlots = 25;
 inline constexpr int32_t kScoreCells = 50;
 inline constexpr int32_t kSpellCards = 162;
+inline constexpr int32_t kAreaCount = 8;
+
+// The entries of the title menu, top to bottom (the cursor on the Title).
+enum TitleMenuEntry : int32_t {
+    TitleMenuGameStart = 0,
+    TitleMenuSpellPractice = 1,
+    TitleMenuResult = 2,
+    TitleMenuReplay = 3,
+    TitleMenuMusicRoom = 4,
+    TitleMenuGallery = 5,
+    TitleMenuOption = 6,
+    TitleMenuQuit = 7,
+};
+inline constexpr int32_t kTitleMenuEntries = 8;
+
+// How a menu's move reads its key: on the first frame of a press only, or
+// also on every 8th frame of a hold.
+enum class MenuRepeat : uint8_t { FirstFrame, Repeating };
 
 class FrontEnd {
 public:
@@ -87,8 +107,22 @@ public:
     // high scores and the team totals from Score.svd. Callers set the screen
     // they want afterwards.
     void LoadScoreTotals();
-    void LoadPanelImages();
     std::string GetSelectedReplayPath() const { return selectedReplayPath; }
+
+    // The screens' logic, one frame each.
+    void UpdateTitle();
+    void UpdatePlayerSelect();
+    void UpdateStageSelect();
+    void UpdateLapSelect();
+    void UpdateResult();
+    void UpdateReplaySelect();
+    void UpdateMusicRoom();
+    void UpdateOption();
+    void UpdateSaveReplayQuestion();
+    void UpdateReplaySave();
+    void UpdateSpellPractice();
+    void UpdateGallery();
+    void UpdateGalleryViewer();
 
     void DrawLogoBackground();
     void DrawLogo();
@@ -106,11 +140,46 @@ public:
     void DrawGallery();
     void DrawGalleryViewer();
 
+    // What the title's entries load for the screens they open.
+    void LoadMusicList();
+    void BuildReplaySlotLines();
+    void UnlockGalleryEntries();
+
 private:
     void DrawHeading(const char* english, const char* japanese);
+
+    // Menu input (menu_input.cpp). A move acts when its press does and the
+    // repeat lock is clear; TakeMove also plays "SELECT" and sets the lock.
+    bool MovePressed(InputAction action, MenuRepeat repeat) const;
+    bool TakeMove(InputAction action, MenuRepeat repeat);
+    // Shot or Bomb on the first frame of its press with the decide lock clear.
+    bool DecidePressed() const;
+    bool CancelPressed() const;
+    // Plays the sound and sets the decide lock.
+    void AcceptWith(const char* sound);
+
+    // The title's wait, its music and its entries (title_screen.cpp,
+    // title_entries.cpp).
+    bool RunTitleWait();
+    void StartTitleMusic();
+    void ChooseTitleEntry();
+    // Score.svd into the scores and the team totals (score_totals.cpp).
+    void ReadScoreCopies();
+
+    // Parts of the screens' drawing.
+    void DrawAreaRows();
+    void DrawLapRows();
+    void DrawQuota();
+    void DrawResultTotals();
+    void DrawResultCards();
+    void DrawResultFooter();
 };
 
 extern FrontEnd gFrontEnd;
+
+// The sum of two score totals; crafted save cells may overflow it, and it
+// wraps instead.
+int64_t WrappingSum(int64_t a, int64_t b);
 
 struct StageState;
 

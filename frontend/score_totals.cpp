@@ -3,6 +3,11 @@
 
 #include "shell/save_file.h"
 
+int64_t WrappingSum(int64_t a, int64_t b)
+{
+    return static_cast<int64_t>(static_cast<uint64_t>(a) + static_cast<uint64_t>(b));
+}
+
 void FrontEnd::LoadScoreTotals()
 {
     frameCounter = 0;
@@ -22,13 +27,18 @@ void FrontEnd::LoadScoreTotals()
     // Without Score.svd the copies keep their old values.
     if (gSaveFile.Exists(kScoreFile) != 0)
         return;
+    ReadScoreCopies();
+}
+
+// The 50 Score cells one by one, each added to its team's total (even cells
+// team 0, odd cells team 1). Unreadable cells count as -1.
+void FrontEnd::ReadScoreCopies()
+{
     teamTotals[0] = 0;
     teamTotals[1] = 0;
     bothTeamsTotal = 0;
     for (int32_t i = 0; i < kScoreCells; ++i) {
         scores[i] = gSaveFile.ReadInt64(kScoreFile, i);
-        // Crafted cells may overflow the sum: it wraps instead.
-        int64_t& total = teamTotals[i & 1];
-        total = static_cast<int64_t>(static_cast<uint64_t>(total) + static_cast<uint64_t>(scores[i]));
+        teamTotals[i & 1] = WrappingSum(teamTotals[i & 1], scores[i]);
     }
 }

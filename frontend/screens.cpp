@@ -1,14 +1,9 @@
-// The drawing functions of the fourteen screens. Until each screen is built
-// the Logo only counts its frames and moves on to the Title, and the other
-// screens draw their heading (those that have one).
+// The screen heading, and the screens still to come: until each is built it
+// takes no input, and draws its heading (those that have one).
 #include "frontend/front_end.h"
 
 #include "platform/kit.h"
 #include "shell/game.h"
-
-namespace {
-constexpr int32_t kLogoFrames = 210;
-}
 
 void FrontEnd::DrawHeading(const char* english, const char* japanese)
 {
@@ -18,21 +13,19 @@ void FrontEnd::DrawHeading(const char* english, const char* japanese)
                   GfxColor(155, 155, 155));
 }
 
-void FrontEnd::DrawLogoBackground() {}
+void FrontEnd::UpdateReplaySelect() {}
+void FrontEnd::UpdateMusicRoom() {}
+void FrontEnd::UpdateOption() {}
+void FrontEnd::UpdateSaveReplayQuestion() {}
+void FrontEnd::UpdateReplaySave() {}
+void FrontEnd::UpdateSpellPractice() {}
+void FrontEnd::UpdateGallery() {}
+void FrontEnd::UpdateGalleryViewer() {}
 
-void FrontEnd::DrawLogo()
-{
-    if (++frameCounter == kLogoFrames) {
-        screen = FrontEndScreenTitle;
-        frameCounter = 0;
-    }
-}
+void FrontEnd::LoadMusicList() {}
+void FrontEnd::BuildReplaySlotLines() {}
+void FrontEnd::UnlockGalleryEntries() {}
 
-void FrontEnd::DrawTitle() {}
-void FrontEnd::DrawPlayerSelect() { DrawHeading("PLAYER SELECT", "搭乗者選択"); }
-void FrontEnd::DrawStageSelect() { DrawHeading("STAGE SELECT", "空域選択"); }
-void FrontEnd::DrawLapSelect() { DrawHeading("LAP SELECT", "周回選択"); }
-void FrontEnd::DrawResult() { DrawHeading("RESULT", "アーカイブ"); }
 void FrontEnd::DrawReplaySelect() { DrawHeading("REPLAY", "ログチェック"); }
 void FrontEnd::DrawMusicRoom() { DrawHeading("MUSIC ROOM", "エンベデッド蓄音機"); }
 void FrontEnd::DrawOption() { DrawHeading("OPTION", "メンテナンス"); }

@@ -54,7 +54,7 @@ struct DirectImages {
         int32_t backgroundImage = 0;   // the title background
         int32_t titleLogoImage = 0;
         int32_t arrowImage = 0;        // the triangle icon
-        int32_t panelImage = 0;        // loaded by the front end's panel loader
+        int32_t panelImage = 0;        // the menus' panels
         int32_t cursorImage = 0;
         int32_t clearMarkImage = 0;
     } frontEnd;

@@ -5,6 +5,12 @@
 
 inline constexpr int32_t kStageCount = 16;
 
+// The stage of an area (0..7) for a team (0 or 1).
+inline int32_t StageNumber(int32_t area, int32_t team)
+{
+    return 2 * area + 1 + team;
+}
+
 inline bool ValidStage(int32_t stage)
 {
     return stage >= 1 && stage <= kStageCount;

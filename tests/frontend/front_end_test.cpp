@@ -2,8 +2,7 @@
 #include "platform/kit.h"
 #include "shell/game.h"
 #include "shell/save_file.h"
-#include "tests/shell/fake_play.h"
-#include "tests/support/kit_fixture.h"
+#include "tests/frontend/front_end_fixture.h"
 
 #include <climits>
 #include <string>
@@ -13,29 +12,13 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-class FrontEndTest : public KitTest {
-protected:
-    void SetUp() override
-    {
-        KitTest::SetUp();
-        ResetGameObjects();
-    }
-
-    Log DrawScene()
-    {
-        KitTraceClear();
-        gFrontEnd.Draw();
-        return TraceLog();
-    }
-
-    static std::string ScoreFile(std::initializer_list<int64_t> cells)
-    {
-        std::string out;
-        for (int64_t v : cells)
-            out.append(reinterpret_cast<const char*>(&v), 8);
-        return out;
-    }
-};
+std::string ScoreFile(std::initializer_list<int64_t> cells)
+{
+    std::string out;
+    for (int64_t v : cells)
+        out.append(reinterpret_cast<const char*>(&v), 8);
+    return out;
+}
 
 }  // namespace
 
@@ -65,10 +48,6 @@ TEST_F(FrontEndTest, TheSceneDrawsTheScreenOfItsIndexBetweenTheEffectLayers)
         const char* english;
         const char* japanese;
     } headed[] = {
-        {FrontEndScreenPlayerSelect, "PLAYER SELECT", "搭乗者選択"},
-        {FrontEndScreenStageSelect, "STAGE SELECT", "空域選択"},
-        {FrontEndScreenLapSelect, "LAP SELECT", "周回選択"},
-        {FrontEndScreenResult, "RESULT", "アーカイブ"},
         {FrontEndScreenReplaySelect, "REPLAY", "ログチェック"},
         {FrontEndScreenMusicRoom, "MUSIC ROOM", "エンベデッド蓄音機"},
         {FrontEndScreenOption, "OPTION", "メンテナンス"},
@@ -83,13 +62,14 @@ TEST_F(FrontEndTest, TheSceneDrawsTheScreenOfItsIndexBetweenTheEffectLayers)
             << h.screen;
     }
     // Screens without a heading yet, and indexes of no screen.
-    for (int32_t screen : {1, 9, 13, 14, -1, 99}) {
+    for (int32_t screen : {9, 13, 14, -1, 99}) {
         gFrontEnd.screen = screen;
         EXPECT_EQ(DrawScene(), (Log{"Image", "@RunLayer1", "@RunLayer0"})) << screen;
     }
-    // The Logo draws its own background in place of the title's image.
+    // The Logo draws its own background in place of the title's image: a
+    // white page with a notice.
     gFrontEnd.screen = FrontEndScreenLogo;
-    EXPECT_EQ(DrawScene(), (Log{"@RunLayer1", "@RunLayer0"}));
+    EXPECT_EQ(DrawScene(), (Log{"GfxDrawBox", "Text:この物語はフィクションです。", "@RunLayer1", "@RunLayer0"}));
 }
 
 TEST_F(FrontEndTest, AHeadingIsDrawnInItsFontsAndColours)
@@ -113,15 +93,26 @@ TEST_F(FrontEndTest, AHeadingIsDrawnInItsFontsAndColours)
     }
 }
 
-TEST_F(FrontEndTest, TheLogoMovesOnToTheTitleAfter210Frames)
+// The logo comes out of black with the circle logo, goes back to black from
+// frame 180 and hands over to the title after 210 frames, input or not.
+TEST_F(FrontEndTest, TheLogoRunsItsEffectsAndMovesOnToTheTitleAfter210Frames)
 {
-    for (int i = 0; i < 209; ++i)
-        gFrontEnd.Draw();
+    gFrontEnd.logoImageA = 31;
+    gFrontEnd.logoImageB = 32;
+    Hold(InputAction::Shot, 1);
+    Frame();
+    EXPECT_EQ(gFakePlay.screenEffects, (std::vector<SpawnedScreenEffect>{{"FADEOUT", 0, 0, 30},
+                                                                         {"CIRCLELOGO", 31, 1, 32}}));
+    for (int i = 1; i < 209; ++i)
+        Frame();
+    EXPECT_EQ(gFakePlay.screenEffects.size(), 3u);
+    EXPECT_EQ(gFakePlay.screenEffects.back(), (SpawnedScreenEffect{"FADEIN", 0, 0, 30}));
     EXPECT_EQ(gFrontEnd.screen, FrontEndScreenLogo);
     EXPECT_EQ(gFrontEnd.frameCounter, 209);
-    gFrontEnd.Draw();
+    Frame();
     EXPECT_EQ(gFrontEnd.screen, FrontEndScreenTitle);
     EXPECT_EQ(gFrontEnd.frameCounter, 0);
+    EXPECT_TRUE(Sounds().empty());
 }
 
 TEST_F(FrontEndTest, LoadScoreTotalsResetsTheCountersAndCopiesTheScores)
@@ -188,15 +179,16 @@ TEST_F(FrontEndTest, TeamTotalsWrapOnOverflow)
     EXPECT_EQ(gFrontEnd.scores[0], INT64_MAX);
 }
 
-TEST_F(FrontEndTest, PanelImagesKeepTheFailureValueOfAFailedLoad)
+// The Load scene fills the front end's images from the resource catalogue;
+// a failed load leaves the kit's failure value in its field.
+TEST_F(FrontEndTest, LoadFillsTheImagesAndKeepsTheFailureValueOfAFailedLoad)
 {
     ASSERT_TRUE(WriteTestPng(dir->Path() + "/GAMEDATA/img/system/title/IronPlate.png", 4, 4));
-    gFrontEnd.LoadPanelImages();
+    ASSERT_TRUE(WriteTestPng(dir->Path() + "/GAMEDATA/img/back/title/back.png", 4, 4));
+    gGame.LoadResources();
     EXPECT_GT(gFrontEnd.panelImage, 0);
-    EXPECT_EQ(gFrontEnd.cursorImage, -1);
-    EXPECT_EQ(gFrontEnd.clearMarkImage, -1);
-    auto loads = Calls(KitOp::GfxLoadImage);
-    ASSERT_EQ(loads.size(), 3u);
-    EXPECT_EQ(loads[1].text, "GAMEDATA/img/system/title/MetalDerec.png");
-    EXPECT_EQ(loads[2].IntArg(0), 0);
+    EXPECT_GT(gFrontEnd.backgroundImage, 0);
+    for (int32_t handle : {gFrontEnd.cursorImage, gFrontEnd.clearMarkImage, gFrontEnd.logoImageA,
+                           gFrontEnd.logoImageB, gFrontEnd.titleLogoImage, gFrontEnd.arrowImage})
+        EXPECT_EQ(handle, -1);
 }

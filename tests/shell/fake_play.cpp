@@ -8,13 +8,14 @@
 #include "play/talk.h"
 #include "play/play_scene.h"
 #include "play/screen_effects.h"
+#include "play/stage_state.h"
 #include "shell/game.h"
 #include "shell/input_state.h"
 #include "shell/sound_manager.h"
 
 GameStatus gGameStatus;
 PauseMenu gPauseMenu;
-Player gPlayer;
+StageState gStageState;
 Talk gTalk;
 ScreenEffectList gScreenEffectList;
 FakePlay gFakePlay;
@@ -35,6 +36,11 @@ void PlayScene::Update() { Mark("@PlayScene::Update", gFakePlay.onUpdate); }
 void DrawPlayScreen() { Mark("@DrawPlayScreen", gFakePlay.onDraw); }
 void Game::SetupTeamSprites() { Mark("@Game::SetupTeamSprites", nullptr); }
 
+void ScreenEffectList::Spawn(int32_t, int32_t, const char* name, int32_t image, int32_t layer, int32_t param)
+{
+    gFakePlay.screenEffects.push_back({name, image, layer, param});
+}
+
 void ScreenEffectList::RunLayer(int32_t layer)
 {
     Mark(layer == 0 ? "@RunLayer0" : layer == 1 ? "@RunLayer1" : "@RunLayer?", nullptr);
@@ -49,6 +55,8 @@ void ResetGameObjects()
     gSoundManager = SoundManager();
     gGameStatus = GameStatus();
     gPauseMenu = PauseMenu();
+    gPlayer = Player();
+    gStageState = StageState();
     gFakePlay = FakePlay();
 }
 

@@ -5,14 +5,26 @@
 // action a test gives it (for example ask for a restart).
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
+
+// A screen effect as it was spawned.
+struct SpawnedScreenEffect {
+    std::string name;
+    int32_t image = 0;
+    int32_t layer = 0;
+    int32_t param = 0;
+    bool operator==(const SpawnedScreenEffect&) const = default;
+};
 
 struct FakePlay {
     std::function<void()> onStart;
     std::function<void()> onUpdate;
     std::function<void()> onDraw;
+    // Every screen effect spawned, in order (none of them runs).
+    std::vector<SpawnedScreenEffect> screenEffects;
 };
 
 extern FakePlay gFakePlay;

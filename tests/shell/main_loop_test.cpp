@@ -57,13 +57,18 @@ TEST_F(MainLoopTest, TheLoadPassLeadsToTheLogoAndTheLogoToTheTitle)
     EXPECT_TRUE(FsExists("SAVEDATA/PadConfig.svd"));
 
     // The Logo is drawn over its own background, not the title's image.
-    EXPECT_EQ(Pass(), (Log{"Clear", "@RunLayer1", "@RunLayer0", "Present"}));
+    EXPECT_EQ(Pass(), (Log{"Clear", "GfxDrawBox", "Text:この物語はフィクションです。", "@RunLayer1", "@RunLayer0",
+                           "Present"}));
     for (int i = 2; i < 210; ++i)
         Pass();
     EXPECT_EQ(gFrontEnd.screen, FrontEndScreenLogo);
     Pass();
     EXPECT_EQ(gFrontEnd.screen, FrontEndScreenTitle);
-    EXPECT_EQ(Pass(), (Log{"Clear", "Image", "@RunLayer1", "@RunLayer0", "Present"}));
+    // The title over the title's image, between the two effect layers.
+    const Log title = Pass();
+    ASSERT_GE(title.size(), 5u);
+    EXPECT_EQ(Log(title.begin(), title.begin() + 3), (Log{"Clear", "Image", "@RunLayer1"}));
+    EXPECT_EQ(Log(title.end() - 2, title.end()), (Log{"@RunLayer0", "Present"}));
 }
 
 TEST_F(MainLoopTest, APlayPassRecordsItsInputBeforeTheSceneStep)

@@ -3,10 +3,14 @@
 # data generator (Config.cfg, empty SAVEDATA and Replay, every catalogue
 # file), answers the screen-mode question "no" and lets it run 600
 # passes: Load, the logo, the title. It must exit 0, having created the save
-# files, without a sequence error or a save-file error.
+# files, without a sequence error or a save-file error. With an input script
+# (KIT_NULL_INPUT) and a check script, the check then runs in the data
+# directory and must exit 0 too.
 set -euo pipefail
 game=$1
 standin=$2
+input=${3:-}
+check=${4:-}
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 "$standin" "$dir" > /dev/null
@@ -14,7 +18,7 @@ mkdir -p "$dir/lock"
 cd "$dir"
 status=0
 KIT_BACKEND=null KIT_MSGBOX_ANSWER=no KIT_NULL_FRAMES=600 KIT_LOCK_DIR="$dir/lock" \
-  KIT_DEBUG_PRINT=1 SDL_AUDIODRIVER=dummy "$game" 2> "$dir/stderr.txt" || status=$?
+  KIT_NULL_INPUT="$input" KIT_DEBUG_PRINT=1 SDL_AUDIODRIVER=dummy "$game" 2> "$dir/stderr.txt" || status=$?
 cat "$dir/stderr.txt" >&2
 if [ "$status" -ne 0 ]; then
   echo "the game exited with $status" >&2
@@ -28,4 +32,7 @@ size=$(stat -c %s SAVEDATA/PadConfig.svd)
 if [ "$size" -ne 24 ]; then
   echo "SAVEDATA/PadConfig.svd is $size bytes, not 24" >&2
   exit 1
+fi
+if [ -n "$check" ]; then
+  bash "$check"
 fi
