@@ -15,7 +15,7 @@ constexpr StageHooks kEmptyStage = {EmptyStageHook, EmptyStageHook, EmptyStageHo
 }  // namespace
 
 StageHooks gStageHooks[kStageCount] = {
-    {Stage01UpdateBullet, Stage01UpdateLaser, EmptyStageHook, EmptyStageHook, EmptyStageHook, EmptyStageHook,
+    {Stage01UpdateBullet, Stage01UpdateLaser, EmptyStageHook, EmptyStageHook, EmptyStageHook, Stage01UpdateZako,
      EmptyStageHook},  // 1
     kEmptyStage,  // 2
     kEmptyStage,  // 3
