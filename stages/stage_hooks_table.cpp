@@ -15,8 +15,8 @@ constexpr StageHooks kEmptyStage = {EmptyStageHook, EmptyStageHook, EmptyStageHo
 }  // namespace
 
 StageHooks gStageHooks[kStageCount] = {
-    {Stage01UpdateBullet, Stage01UpdateLaser, EmptyStageHook, EmptyStageHook, EmptyStageHook, Stage01UpdateZako,
-     EmptyStageHook},  // 1
+    {Stage01UpdateBullet, Stage01UpdateLaser, Stage01Script, Stage01DrawBackground, Stage01DrawSpellBackground,
+     Stage01UpdateZako, EmptyStageHook},  // 1
     kEmptyStage,  // 2
     kEmptyStage,  // 3
     kEmptyStage,  // 4
