@@ -66,6 +66,12 @@ struct Bullet {
     void UpdateForStage();
     // The plain motion of "NORMAL": turn, speed up, move.
     void MoveNormal();
+    // Its three rules, for the stage behaviours that use only some: the turn
+    // and the speed change are taken while their total has not passed its
+    // limit; Advance moves along the heading at the speed.
+    void Turn();
+    void Accelerate();
+    void Advance();
     // The graze, hit and off-screen test after the bullet's hook.
     void CheckHit();
     void CheckHit(const BulletSheets& sheets);

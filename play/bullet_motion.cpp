@@ -15,14 +15,29 @@ bool MayStep(double rate, double limit, double sofar)
 
 }  // namespace
 
-void Bullet::MoveNormal()
+void Bullet::Turn()
 {
     if (MayStep(turnRate, maxTurn, turned)) {
         angle = angle + turnRate;
         turned = turned + turnRate;
     }
+}
+
+void Bullet::Accelerate()
+{
     if (MayStep(accel, speedLimit, speed))
         speed = speed + accel;
+}
+
+void Bullet::Advance()
+{
     x = x + std::cos(angle) * speed;
     y = y + std::sin(angle) * speed;
+}
+
+void Bullet::MoveNormal()
+{
+    Turn();
+    Accelerate();
+    Advance();
 }

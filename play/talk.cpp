@@ -18,3 +18,6 @@ void Talk::Reset()
 
 // Stand-in until the dialogue window lands.
 void Talk::Draw() {}
+
+// Stand-in until the scenes land: every scene ends at once.
+void Talk::RunStageTalk() { Reset(); }

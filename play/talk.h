@@ -20,6 +20,8 @@ struct Talk {
 
     // The idle state; clearing active ends a scene.
     void Reset();
+    // One frame of the current stage's scene at its talk point.
+    void RunStageTalk();
     // The dialogue window and portraits.
     void Draw();
 };

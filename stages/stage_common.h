@@ -1,7 +1,14 @@
-// Steps every stage shares.
+// Steps every stage shares: the empty hooks and the plain bullet motion, the
+// script's clock, waves, waits, music, fights, dialogue and the end of the
+// stage, the looping background movie and the spell backgrounds, and the
+// shots and drops of the behaviour hooks. Each stage passes its own values;
+// nothing here knows a stage number.
 #pragma once
 
 #include "play/stage_hooks.h"
+
+#include <cstdint>
+#include <string_view>
 
 // The hook of a stage that needs no function of some kind: does nothing.
 void EmptyStageHook(Bullet&);
@@ -16,3 +23,145 @@ bool MoveNormalBullet(Bullet& bullet);
 
 // The last step of every stage script: the clock moves on unless held.
 void AdvanceStageClock(StageState& stage);
+
+namespace StageScript {
+
+// Clock 0: every music slot stopped; the stage theme loaded into slot 0, the
+// boss theme into slot 1 and, when given (not nullptr), a second boss theme
+// into slot 2; slot 0 played with its loop position; Music.svd cell `track`
+// marked heard (in playback too); the play screen fades in; param[0] = 0.
+void StartMusic(StageState& stage, const char* stageTheme, const char* bossTheme,
+                const char* secondBossTheme, int32_t loopMs, int32_t track);
+// Clock 60: the item line flashes and the title of music track `track`
+// slides in.
+void ShowBanner(int32_t track);
+
+// The end of one wave frame: the timer counts, and once it has passed
+// `length` the hold is cleared and the timer is back at 0. True in that
+// frame, so that the caller resets its counters or jumps the clock.
+bool EndWaveFrame(StageState& stage, int32_t length);
+
+// One frame of a wave of `length`: it holds the clock, runs actions(t) with
+// the wave's timer t (0 .. length over length + 1 frames), then counts. True
+// in its last frame (see EndWaveFrame); the clock moves on in that frame.
+template <class Actions>
+bool RunWave(StageState& stage, int32_t length, Actions&& actions)
+{
+    stage.holdClock = 1;
+    actions(stage.waveTimer);
+    return EndWaveFrame(stage, length);
+}
+
+// A wave's periodic spawn is due at t = 0, period, 2 x period, ...
+inline bool Every(int32_t t, int32_t period)
+{
+    return t % period == 0;
+}
+
+// Holds the clock while any small enemy is left.
+void WaitForEnemies(StageState& stage);
+// Holds the clock until the boss has been beaten.
+void WaitForBoss(StageState& stage);
+
+// How a fight starts: whether the field's bullets become items first, the
+// Boss::Start values (the sprite by image key), whether the fighter is present
+// at once, and whether its opening dialogue follows at the next clock.
+struct FightStart {
+    bool clearFirst;
+    int32_t phases;
+    int32_t spells;
+    const char* spriteKey;
+    const char* kind;
+    const char* displayName;
+    bool presentAtOnce;
+    bool talkFirst;
+};
+void StartFight(const FightStart& fight);
+// The field's bullets and lasers all become items.
+void ClearBulletsToItems();
+
+// One frame of a dialogue point: the scene runs and holds the clock while it
+// lasts. `opensScene` is for a point with no fight start the frame before it
+// (the dialogue after a fight): it opens the scene itself on every frame.
+void RunTalk(StageState& stage, bool opensScene);
+
+// The clear entry: (lives - 1) x 10,000,000 + bombs x 1,000,000 added to the
+// score, and the STAGECLEAR caption.
+void AwardClearBonus();
+// The end entry, every frame at the end clock: the fade-out and one step of
+// the music fade per frame; in the 121st frame the play returns to the front
+// end. `fadeSecondBossThemeAlone` stops slots 0 and 1 on the first frame, so
+// that only slot 2 fades.
+void FinishStage(StageState& stage, bool fadeSecondBossThemeAlone);
+// The results (outside playback), the replay stream closed, the music
+// stopped and the front end on the screen that suits the play.
+void ReturnToFrontEnd(const StageState& stage);
+
+}  // namespace StageScript
+
+// ---- Backgrounds -------------------------------------------------------
+
+// The background movie: loaded and started when the stage clock is 1, paused
+// while the game is paused or over, rewound to its start once it has played
+// loopMs, drawn opaque at (x, y).
+void DrawLoopingMovie(StageState& stage, const char* path, int32_t loopMs, int32_t x, int32_t y);
+// The spell-card images of this fighter, loaded on their first draw into
+// Boss::spellBackImages in the order given.
+void LoadSpellBackImages(Boss& boss, const char* const* paths, int32_t count);
+// value + step, back to 0 once it reaches wrap; stands while the game is
+// paused or over.
+void AdvanceUnlessPaused(double& value, double step, double wrap);
+
+// ---- Spawns, shots and drops ---------------------------------------------
+
+// EnemyManager::Spawn with the sprite by image key.
+Enemy* SpawnEnemy(int32_t x, int32_t y, std::string_view pattern, const char* imageKey, int32_t drawStyle,
+                  int32_t breakKind, int32_t param1, int32_t param2, int32_t param3);
+
+
+// Every value of one BulletManager::Spawn but the position. A stage starts
+// from the values its bullets share and sets what one shot changes.
+struct ShotSpec {
+    double speed = 0.0;
+    double speedLimit = 0.0;
+    double angle = 0.0;         // degrees
+    double maxTurn = 0.0;       // degrees
+    int32_t red = 0;
+    int32_t green = 0;
+    int32_t blue = 0;
+    double appearFrames = 0.0;
+    double turnRate = 0.0;      // degrees per frame
+    double accel = 0.0;
+    uint8_t uncancellable = 0;
+    int32_t image = 0;
+    int32_t colour = 0;
+    uint8_t additive = 0;
+    double hitRadius = 0.0;
+    double grazeRadius = 0.0;
+    uint8_t spinSprite = 0;
+    int32_t spinSpeed = 0;
+    uint8_t scaled = 0;
+    double scale = 0.0;
+    std::string_view behaviour = kNormalBehaviour;
+    int32_t param = 0;
+    uint8_t offPivot = 0;
+    uint8_t animated = 0;
+    int32_t alpha = 0;
+    uint8_t collidable = 0;
+    uint8_t killOffscreen = 0;
+};
+
+Bullet* SpawnShot(double x, double y, const ShotSpec& shot);
+// count shots heading shot.angle + i x step degrees.
+void SpawnShotFan(double x, double y, const ShotSpec& shot, int32_t count, int32_t step);
+
+// The heading from (x, y) to the player, in degrees.
+double AimAtPlayer(double x, double y);
+
+// n Score items scattered around (x, y), each 0..30 pixels off: the y
+// offset is drawn before the x offset.
+void DropScatteredScore(int32_t x, int32_t y, int32_t count);
+// count Score items 50 pixels round (x, y) at 0, step, 2 x step ... degrees.
+void DropScoreRing(int32_t x, int32_t y, int32_t count, int32_t step);
+// One falling item of a kind at (x, y).
+void DropItem(int32_t x, int32_t y, int32_t kind, const char* imageKey);

@@ -1,0 +1,36 @@
+// Stage 1's backgrounds: the looping movie behind the field, and behind the
+// spell cards a picture with a glowing strip scrolling down over it.
+#include "stages/stage01.h"
+
+#include "platform/kit.h"
+#include "shell/numeric.h"
+
+namespace {
+
+constexpr int32_t kMovieLoopMs = 4999;
+constexpr const char* kSpellBackPaths[] = {"GAMEDATA/img/back/spell/back1-1.png",
+                                           "GAMEDATA/img/back/spell/back1-2.png"};
+constexpr int32_t kFieldX = 32;
+constexpr int32_t kFieldY = 16;
+// The strip is drawn twice, one period apart, so that it closes on itself.
+constexpr double kStripPeriod = 792.0;
+constexpr double kStripStep = 0.75;
+
+}  // namespace
+
+void Stage01DrawBackground(StageState& stage)
+{
+    DrawLoopingMovie(stage, "GameData/movie/stage01.wmv", kMovieLoopMs, 0, 0);
+}
+
+void Stage01DrawSpellBackground(Boss& boss)
+{
+    LoadSpellBackImages(boss, kSpellBackPaths, 2);
+    GfxDrawImage(kFieldX, kFieldY, boss.spellBackImages[0], 0);
+    const double s = boss.spellBackScroll;
+    GfxSetBlendMode(KitBlendAdd, 255);
+    GfxDrawImage(kFieldX, ToInt32(s + kFieldY - kStripPeriod), boss.spellBackImages[1], 0);
+    GfxDrawImage(kFieldX, ToInt32(s + kFieldY), boss.spellBackImages[1], 0);
+    GfxSetBlendMode(KitBlendNone, 0);
+    AdvanceUnlessPaused(boss.spellBackScroll, kStripStep, kStripPeriod);
+}

@@ -1,0 +1,76 @@
+// The spawns of the scripts, and the shots and drops of the behaviour hooks.
+#include "stages/stage_common.h"
+
+#include "shell/numeric.h"
+#include "shell/registries.h"
+#include "shell/rng.h"
+
+#include <cmath>
+
+namespace {
+
+// Dropped items rise a little, then fall.
+constexpr double kDropSpeed = -3.0;
+constexpr double kDropAngle = 90.0;
+constexpr double kDropAccel = 0.05;
+constexpr double kDropPickupRadius = 10.0;
+constexpr int32_t kScatterSpan = 30;
+constexpr int32_t kScatterHalf = 15;
+constexpr double kRingRadius = 50.0;
+
+}  // namespace
+
+Enemy* SpawnEnemy(int32_t x, int32_t y, std::string_view pattern, const char* imageKey, int32_t drawStyle,
+                  int32_t breakKind, int32_t param1, int32_t param2, int32_t param3)
+{
+    return gEnemyManager.Spawn(x, y, pattern, gImageRegistry.Get(imageKey), drawStyle, breakKind, param1, param2,
+                               param3);
+}
+
+Bullet* SpawnShot(double x, double y, const ShotSpec& s)
+{
+    return gBulletManager.Spawn(x, y, s.speed, s.speedLimit, s.angle, s.maxTurn, s.red, s.green, s.blue,
+                                s.appearFrames, s.turnRate, s.accel, s.uncancellable, s.image, s.colour,
+                                s.additive, s.hitRadius, s.grazeRadius, s.spinSprite, s.spinSpeed, s.scaled,
+                                s.scale, s.behaviour, s.param, s.offPivot, s.animated, s.alpha, s.collidable,
+                                s.killOffscreen);
+}
+
+void SpawnShotFan(double x, double y, const ShotSpec& s, int32_t count, int32_t step)
+{
+    gBulletManager.SpawnFan(x, y, s.speed, s.speedLimit, s.angle, s.maxTurn, s.red, s.green, s.blue,
+                            s.appearFrames, s.turnRate, s.accel, s.uncancellable, s.image, s.colour, s.additive,
+                            s.hitRadius, s.grazeRadius, s.spinSprite, s.spinSpeed, s.scaled, s.scale,
+                            s.behaviour, s.param, s.offPivot, s.animated, s.alpha, s.collidable,
+                            s.killOffscreen, count, step);
+}
+
+double AimAtPlayer(double x, double y)
+{
+    return std::atan2(gPlayer.y - y, gPlayer.x - x) * kRadToDeg;
+}
+
+void DropItem(int32_t x, int32_t y, int32_t kind, const char* imageKey)
+{
+    gItemManager.Spawn(x, y, kDropSpeed, kDropAngle, kDropAccel, kDropPickupRadius, kind,
+                       gImageRegistry.Get(imageKey), 0);
+}
+
+void DropScatteredScore(int32_t x, int32_t y, int32_t count)
+{
+    for (int32_t i = 0; i < count; ++i) {
+        const int32_t dy = RngNextInt(kScatterSpan);
+        const int32_t dx = RngNextInt(kScatterSpan);
+        DropItem(x + dx - kScatterHalf, y + dy - kScatterHalf, ItemKindScore, "SCOREITEM");
+    }
+}
+
+void DropScoreRing(int32_t x, int32_t y, int32_t count, int32_t step)
+{
+    for (int32_t i = 0; i < count; ++i) {
+        const double a = SpreadOffset(i, step) * kDegToRad;
+        const int32_t ringY = ToInt32(y + kRingRadius * std::sin(a));
+        const int32_t ringX = ToInt32(x + kRingRadius * std::cos(a));
+        DropItem(ringX, ringY, ItemKindScore, "SCOREITEM");
+    }
+}

@@ -1,0 +1,34 @@
+// A play in progress for the stage tests: stage 1, team 0 with three lives
+// and bombs at (224, 400), every action on a pad button of its own, empty
+// save files, and the records of one kind run on their own.
+#pragma once
+
+#include "stages/stage_common.h"
+#include "tests/play/player_fixture.h"
+
+#include <cstdint>
+#include <vector>
+
+class StageTest : public PlayerTest {
+protected:
+    void SetUp() override;
+
+    // n passes of one list: each record's stage hook (and its hit test).
+    static void UpdateBullets(int32_t n = 1);
+    static void UpdateLasers(int32_t n = 1);
+    static void UpdateEnemies(int32_t n = 1);
+
+    // The next n draws of RngNextInt(range) from the generator seeded with
+    // seed; the generator is left seeded with seed again.
+    static std::vector<int32_t> Draws(int32_t seed, int32_t range, int32_t n = 1);
+};
+
+// Degrees to radians as the game's arithmetic rounds the product (a
+// constant product would be folded by the compiler in full precision).
+double Radians(double degrees);
+
+// The bullets and enemies in list order.
+std::vector<Bullet*> Bullets();
+std::vector<Enemy*> Enemies();
+// The items in list order.
+std::vector<Item*> Items();
