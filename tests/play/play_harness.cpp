@@ -34,9 +34,11 @@ void InstallTestStage(void (*scriptStep)(StageState&), BossHook boss)
     row.updateBoss = boss ? boss : row.updateBoss;
 }
 
+// Whole plays make long traces: a test that reads the trace turns it on.
 void PlayHarnessTest::SetUp()
 {
     PlayTest::SetUp();
+    KitTraceEnable(false);
     dir->MakeDir("SAVEDATA");
     dir->MakeDir("Replay");
 }

@@ -117,7 +117,7 @@ TEST_F(HarnessTest, PauseStopsAFastForwardedPlaybackWithinItsPass)
     PlayBack("0 LCTRL\n20 LCTRL ESC\n");
     Run(19);
     const int32_t clock = gStageState.stageClock;
-    KitTraceClear();
+    KitTraceEnable(true);
     EXPECT_FALSE(session.Pass());
     EXPECT_EQ(gStageState.stageClock, clock);
     EXPECT_EQ(gPauseMenu.paused, 0);
@@ -168,6 +168,27 @@ TEST_F(HarnessTest, AnInvulnerablePlayerLosesNoLife)
     }
     // The switch lives outside the game: the stage's script is its own again.
     EXPECT_EQ(gStageHooks[0].script, script);
+}
+
+// A game-over replay ends at its end marker, in the frame in which the
+// game-over menu opened, on the title; up to there it is the play.
+TEST_F(HarnessTest, AGameOverReplayEndsOnTheTitleInStep)
+{
+    InstallTestStage(AimedRings);
+    PlayCheckOptions options;
+    options.fixedSeed = true;
+    options.inputScript = "0 Z LEFT\n200 Z RIGHT\n";
+    StartPlay(options);
+    Run(1500);
+    ASSERT_EQ(gPauseMenu.gameOver, 1);
+    const std::vector<uint64_t> recorded = digests;
+    EndPlay("Replay1.rpy");
+    PlayBack();
+    Run(1500);
+    EXPECT_EQ(digests, recorded);
+    EXPECT_EQ(events.back(), "play left for front-end screen 1");
+    EXPECT_EQ(gGameStatus.replaying, 0);
+    EXPECT_EQ(gInputState.replayFile, nullptr);
 }
 
 namespace {

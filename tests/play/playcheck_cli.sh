@@ -21,6 +21,14 @@ head -1 "$work/a.txt" | grep -q '^play stage=2 lap=2 team=1 seed=99$'
 head -1 "$work/c.txt" | grep -q 'seed=99 playback$'
 [ "$(digest "$work/a.txt")" = "$(digest "$work/c.txt")" ]
 
+# A replay cut before its stage number is refused; one cut inside its
+# records plays on without input.
+head -c 4 "$work/r.rpy" > "$work/short.rpy"
+if "$check" --play "$work/short.rpy" --frames 10 > /dev/null 2> "$work/err.txt"; then exit 1; fi
+grep -q 'cannot be played' "$work/err.txt"
+head -c 1000 "$work/r.rpy" > "$work/cut.rpy"
+"$check" --play "$work/cut.rpy" --frames 300 | grep -q '^end frames=300 '
+
 # Bad input is refused with the usage, not run.
 if "$check" --stage 17 2> "$work/err.txt"; then exit 1; fi
 grep -q usage "$work/err.txt"
