@@ -71,7 +71,7 @@ void ClearPlayObjects()
 }
 
 // Pause during playback ends it: back to the replay list with the title
-// music, the screen fading in through the door.
+// music, and the screen effects of the front end's fade and door.
 void StopPlayback()
 {
     EndReplayPlayback(FrontEndScreenReplaySelect);
