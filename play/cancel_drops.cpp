@@ -9,10 +9,6 @@
 namespace {
 
 constexpr int32_t kSparkLayer = 0;
-constexpr double kItemSpeed = -3.0;
-constexpr double kItemAngle = 90.0;
-constexpr double kItemAccel = 0.05;
-constexpr double kItemPickupRadius = 10.0;
 
 }  // namespace
 
@@ -24,6 +20,6 @@ void LeaveCancelSpark(double x, double y, int32_t colour)
 
 void LeaveShotScoreItem(double x, double y)
 {
-    gItemManager.Spawn(ToInt32(x), ToInt32(y), kItemSpeed, kItemAngle, kItemAccel, kItemPickupRadius,
+    gItemManager.Spawn(ToInt32(x), ToInt32(y), kDropSpeed, kDropAngle, kDropAccel, kDropPickupRadius,
                        ItemKindShotScore, gImageRegistry.Get("SHOTSCOREITEM"), 0);
 }

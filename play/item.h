@@ -7,6 +7,12 @@
 
 inline constexpr int32_t kItemCap = 2000;
 
+// The motion a dropped item starts with: it rises a little, then falls.
+inline constexpr double kDropSpeed = -3.0;
+inline constexpr double kDropAngle = 90.0;
+inline constexpr double kDropAccel = 0.05;
+inline constexpr double kDropPickupRadius = 10.0;
+
 enum ItemKind : int32_t {
     ItemKindScore = 0,
     ItemKindShotScore = 1,

@@ -3,6 +3,7 @@
 
 #include "frontend/front_end.h"
 #include "play/replay_start.h"
+#include "play/screen_effects.h"
 #include "shell/game.h"
 #include "play/stage_hooks.h"
 #include "shell/input_state.h"
@@ -22,6 +23,10 @@ constexpr int32_t kFirstShotClock = 9;
 constexpr int32_t kFirstPauseClock = 30;
 constexpr int32_t kMenuOpenLockFrames = 15;
 constexpr int32_t kMenuRepeatLockFrames = 3;
+// The screen effects of a playback stopped by Pause.
+constexpr int32_t kFadeScreenLayer = 0;
+constexpr int32_t kDoorScreenLayer = 1;
+constexpr int32_t kPlaybackStopFadeFrames = 30;
 
 bool Practice()
 {
@@ -66,19 +71,14 @@ void ClearPlayObjects()
 }
 
 // Pause during playback ends it: back to the replay list with the title
-// music. The screen fades join here once the screen effects are written.
+// music, and the screen effects of the front end's fade and door.
 void StopPlayback()
 {
-    gFrontEnd.LoadScoreTotals();
-    ClearPlayObjects();
-    gEffectManager.Clear();
-    gFrontEnd.screen = FrontEndScreenReplaySelect;
-    gGame.sceneState = SceneState::FrontEnd;
-    gSoundManager.StopSlots(1, 1, 1);
+    EndReplayPlayback(FrontEndScreenReplaySelect);
     gSoundManager.SetSlot(SndLoad(kTitleMusicPath, 3, -1), 0);
     gSoundManager.PlaySlot(kTitleMusicLoopMs, 0);
-    gInputState.CloseReplayStream();
-    gGameStatus.replaying = 0;
+    gScreenEffectList.Spawn(0, 0, "FADEOUT", 0, kFadeScreenLayer, kPlaybackStopFadeFrames);
+    gScreenEffectList.Spawn(0, 0, "DOOR", 0, kDoorScreenLayer, 0);
 }
 
 void ReadStageRecords()
@@ -182,6 +182,18 @@ void TickMenuLocks()
 
 }  // namespace
 
+void EndReplayPlayback(int32_t frontEndScreen)
+{
+    gFrontEnd.LoadScoreTotals();
+    ClearPlayObjects();
+    gEffectManager.Clear();
+    gFrontEnd.screen = frontEndScreen;
+    gGame.sceneState = SceneState::FrontEnd;
+    gSoundManager.StopSlots(1, 1, 1);
+    gInputState.CloseReplayStream();
+    gGameStatus.replaying = 0;
+}
+
 void PlayScene::Start()
 {
     // A stream the last play left open is closed before anything else.
@@ -220,13 +232,18 @@ void PlayScene::Start()
     gInputState.replayFrame = 0;
 }
 
-// The playback step and the menu's own update join this frame as they are
-// written; the order of what is here is final.
+// The menu's own update joins this frame as it is written; the order of
+// what is here is final.
 void PlayScene::Update()
 {
-    if (gGameStatus.replaying == 1 && gInputState.GetHeldFrames(InputAction::Pause) > 0) {
-        StopPlayback();
-        return;
+    if (gGameStatus.replaying == 1) {
+        // Any frame of a Pause hold: the live input in the first round of a
+        // pass, the replay's (which never holds Pause) in the others.
+        if (gInputState.GetHeldFrames(InputAction::Pause) > 0) {
+            StopPlayback();
+            return;
+        }
+        gInputState.PlayReplayFrame();
     }
     UpdatePauseEntry();
     if (PlayPaused()) {

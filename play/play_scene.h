@@ -1,6 +1,8 @@
 // The play scene: the start of a play and one play frame, and the play screen.
 #pragma once
 
+#include <cstdint>
+
 struct PlayScene {
     // Puts every object of the play into its starting state (StartPlay
     // scene). A playback whose replay cannot be opened or played is refused:
@@ -10,6 +12,11 @@ struct PlayScene {
     // One play frame (Play scene).
     static void Update();
 };
+
+// The end of a playback (its end marker, or Pause): the score totals
+// reloaded, the field emptied, the front end on the given screen, the music
+// stopped and the replay stream closed.
+void EndReplayPlayback(int32_t frontEndScreen);
 
 // The drawing pass of one play frame.
 void DrawPlayScreen();

@@ -32,6 +32,11 @@ void CountHold(int32_t& counter, bool down)
 
 }  // namespace
 
+int32_t ActionKey(int32_t action)
+{
+    return action >= 0 && action < kInputActionCount ? kActionKeys[action] : 0;
+}
+
 void InputState::UpdateKeys()
 {
     uint8_t keys[256] = {};

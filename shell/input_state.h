@@ -48,12 +48,27 @@ public:
         return GetHeldFrames(static_cast<int32_t>(action));
     }
 
-    // Appends this pass's input to the replay being recorded.
+    // Appends this pass's input to the replay being recorded: one record
+    // per held action, then the frame number moves on.
     void RecordReplayFrame();
+    // One record of the action with the frame number and its hold count.
+    void WriteReplayRecord(int32_t action);
     // Appends the end marker -1 to the replay being recorded, if one is open.
     void WriteReplayEnd();
+    // The playback step of a play frame: the pad counters become the
+    // recorded hold counts of this frame (Pause and whatever shares its
+    // button excepted), the keyboard counters stay live.
+    void PlayReplayFrame();
+    // The next value of the playback stream, 0 past its end; reading the end
+    // marker ends the playback (back to the title).
+    int32_t ReadReplayInt();
+    // The same; false when the stream had no whole value left.
+    bool ReadReplayValue(int32_t& value);
     // Closes the replay stream, if one is open.
     void CloseReplayStream();
 };
 
 extern InputState gInputState;
+
+// The fixed keyboard key of an action (0..8); 0 for any other number.
+int32_t ActionKey(int32_t action);

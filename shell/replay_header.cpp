@@ -17,7 +17,30 @@ int32_t DecodeCell(const uint8_t* bytes)
     return out;
 }
 
+void EncodeCell(int32_t value, uint8_t* bytes)
+{
+    uint32_t v;
+    std::memcpy(&v, &value, sizeof v);
+    for (int32_t i = 0; i < 4; ++i)
+        bytes[i] = static_cast<uint8_t>(v >> (8 * i));
+}
+
 }  // namespace
+
+void WriteReplayInt(FILE* file, int32_t value)
+{
+    uint8_t bytes[4];
+    EncodeCell(value, bytes);
+    std::fwrite(bytes, 1, sizeof bytes, file);
+}
+
+bool ReadReplayCell(FILE* file, int32_t& value)
+{
+    uint8_t bytes[4] = {};
+    const bool whole = std::fread(bytes, 1, sizeof bytes, file) == sizeof bytes;
+    value = whole ? DecodeCell(bytes) : 0;
+    return whole;
+}
 
 ReplayHeader ReplayHeader::Read(FILE* file)
 {

@@ -8,6 +8,8 @@
 inline constexpr const char* kReplayFile = "SAVEDATA\\Replay.svd";
 inline constexpr int32_t kReplayHeaderCells = 10;
 inline constexpr long kReplayHeaderBytes = 4 * kReplayHeaderCells;
+// Where the frame number of the next record would stand: the play ended here.
+inline constexpr int32_t kReplayEndMarker = -1;
 
 struct ReplayHeader {
     int32_t team = 0;     // 0 team 0, 1 team 1
@@ -30,3 +32,8 @@ struct ReplayHeader {
     // known mode. The date is only shown; any lap value is a lap.
     bool Playable() const;
 };
+
+// One 32-bit little-endian value of a replay file.
+void WriteReplayInt(FILE* file, int32_t value);
+// Reads one; false, with the value 0, when fewer than 4 bytes are left.
+bool ReadReplayCell(FILE* file, int32_t& value);

@@ -1,18 +1,39 @@
-// Replay recording. Stand-in until the replay recorder lands: with no
-// replay stream open a recorded pass writes nothing and only counts.
+// Replay recording: one 12-byte record (frame, action, hold count) per held
+// action and recorded pass, and the end marker -1 at a game over. With no
+// replay stream open (no SAVEDATA directory) nothing is written; the frame
+// number still counts.
 #include "shell/input_state.h"
+
+#include "platform/kit.h"
+#include "shell/replay_header.h"
 
 void InputState::RecordReplayFrame()
 {
+    for (int32_t a = 0; a < kInputActionCount; ++a) {
+        const int32_t p = GetActionButton(a);
+        if (p < 0 || p >= kPadButtonCount) {
+            SysDebugPrintf("ハンドルエラー\n");
+            continue;
+        }
+        if (padHold[p] > 0)
+            WriteReplayRecord(a);
+    }
     ++replayFrame;
+}
+
+void InputState::WriteReplayRecord(int32_t action)
+{
+    if (!replayFile)
+        return;
+    WriteReplayInt(replayFile, replayFrame);
+    WriteReplayInt(replayFile, action);
+    WriteReplayInt(replayFile, GetHeldFrames(action));
 }
 
 void InputState::WriteReplayEnd()
 {
-    if (!replayFile)
-        return;
-    const int32_t marker = -1;
-    std::fwrite(&marker, sizeof marker, 1, replayFile);
+    if (replayFile)
+        WriteReplayInt(replayFile, kReplayEndMarker);
 }
 
 void InputState::CloseReplayStream()

@@ -15,6 +15,7 @@ struct RngState {
     uint32_t output[kStateSize] = {};
     int32_t index = 0;
     bool seeded = false;
+    uint64_t draws = 0;     // since the last seeding
 };
 
 RngState gRng;
@@ -51,6 +52,7 @@ void RngSeedState(uint32_t x)
         x = 69069u * next + 1u;
     }
     gRng.seeded = true;
+    gRng.draws = 0;
     RngRefill();
 }
 
@@ -62,6 +64,7 @@ uint32_t RngNext()
         else
             RngRefill();
     }
+    ++gRng.draws;
     return gRng.output[gRng.index++];
 }
 
@@ -77,4 +80,9 @@ int32_t RngNextInt(int32_t n)
     const uint64_t x = RngNext();
     const uint64_t range = static_cast<uint64_t>(static_cast<int64_t>(n) + 1);
     return static_cast<int32_t>((x * range) >> 32);
+}
+
+uint64_t RngDrawCount()
+{
+    return gRng.draws;
 }

@@ -12,3 +12,6 @@ void RngSeed(int32_t seed);
 // A uniform integer 0..n (n >= 0): the high 32 bits of the next output times
 // n + 1. n = 0 and n = -1 give 0; each call consumes one output.
 int32_t RngNextInt(int32_t n);
+// The outputs drawn since the last seeding: tests and the play checker
+// compare it to see that two runs drew alike.
+uint64_t RngDrawCount();

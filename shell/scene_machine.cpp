@@ -30,16 +30,17 @@ void RunStartPlayScene()
 }
 
 // While a replay plays, holding Skip (live input) runs four play frames per
-// pass. The count is fixed first and every round runs, even after one has
-// left the play: drawing draws random numbers too, so every update is
-// followed by exactly one drawing pass.
+// pass, each update followed by exactly one drawing pass (drawing draws
+// random numbers too). The count is fixed first; the rounds stop once one
+// has left the play (a playback ended by Pause or by its end marker), so
+// that no frame runs on an emptied field as if it were a play of its own.
 void RunPlayScene()
 {
     int32_t rounds = 1;
     if (gGameStatus.replaying != 0 &&
         gInputState.GetHeldFrames(static_cast<int32_t>(InputAction::Skip)) > 0)
         rounds = kFastForwardRounds;
-    for (int32_t i = 0; i < rounds; ++i) {
+    for (int32_t i = 0; i < rounds && gGame.sceneState == SceneState::Play; ++i) {
         PlayScene::Update();
         DrawPlayScreen();
         gGame.DrawFps(580, 470);

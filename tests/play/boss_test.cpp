@@ -4,6 +4,7 @@
 #include "play/boss_fight.h"
 #include "play/game_status.h"
 #include "play/player.h"
+#include "shell/registries.h"
 #include "shell/save_file.h"
 #include "tests/play/object_helpers.h"
 
@@ -267,6 +268,49 @@ TEST_F(BossTest, PlainPhaseEndPaysTheConnectBonusWithoutASpellResult)
     EXPECT_EQ(gBoss.phaseStarted, 0);
     EXPECT_EQ(Plays("BBREAK"), 1);
     EXPECT_TRUE(EffectsOfKind("SPELLGET").empty());
+}
+
+// Worked out under single precision: the angle 22.5 i degrees in radians,
+// 50 cos and 50 sin of it, added to the boss's place, cut toward zero. The
+// item at 180 degrees lands at y 99: pi in single precision lies past pi, so
+// its sine is a hair below 0.
+TEST_F(BossTest, SpellEndDropsAScoreRingExceptOnTheOverdriveCard)
+{
+    constexpr int32_t kScoreItemImage = 77;
+    gImageRegistry.Register("SCOREITEM", kScoreItemImage);
+    gBoss.x = 224;
+    gBoss.y = 100;
+    BeginSpell(30, 1000);
+    EndSpell(0, 5, 0);
+    const int32_t expected[16][2] = {{270, 119}, {259, 135}, {243, 146}, {224, 150}, {204, 146}, {188, 135},
+                                     {177, 119}, {174, 99},  {177, 80},  {188, 64},  {204, 53},  {224, 50},
+                                     {243, 53},  {259, 64},  {270, 80},  {274, 100}};
+    ASSERT_EQ(gItemManager.itemCount, 16);
+    for (int32_t i = 0; i < 16; ++i) {
+        const Item& item = gItemManager.items[i];
+        EXPECT_EQ(item.x, expected[i][0]) << "item " << i;
+        EXPECT_EQ(item.y, expected[i][1]) << "item " << i;
+        EXPECT_EQ(item.kind, ItemKindScore);
+        EXPECT_EQ(item.image, kScoreItemImage);
+        EXPECT_EQ(item.speed, -3.0);
+        EXPECT_EQ(item.angle, 90.0);
+        EXPECT_EQ(item.accel, 0.05);
+        EXPECT_EQ(item.pickupRadius, 10.0);
+    }
+
+    // The OVERDRIVE card, only ever met in spell practice: the fight ends,
+    // the focus is the player's own again, nothing drops.
+    gItemManager.Clear();
+    gGameStatus.practice = 1;
+    gPlayer.focusInverted = 1;
+    gBoss.Start(99, 1, 0, "BOSS", "Test");
+    gBoss.present = 1;
+    BeginSpell(99, 9999999999);
+    EndOverdriveSpell(146);
+    EXPECT_EQ(gItemManager.itemCount, 0);
+    EXPECT_EQ(gPlayer.focusInverted, 0);
+    EXPECT_EQ(gBoss.defeated, 1);
+    EXPECT_EQ(gSaveFile.ReadInt(kSpellsPracticeFile, 2 * 146 + 1), 1);
 }
 
 TEST_F(BossTest, PhaseEndsWithoutHitPointsOrOnTheLastFrameOfTheLastSecond)

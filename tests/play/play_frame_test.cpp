@@ -9,10 +9,24 @@
 #include "play/talk.h"
 #include "shell/game.h"
 #include "shell/input_state.h"
+#include "shell/rng.h"
 #include "shell/sound_manager.h"
+#include "stages/stage_common.h"
 #include "tests/play/object_helpers.h"
 
 namespace {
+
+int gScriptRuns = 0;
+
+void CountingScript(StageState&)
+{
+    ++gScriptRuns;
+}
+
+void MovePlainly(Bullet& bullet)
+{
+    MoveNormalBullet(bullet);
+}
 
 class PlayFrameTest : public PlayTest {
 protected:
@@ -66,15 +80,34 @@ TEST_F(PlayFrameTest, PauseOpensOnTheFirstFrameOfAPressOnly)
     gFadeLock = 0;
 }
 
+// While a menu is up the frame runs the menu alone, and its drawing pass
+// moves nothing and draws no random number.
 TEST_F(PlayFrameTest, NothingAdvancesWhileAMenuIsUp)
 {
+    gStageHooks[0].script = CountingScript;
+    gStageHooks[0].updateBullet = MovePlainly;
+    gScriptRuns = 0;
     gBoss.Start(1, 1, 0, "BOSS", "Test");
     gBoss.present = 1;
     gBoss.BeginPhase(1, 100, 30, 16.0, 32.0, 1, 1000);
     gGameStatus.score = 50;
-    gPauseMenu.gameOver = 1;
-    for (int i = 0; i < 5; ++i)
-        PlayScene::Update();
+    BulletArgs moving;
+    moving.speed = 2.0;
+    const Bullet* bullet = SpawnReadyBullet(moving);
+    // Past its first run, in which the burst draws its angle even while paused.
+    gEffectManager.Spawn(100.0, 100.0, "BULLETEFFECT", 0, 0, 1.0, 0);
+    gEffectManager.effects[0].frame = 1;
+    for (const uint8_t gameOver : {uint8_t{0}, uint8_t{1}}) {
+        gPauseMenu.paused = 1 - gameOver;
+        gPauseMenu.gameOver = gameOver;
+        const uint64_t draws = RngDrawCount();
+        for (int i = 0; i < 5; ++i)
+            Frame();
+        EXPECT_EQ(RngDrawCount(), draws);
+    }
+    EXPECT_EQ(gScriptRuns, 0);
+    EXPECT_EQ(bullet->x, 200.0);
+    EXPECT_EQ(gEffectManager.effects[0].frame, 1);
     EXPECT_EQ(gGameStatus.playFrames, 0);
     EXPECT_EQ(gGameStatus.hiScore, 0);
     EXPECT_EQ(gBoss.timerFrames, 0);
@@ -134,6 +167,8 @@ TEST_F(PlayFrameTest, HighScoreFollowsAsUnsignedAndPlayTimeCountsOutsideTalk)
 
 TEST_F(PlayFrameTest, PauseDuringPlaybackStopsItWithTheTitleMusic)
 {
+    dir->WriteFile("play.rpy", std::string(4 * 10, '\0'));
+    gInputState.replayFile = std::fopen("play.rpy", "rb");
     gGameStatus.replaying = 1;
     gStageState.stageClock = 5;  // any frame of the play, any frame of the hold
     SpawnReadyBullet({});
@@ -145,6 +180,8 @@ TEST_F(PlayFrameTest, PauseDuringPlaybackStopsItWithTheTitleMusic)
     EXPECT_EQ(gGame.sceneState, SceneState::FrontEnd);
     EXPECT_EQ(gBulletManager.bulletCount, 0);
     EXPECT_EQ(gGameStatus.playFrames, 0);  // the frame ends with the stop
+    EXPECT_EQ(gInputState.replayFile, nullptr);
+    EXPECT_EQ(gInputState.replayFrame, 0);  // no playback step
     const std::vector<TraceRecord> loads = Calls(KitOp::SndLoad);
     ASSERT_EQ(loads.size(), 1u);
     EXPECT_EQ(loads[0].text, "GameData/music/title.ogg");

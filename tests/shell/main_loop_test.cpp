@@ -105,8 +105,9 @@ TEST_F(MainLoopTest, OnlyPlayOutsidePlaybackAndPauseIsRecorded)
 }
 
 // Holding Skip while a replay plays runs four rounds, each an update, a
-// drawing pass and the frame-rate text; the count is fixed before the first
-// round, so all four run even when the first leaves the play.
+// drawing pass and the frame-rate text; only the live Skip counts. The round
+// that leaves the play (a playback stopped by Pause or ended by its marker)
+// is the pass's last: no further round runs on the emptied field.
 TEST_F(MainLoopTest, SkipDuringPlaybackRunsFourRoundsPerPass)
 {
     gGame.averageFrameMs = 1000.0 / 60.0;
@@ -114,8 +115,9 @@ TEST_F(MainLoopTest, SkipDuringPlaybackRunsFourRoundsPerPass)
     const struct {
         uint8_t replaying;
         bool skipHeld;
+        int32_t leavingRound;  // 0: the play goes on
         size_t rounds;
-    } cases[] = {{1, true, 4}, {1, false, 1}, {0, true, 1}};
+    } cases[] = {{1, true, 0, 4}, {1, false, 0, 1}, {0, true, 0, 1}, {1, true, 1, 1}, {1, true, 3, 3}};
     for (const auto& c : cases) {
         gGame.sceneState = SceneState::Play;
         gGameStatus.replaying = c.replaying;
@@ -123,12 +125,16 @@ TEST_F(MainLoopTest, SkipDuringPlaybackRunsFourRoundsPerPass)
             HoldKeys({KitKeyLControl});
         else
             HoldKeys({});
-        gFakePlay.onUpdate = [] { gGame.sceneState = SceneState::FrontEnd; };
+        int32_t updates = 0;
+        gFakePlay.onUpdate = [&] {
+            if (++updates == c.leavingRound)
+                gGame.sceneState = SceneState::FrontEnd;
+        };
         Log expected = {"Clear"};
         for (size_t r = 0; r < c.rounds; ++r)
             expected.insert(expected.end(), round.begin(), round.end());
         expected.push_back("Present");
-        EXPECT_EQ(Pass(), expected) << int(c.replaying) << c.skipHeld;
+        EXPECT_EQ(Pass(), expected) << int(c.replaying) << c.skipHeld << c.leavingRound;
     }
 }
 

@@ -1,0 +1,273 @@
+// Whole plays on the harness: a recording plays back to the same state in
+// every frame (a pause in the middle and fast-forward included), a fixed
+// seed gives the same play, the fast-forward stops with the play, the
+// invulnerability switch, and the events of a boss fight in phase order.
+#include "frontend/front_end.h"
+#include "play/boss_fight.h"
+#include "shell/game.h"
+#include "shell/input_state.h"
+#include "shell/rng.h"
+#include "tests/play/object_helpers.h"
+#include "tests/play/play_harness.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int32_t kShot = 1u << static_cast<int32_t>(InputAction::Shot);
+
+// A shower of bullets from random places at random headings, every 5 frames.
+void RandomShower(StageState& stage)
+{
+    if (stage.stageClock % 5 != 0)
+        return;
+    BulletArgs a;
+    a.x = 50 + RngNextInt(300);
+    a.y = 40;
+    a.angle = 60 + RngNextInt(60);
+    a.speed = 2.0;
+    SpawnBullet(a);
+}
+
+// Aimed rings at the player until the game is over.
+void AimedRings(StageState& stage)
+{
+    if (stage.stageClock % 20 != 0)
+        return;
+    BulletArgs a;
+    a.x = gPlayer.x;
+    a.y = gPlayer.y - 60;
+    a.speed = 3.0;
+    SpawnBulletRing(a, 36, 10, 0.0, 0.0);
+}
+
+// Moving, firing, focusing; Esc at pump 70 (the 70th play pass) opens the
+// pause menu.
+constexpr const char* kRecordedInput =
+    "0 Z\n"
+    "40 Z LEFT\n"
+    "70 Z LEFT ESC\n"
+    "71 Z LEFT\n"
+    "100 Z RIGHT LSHIFT\n"
+    "150 UP\n";
+
+class HarnessTest : public PlayHarnessTest {
+protected:
+    // Records a play with a pause of 12 passes after pump 70, and plays it
+    // back; the digests of both runs.
+    void RecordWithPause(std::vector<uint64_t>& recorded)
+    {
+        InstallTestStage(RandomShower);
+        PlayCheckOptions options;
+        options.fixedSeed = true;
+        options.seed = 4242;
+        options.inputScript = kRecordedInput;
+        StartPlay(options);
+        Run(70);
+        ASSERT_EQ(gPauseMenu.paused, 1);
+        Run(12);
+        ResumePass();
+        Run(140);
+        recorded = digests;
+        EndPlay("Replay1.rpy");
+    }
+
+    void PlayBack(const std::string& input = "")
+    {
+        PlayCheckOptions options;
+        options.playback = "Replay/Replay1.rpy";
+        options.inputScript = input;
+        StartPlay(options);
+    }
+};
+
+}  // namespace
+
+TEST_F(HarnessTest, ARecordingPlaysBackToTheSameStateInEveryFrame)
+{
+    std::vector<uint64_t> recorded;
+    RecordWithPause(recorded);
+    ASSERT_EQ(recorded.size(), 69u + 1 + 140);  // the pause entry and the menu's passes do not count
+    PlayBack();
+    Run(static_cast<int64_t>(recorded.size()));
+    EXPECT_EQ(digests, recorded);
+    EXPECT_GT(gBulletManager.bulletCount, 0);
+    EXPECT_EQ(gGame.sceneState, SceneState::Play);
+}
+
+// Skip held during the playback: four frames per pass, the same frames.
+TEST_F(HarnessTest, AFastForwardedPlaybackRunsFourFramesAPassInStep)
+{
+    std::vector<uint64_t> recorded;
+    RecordWithPause(recorded);
+    PlayBack("0 LCTRL\n");
+    Run(static_cast<int64_t>(recorded.size() / 4));
+    ASSERT_EQ(digests.size(), recorded.size() / 4);
+    for (size_t i = 0; i < digests.size(); ++i)
+        EXPECT_EQ(digests[i], recorded[4 * i + 3]) << "pass " << i;
+}
+
+// Pause stops a fast-forwarded playback in the pass's first round; no
+// round after it runs the script on the emptied field or opens the menu.
+TEST_F(HarnessTest, PauseStopsAFastForwardedPlaybackWithinItsPass)
+{
+    std::vector<uint64_t> recorded;
+    RecordWithPause(recorded);
+    RegisterTestSounds();
+    PlayBack("0 LCTRL\n20 LCTRL ESC\n");
+    Run(19);
+    const int32_t clock = gStageState.stageClock;
+    KitTraceEnable(true);
+    EXPECT_FALSE(session.Pass());
+    EXPECT_EQ(gStageState.stageClock, clock);
+    EXPECT_EQ(gPauseMenu.paused, 0);
+    EXPECT_EQ(gGameStatus.replaying, 0);
+    EXPECT_EQ(gFrontEnd.screen, FrontEndScreenReplaySelect);
+    EXPECT_EQ(Plays("PAUSE"), 0);
+    // The title music is loaded and nothing stops the music after it.
+    const std::vector<TraceRecord>& trace = KitTrace();
+    const auto title = std::find_if(trace.begin(), trace.end(), [](const TraceRecord& r) {
+        return r.op == KitOp::SndLoad && r.text == "GameData/music/title.ogg";
+    });
+    ASSERT_NE(title, trace.end());
+    EXPECT_TRUE(std::none_of(title, trace.end(), [](const TraceRecord& r) { return r.op == KitOp::SndStop; }));
+}
+
+TEST_F(HarnessTest, TheSameSeedGivesTheSamePlayAndAnotherSeedAnother)
+{
+    InstallTestStage(RandomShower);
+    uint64_t last[3] = {};
+    const int32_t seeds[3] = {77, 77, 78};
+    for (int i = 0; i < 3; ++i) {
+        PlayCheckOptions options;
+        options.fixedSeed = true;
+        options.seed = seeds[i];
+        options.heldActions = kShot;
+        StartPlay(options);
+        Run(300);
+        last[i] = digests.back();
+        EndPlay();
+    }
+    EXPECT_EQ(last[0], last[1]);
+    EXPECT_NE(last[0], last[2]);
+}
+
+TEST_F(HarnessTest, AnInvulnerablePlayerLosesNoLife)
+{
+    InstallTestStage(AimedRings);
+    const ScriptHook script = gStageHooks[0].script;
+    for (const bool invulnerable : {false, true}) {
+        PlayCheckOptions options;
+        options.fixedSeed = true;
+        options.invulnerable = invulnerable;
+        StartPlay(options);
+        Run(1500);
+        EXPECT_EQ(gGameStatus.lives, invulnerable ? 3 : 0) << invulnerable;
+        EXPECT_EQ(std::count(events.begin(), events.end(), "game over"), invulnerable ? 0 : 1);
+        EndPlay();
+    }
+    // The switch lives outside the game: the stage's script is its own again.
+    EXPECT_EQ(gStageHooks[0].script, script);
+}
+
+// A game-over replay ends at its end marker, in the frame in which the
+// game-over menu opened, on the title; up to there it is the play.
+TEST_F(HarnessTest, AGameOverReplayEndsOnTheTitleInStep)
+{
+    InstallTestStage(AimedRings);
+    PlayCheckOptions options;
+    options.fixedSeed = true;
+    options.inputScript = "0 Z LEFT\n200 Z RIGHT\n";
+    StartPlay(options);
+    Run(1500);
+    ASSERT_EQ(gPauseMenu.gameOver, 1);
+    const std::vector<uint64_t> recorded = digests;
+    EndPlay("Replay1.rpy");
+    PlayBack();
+    Run(1500);
+    EXPECT_EQ(digests, recorded);
+    EXPECT_EQ(events.back(), "play left for front-end screen 1");
+    EXPECT_EQ(gGameStatus.replaying, 0);
+    EXPECT_EQ(gInputState.replayFile, nullptr);
+}
+
+namespace {
+
+// A boss of three phases: an attack that times out after a second, a card
+// (k 3) that loses a hit point a frame, and a last card (k 4) that times out
+// after two seconds. The fight opens with a dialogue.
+void ThreePhaseBoss(Boss& boss)
+{
+    if (gTalk.active != 0) {
+        boss.invulnerable = 1;
+        return;
+    }
+    const bool begins = boss.phaseStarted == 0;
+    switch (boss.phasesLeft) {
+    case 3:
+        if (begins)
+            boss.BeginPhase(0, 100, 1, 18.5, 25.0, 1, 0);
+        if (BossPhaseOver())
+            EndPlainPhase();
+        break;
+    case 2:
+        if (begins) {
+            boss.BeginPhase(1, 50, 30, 18.5, 25.0, 2, 1000000);
+            DeclareSpell("Card A", 3, 0);
+        }
+        --boss.hp;
+        boss.CheckBonusLoss();
+        if (BossPhaseOver())
+            EndSpell(0, 3, 0);
+        break;
+    case 1:
+        if (begins) {
+            boss.BeginPhase(1, 100, 2, 18.5, 25.0, 2, 1000000);
+            DeclareSpell("Card B", 4, 0);
+        }
+        boss.CheckBonusLoss();
+        if (BossPhaseOver())
+            EndSpell(1, 4, 0);
+        break;
+    }
+}
+
+void BossScript(StageState& stage)
+{
+    if (stage.stageClock == 10) {
+        StartBossFight(3, 2, 0, "BOSS", "Test boss");
+        gTalk.active = 1;
+    }
+    if (stage.stageClock == 20)
+        gTalk.active = 0;
+    if (stage.stageClock == 500)
+        gEffectManager.Spawn(0.0, 0.0, "STAGECLEAR", 0, 8, 3.0, 0);
+}
+
+}  // namespace
+
+TEST_F(HarnessTest, ABossFightIsReportedPhaseByPhase)
+{
+    InstallTestStage(BossScript, ThreePhaseBoss);
+    PlayCheckOptions options;
+    options.fixedSeed = true;
+    StartPlay(options);
+    Run(520);
+    const std::vector<std::string> expected = {
+        "boss start kind=BOSS phases=3 spells=2 name=Test boss",
+        "dialogue start",
+        "dialogue end",
+        "phase start phase=3 attack",
+        "phase start phase=2 spell k=3",
+        "spell declared k=3 name=Card A",
+        "spell captured k=3 bonus=1000000",
+        "phase start phase=1 spell k=4",
+        "spell declared k=4 name=Card B",
+        "spell failed k=4",
+        "boss defeated",
+        "stage clear",
+    };
+    EXPECT_EQ(events, expected);
+    EXPECT_TRUE(watcher.Cleared());
+    EXPECT_EQ(gGameStatus.score, 1000000);
+}

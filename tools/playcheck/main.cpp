@@ -1,0 +1,149 @@
+// velmoria-playcheck: plays one stage headless from its start, without the
+// front end, and prints what happens. See the README's developer section.
+#include "platform/kit.h"
+#include "platform/null/null_backend.h"
+#include "play/stage_hooks.h"
+#include "shell/game.h"
+#include "shell/replay_header.h"
+#include "tools/playcheck/play_events.h"
+#include "tools/playcheck/play_session.h"
+#include "tools/playcheck/play_state_hash.h"
+#include "tools/playcheck/playcheck_options.h"
+
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool ReadText(const std::string& path, std::string& text)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return false;
+    std::stringstream buffer;
+    buffer << file.rdbuf();
+    text = buffer.str();
+    return true;
+}
+
+// The run's data directory: the one given, or a fresh temporary one with
+// the two directories the game needs.
+bool EnterDataDir(const std::string& dataDir, std::string& madeDir)
+{
+    std::string dir = dataDir;
+    if (dir.empty()) {
+        std::string pattern = (fs::temp_directory_path() / "velmoria-playcheck-XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            return false;
+        dir = madeDir = pattern;
+        fs::create_directory(fs::path(dir) / "SAVEDATA");
+        fs::create_directory(fs::path(dir) / "Replay");
+    }
+    return chdir(dir.c_str()) == 0;
+}
+
+// The kit as the game starts it, on the headless backend.
+bool StartKit()
+{
+    KitSetBackend(&TheNullBackend());
+    SysSetLogFile(0);
+    SysSetUseArchives(1);
+    SysSetArchiveExtension("dat");
+    return SysInit() == 0 && GfxSetDrawScreen(KitScreenBack) == 0;
+}
+
+void Watch(PlaySession& session, int64_t maxFrames, PlayEventWatcher& watcher)
+{
+    std::vector<std::string> lines;
+    watcher.Look(lines);
+    while (session.Frames() < maxFrames) {
+        const bool goesOn = session.Pass();
+        watcher.Look(lines);
+        for (const std::string& line : lines)
+            std::printf("%8" PRId64 "  %s\n", session.Frames(), line.c_str());
+        lines.clear();
+        if (!goesOn)
+            break;
+    }
+}
+
+constexpr const char* kRecordingPath = "SAVEDATA/Replay.svd";
+
+// The seed as the replay's header holds it.
+int32_t PlaySeed(const std::string& replay)
+{
+    FILE* file = std::fopen(replay.c_str(), "rb");
+    const ReplayHeader header = ReplayHeader::Read(file);
+    if (file)
+        std::fclose(file);
+    return header.seed;
+}
+
+bool CopyRecording(const std::string& to)
+{
+    std::error_code ec;
+    fs::copy_file(kRecordingPath, to, fs::copy_options::overwrite_existing, ec);
+    return !ec;
+}
+
+int Run(const PlayCheckCommand& command)
+{
+    PlaySession session;
+    std::string error;
+    if (!session.Start(command.play, error)) {
+        std::fprintf(stderr, "velmoria-playcheck: %s\n", error.c_str());
+        return 1;
+    }
+    const bool playback = gGameStatus.replaying != 0;
+    std::printf("play stage=%d lap=%d team=%d seed=%d%s\n", gStageState.stage, gStageState.lapTwo + 1,
+                gPlayer.team, PlaySeed(playback ? command.play.playback : kRecordingPath), playback ? " playback" : "");
+    PlayEventWatcher watcher;
+    Watch(session, command.maxFrames, watcher);
+    session.Finish();
+    std::printf("end frames=%" PRId64 " clock=%d cleared=%d score=%" PRId64 " lives=%d hash=%016" PRIx64 "\n",
+                session.Frames(), gStageState.stageClock, watcher.Cleared() ? 1 : 0, gGameStatus.score,
+                gGameStatus.lives, PlayStateHash());
+    if (!command.recordPath.empty() && !CopyRecording(command.recordPath)) {
+        std::fprintf(stderr, "velmoria-playcheck: cannot write %s\n", command.recordPath.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc == 2 && std::string(argv[1]) == "--help") {
+        std::fputs(kPlayCheckUsage, stdout);
+        return 0;
+    }
+    PlayCheckCommand command;
+    std::string error;
+    if (!ParsePlayCheckCommand(argc, argv, command, error) ||
+        (!command.inputPath.empty() && !ReadText(command.inputPath, command.play.inputScript))) {
+        std::fprintf(stderr, "velmoria-playcheck: %s\n%s", error.empty() ? "cannot read the input file" : error.c_str(),
+                     kPlayCheckUsage);
+        return 2;
+    }
+    command.play.loadResources = !command.dataDir.empty();
+    std::string madeDir;
+    if (!EnterDataDir(command.dataDir, madeDir) || !StartKit()) {
+        std::fprintf(stderr, "velmoria-playcheck: cannot start in %s\n", command.dataDir.c_str());
+        return 1;
+    }
+    const int status = Run(command);
+    SysShutdown();
+    if (!madeDir.empty()) {
+        std::error_code ec;
+        fs::remove_all(madeDir, ec);
+    }
+    return status;
+}

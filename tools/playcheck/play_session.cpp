@@ -1,0 +1,133 @@
+// A play of one stage driven pass by pass.
+#include "tools/playcheck/play_session.h"
+
+#include "frontend/front_end.h"
+#include "platform/null/null_backend.h"
+#include "shell/calendar_clock.h"
+#include "shell/game.h"
+#include "shell/input_state.h"
+#include "shell/save_file.h"
+
+namespace {
+
+int32_t gFixedSeed = 0;
+ScriptHook gWrappedScript = nullptr;
+
+// The recording takes its seed from the calendar time.
+std::time_t FixedSeedTime()
+{
+    return static_cast<std::time_t>(static_cast<uint32_t>(gFixedSeed));
+}
+
+std::tm LocalTimeNow(std::time_t)
+{
+    return SystemCalendarClock().toLocal(std::time(nullptr));
+}
+
+// The stage script runs after every object of the frame has collided: a
+// hit taken in the frame is dropped there, before the player's next update
+// would count it.
+void InvulnerableScript(StageState& stage)
+{
+    gWrappedScript(stage);
+    gPlayer.hit = 0;
+}
+
+// Areas are played by team 0 on odd stages and team 1 on even ones; the
+// lap select's mode is 0 in the first two areas, 1 later and 5 on LAP 2.
+int32_t StageMode(int32_t stage, bool lapTwo)
+{
+    if (lapTwo)
+        return 5;
+    return stage <= 4 ? 0 : 1;
+}
+
+}  // namespace
+
+bool PlaySession::Start(const PlayCheckOptions& options, std::string& error)
+{
+    if (!SetInput(options, error))
+        return false;
+    LoadSaveData();
+    if (options.loadResources)
+        gGame.LoadResources();
+    SetSeed(options);
+    ChooseStage(options);
+    gGame.sceneState = SceneState::StartPlay;
+    gGame.RunPass();
+    if (gGame.sceneState != SceneState::Play) {
+        error = "the replay cannot be played: " + options.playback;
+        return false;
+    }
+    if (options.invulnerable)
+        MakeInvulnerable(gStageState.stage);
+    return true;
+}
+
+// Held actions are added to every step of the script, whose frames count
+// from the next message pump (the StartPlay pass).
+bool PlaySession::SetInput(const PlayCheckOptions& options, std::string& error)
+{
+    std::vector<InputScriptStep> steps;
+    if (!ParseInputScript(options.inputScript, steps, error))
+        return false;
+    if (steps.empty() || steps.front().frame > 0)
+        steps.insert(steps.begin(), InputScriptStep{});
+    for (InputScriptStep& step : steps) {
+        step.frame += TheNullBackend().Pumps();
+        for (int32_t a = 0; a < kInputActionCount; ++a)
+            if (options.heldActions & (1u << a))
+                step.keys[ActionKey(a)] = 1;
+    }
+    TheNullBackend().SetScript(std::move(steps));
+    return true;
+}
+
+void PlaySession::SetSeed(const PlayCheckOptions& options)
+{
+    gFixedSeed = options.seed;
+    gCalendarClock = options.fixedSeed ? CalendarClock{FixedSeedTime, LocalTimeNow} : SystemCalendarClock();
+}
+
+// As the lap select or the replay select leaves things for StartPlay.
+void PlaySession::ChooseStage(const PlayCheckOptions& options)
+{
+    gGameStatus.practice = 0;
+    gStageState.overdrive = 0;
+    gGameStatus.replaying = options.playback.empty() ? 0 : 1;
+    gFrontEnd.selectedReplayPath = options.playback;
+    gPlayer.SetSpeeds(kPlayerSpeeds[0], kPlayerSpeeds[1], kPlayerSpeeds[2], kPlayerSpeeds[3],
+                      kPlayerSpeeds[4], kPlayerSpeeds[5], kPlayerSpeeds[6], kPlayerSpeeds[7]);
+    gPlayer.SetTeam((options.stage - 1) % 2);
+    gStageState.stage = options.stage;
+    gStageState.lapTwo = options.lap == 2 ? 1 : 0;
+    gStageState.mode = StageMode(options.stage, options.lap == 2);
+}
+
+void PlaySession::MakeInvulnerable(int32_t stage)
+{
+    const StageHooks* hooks = FindStageHooks(stage);
+    if (!hooks)
+        return;
+    hookedStage_ = stage;
+    savedHooks_ = *hooks;
+    gWrappedScript = hooks->script;
+    gStageHooks[stage - 1].script = InvulnerableScript;
+}
+
+bool PlaySession::Pass()
+{
+    if (gGame.sceneState != SceneState::Play)
+        return false;
+    const bool open = gGame.RunPass();
+    ++frames_;
+    return open && gGame.sceneState == SceneState::Play;
+}
+
+void PlaySession::Finish()
+{
+    gInputState.CloseReplayStream();
+    if (hookedStage_ != 0)
+        gStageHooks[hookedStage_ - 1] = savedHooks_;
+    hookedStage_ = 0;
+}

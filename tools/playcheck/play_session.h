@@ -1,0 +1,48 @@
+// A play of one stage started without the front end and run pass by pass on
+// the headless backend, through the game's own main-loop pass: recording,
+// pause and playback behave as in the game.
+//
+// The working directory is the game's data directory; its SAVEDATA must
+// exist (the recording and the play's save cells go there).
+#pragma once
+
+#include "play/stage_hooks.h"
+
+#include <cstdint>
+#include <string>
+
+struct PlayCheckOptions {
+    int32_t stage = 1;              // 1..16; the team follows from it
+    int32_t lap = 1;                // 1 or 2
+    uint32_t heldActions = 0;       // bit a: InputAction a held throughout
+    std::string inputScript;        // the headless backend's input script, frames from the StartPlay pass
+    bool invulnerable = false;      // hits are dropped before they count
+    bool fixedSeed = false;
+    int32_t seed = 0;
+    std::string playback;           // a replay to play back instead of a new play
+    bool loadResources = false;     // load images, fonts and sounds as the Load scene does
+};
+
+class PlaySession {
+public:
+    // Loads the save data (and the resources when asked), then runs the
+    // StartPlay pass. False, with the reason, when the play did not start.
+    bool Start(const PlayCheckOptions& options, std::string& error);
+    // One main-loop pass of the play; false once the play has left the Play
+    // scene or the window has closed.
+    bool Pass();
+    // Main-loop passes of the play so far.
+    int64_t Frames() const { return frames_; }
+    // Closes the replay stream and puts the stage's hooks back.
+    void Finish();
+
+private:
+    bool SetInput(const PlayCheckOptions& options, std::string& error);
+    void SetSeed(const PlayCheckOptions& options);
+    void ChooseStage(const PlayCheckOptions& options);
+    void MakeInvulnerable(int32_t stage);
+
+    int64_t frames_ = 0;
+    StageHooks savedHooks_ = {};
+    int32_t hookedStage_ = 0;       // the stage whose script hook is wrapped, 0 none
+};

@@ -1,0 +1,119 @@
+// The digest of the play state: FNV-1a over the fields, doubles by their bits.
+#include "tools/playcheck/play_state_hash.h"
+
+#include "play/stage_hooks.h"
+#include "shell/rng.h"
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+class Digest {
+public:
+    void Add(uint64_t v)
+    {
+        for (int i = 0; i < 8; ++i) {
+            value_ ^= (v >> (8 * i)) & 0xFF;
+            value_ *= 0x100000001B3ull;
+        }
+    }
+    void Add(int64_t v) { Add(static_cast<uint64_t>(v)); }
+    void Add(int32_t v) { Add(static_cast<uint64_t>(static_cast<uint32_t>(v))); }
+    void Add(uint8_t v) { Add(static_cast<uint64_t>(v)); }
+    void Add(double v)
+    {
+        uint64_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        Add(bits);
+    }
+    void Add(const std::string& s)
+    {
+        Add(static_cast<uint64_t>(s.size()));
+        for (unsigned char c : s)
+            Add(static_cast<uint64_t>(c));
+    }
+    template <class T, size_t N>
+    void Add(const T (&values)[N])
+    {
+        for (const T& v : values)
+            Add(v);
+    }
+    template <class... T>
+    void All(const T&... values)
+    {
+        (Add(values), ...);
+    }
+    uint64_t Value() const { return value_; }
+
+private:
+    uint64_t value_ = 0xCBF29CE484222325ull;
+};
+
+void AddStatus(Digest& d)
+{
+    const GameStatus& g = gGameStatus;
+    d.All(g.score, g.lives, g.bombs, g.pointValue, g.graze, g.bulletsToItems, g.connectActive);
+    if (g.connectActive != 0)
+        d.All(g.connectTimer, g.connectBonus);
+    const StageState& s = gStageState;
+    d.All(s.stage, s.stageClock, s.waveTimer, s.holdClock, s.param, s.lapTwo, s.backgroundSwitch);
+    d.All(gTalk.active, gTalk.pictureMode, gPauseMenu.paused, gPauseMenu.gameOver);
+}
+
+void AddPlayer(Digest& d)
+{
+    const Player& p = gPlayer;
+    d.All(p.x, p.y, p.moveState, p.stateTimer, p.bombTimer, p.optionAngle, p.shotTimer,
+          p.shotPhase, p.bombShrink, p.bombPhase, p.focused, p.invincible, p.hit, p.dying, p.bombing,
+          p.focusInverted, p.bombBox, p.guardState);
+}
+
+void AddBoss(Digest& d)
+{
+    const Boss& b = gBoss;
+    d.All(b.x, b.y, b.phasesLeft, b.spellsLeft, b.hp, b.maxHp, b.time, b.timerFrames, b.timerFraction,
+          b.phaseStep, b.phaseFrame, b.facing, b.vars, b.moveProgress, b.moveSpeed, b.moveAngle,
+          b.bodyRadius, b.shotRadius);
+    d.All(b.present, b.defeated, b.spellActive, b.phaseStarted, b.moving, b.invulnerable, b.hidden,
+          b.intangible, b.bonus, b.bonusFrames, b.bonusFailed, b.bonusFrozen, b.connectBonus,
+          b.connectPending, b.spellClockFrames);
+}
+
+void AddLists(Digest& d)
+{
+    d.Add(gBulletManager.bulletCount);
+    for (const Bullet& b : gBulletManager.bullets)
+        d.All(b.x, b.y, b.speed, b.angle, b.turned, b.appearTimer, b.grazed, b.spin, b.age, b.work);
+    d.Add(gBulletManager.laserCount);
+    for (const Laser& l : gBulletManager.lasers) {
+        d.All(l.age, l.work);
+        for (const LaserNode& n : l.nodes)
+            d.All(n.x, n.y, n.speed, n.angle, n.inactive);
+    }
+    d.Add(gEnemyManager.enemyCount);
+    for (const Enemy& e : gEnemyManager.enemies)
+        d.All(e.x, e.y, e.hp, e.state, e.stateTimer, e.work, e.moveProgress);
+    d.Add(gItemManager.itemCount);
+    for (const Item& i : gItemManager.items)
+        d.All(i.x, i.y, i.kind, i.speed, i.homing);
+    d.Add(gPlayerShotManager.shotCount);
+    for (const PlayerShot& s : gPlayerShotManager.shots)
+        d.All(s.x, s.y, s.angle, s.age, s.work);
+    d.Add(gEffectManager.effects.Size());
+    for (const Effect& e : gEffectManager.effects)
+        d.All(e.kind, e.x, e.y, e.frame, e.sub, e.scratch, e.param);
+}
+
+}  // namespace
+
+uint64_t PlayStateHash()
+{
+    Digest d;
+    AddStatus(d);
+    AddPlayer(d);
+    AddBoss(d);
+    AddLists(d);
+    d.Add(RngDrawCount());
+    return d.Value();
+}
