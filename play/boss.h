@@ -133,6 +133,28 @@ struct Boss {
     // The stage's spell-card background hook.
     void DrawSpellBackground();
 
+    // The boss on the play screen. Like every drawer of the play they step
+    // their counters only while the game is not paused (unless said); the
+    // play screen calls them in its fixed order and under its conditions.
+    // The glow behind the boss, tinted by its sprite.
+    void DrawAuraGlow();
+    // Aura particles on layer 5 (random draws), outside dialogue and pauses.
+    void EmitAura();
+    // The magic circle grows to 0.9 (also while paused), then pulses.
+    void DrawMagicCircle();
+    // Scaled by the hit points left; nothing while maxHp is 0.
+    void DrawLifeCircle();
+    void DrawSprite();
+    void DrawCharge();
+    // Over the play field: name, spell-card stars, life gauge and timer, half
+    // transparent while the player is near the top.
+    void DrawName();
+    void DrawSpellStars();
+    void DrawLifeGauge();
+    void DrawTimer();
+    // Below the play field, at the boss's x.
+    void DrawMarker();
+
     // The movers (play/movers.h), shared with the small enemies. A move ends
     // on hp below 1 only outside dialogue; with the "NARVDOT" sprite the
     // boss keeps its facing when a move starts.

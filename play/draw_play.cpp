@@ -1,7 +1,9 @@
 // The drawing pass of one play frame: the stage's background hooks, the
-// effect layers and the drawers of the play objects at their places in the
-// draw order. The boss display, the side panel and the menus join it as
-// they are written.
+// effect layers, the drawers of the play objects, the boss display, the side
+// panel and the menus, in one fixed order. Drawing moves the play on: the
+// layers run their effects, the drawers step their animations, and the boss
+// and the panel spawn effects with random draws. While a menu is up all is
+// drawn and nothing moves.
 #include "play/play_scene.h"
 
 #include "play/stage_hooks.h"
@@ -57,12 +59,52 @@ void DrawPlayerAndOptions()
     }
 }
 
-void DrawBossBlock()
+// Behind everything else of the boss: the glow, the ripple, the circles and
+// the aura's layers (none of them for the robot midbosses); then the sprite.
+void DrawBossBody()
 {
-    if (gBoss.present == 0 || !BossShowsAura())
+    if (gBoss.present == 0)
         return;
-    gEffectManager.RunLayer(5);
-    gEffectManager.RunLayer(12);
+    if (BossShowsAura()) {
+        gBoss.DrawAuraGlow();
+        gStageState.DrawRipple();
+        if (gBoss.hidden == 0 && gTalk.active == 0) {
+            gBoss.DrawMagicCircle();
+            gBoss.DrawLifeCircle();
+            gBoss.EmitAura();
+        }
+        gEffectManager.RunLayer(5);
+        gEffectManager.RunLayer(12);
+    }
+    gBoss.DrawSprite();
+    gBoss.DrawCharge();
+}
+
+// The boss's figures are hidden during dialogue.
+void DrawBossFigures()
+{
+    if (gBoss.present == 0 || gBoss.hidden != 0 || gTalk.active != 0)
+        return;
+    gBoss.DrawName();
+    gBoss.DrawSpellStars();
+    gBoss.DrawLifeGauge();
+    gBoss.DrawTimer();
+}
+
+// The endings of the last two stages black out all but the dialogue.
+void DrawEndingBlackout()
+{
+    if (gStageState.InEnding())
+        GfxDrawBox(0, 0, KitScreenWidth, KitScreenHeight, GfxColor(0, 0, 0), 1);
+}
+
+// The pause menu hides the dialogue; the game-over menu does not.
+void DrawDialogue()
+{
+    if (gTalk.active == 0 || gPauseMenu.paused != 0)
+        return;
+    gEffectManager.RunLayer(11);
+    gTalk.Draw();
 }
 
 }  // namespace
@@ -75,7 +117,7 @@ void DrawPlayScreen()
     DrawBombVeil();
     gEffectManager.RunLayer(6);
     gEffectManager.RunLayer(1);
-    DrawBossBlock();
+    DrawBossBody();
     gEffectManager.RunLayer(3);
     DrawEnemies();
     if (gPlayer.bombing != 0)
@@ -90,10 +132,17 @@ void DrawPlayScreen()
     if (gPlayer.focused != 0)
         gPlayer.DrawHitbox();
     gEffectManager.RunLayer(7);
+    if (gGameStatus.connectActive != 0)
+        gGameStatus.DrawConnectScore();
     gEffectManager.RunLayer(8);
-    gEffectManager.RunLayer(4);  // inside the side panel
+    DrawBossFigures();
+    if (PlayPaused())
+        gPauseMenu.Draw();
+    gGameStatus.DrawSidePanel();
     gItemManager.DrawMarkers();
-    if (gTalk.active != 0 && gPauseMenu.paused == 0)
-        gEffectManager.RunLayer(11);
+    if (gBoss.present != 0 && gBoss.hidden == 0)
+        gBoss.DrawMarker();
+    DrawEndingBlackout();
+    DrawDialogue();
     gEffectManager.RunLayer(9);
 }

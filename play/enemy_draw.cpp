@@ -1,6 +1,7 @@
 // Drawing a small enemy by its draw style. The drawer steps the enemy's
 // animation counters while the game is not paused; the turn counters of
 // styles 0 and 1 count every draw.
+#include "play/character_sheet.h"
 #include "play/enemy.h"
 #include "play/pause_menu.h"
 #include "platform/kit.h"
@@ -14,15 +15,7 @@ namespace {
 constexpr int32_t kTrans = 1;
 constexpr int32_t kTurnFrames = 5;
 constexpr int32_t kAnimPeriod = 7;
-constexpr int32_t kAnimTickWrap = 20000;
-constexpr int32_t kCharCell = 86;
-constexpr double kCharHalf = 43.0;
-constexpr double kBobHeight = 7.5;
-
-int32_t Next(int32_t counter)
-{
-    return static_cast<int32_t>(static_cast<uint32_t>(counter) + 1u);
-}
+constexpr int32_t kCharCell = kCharacterCell;
 
 double Degrees(double degrees)
 {
@@ -50,11 +43,11 @@ void DrawStyle0(Enemy& e)
         e.rightTurnFrames = e.leftTurnFrames = 0;
     } else if (e.facing == 1) {
         column = e.rightTurnFrames < kTurnFrames ? 10 : 11 + e.animFrame % 4;
-        e.rightTurnFrames = Next(e.rightTurnFrames);
+        e.rightTurnFrames = NextCount(e.rightTurnFrames);
         e.leftTurnFrames = 0;
     } else if (e.facing == 2) {
         column = e.leftTurnFrames < kTurnFrames ? 5 : 6 + e.animFrame % 4;
-        e.leftTurnFrames = Next(e.leftTurnFrames);
+        e.leftTurnFrames = NextCount(e.leftTurnFrames);
         e.rightTurnFrames = 0;
     }
     DrawCell(e, 32, column, 0);
@@ -69,11 +62,11 @@ void DrawStyle1(Enemy& e)
         e.rightTurnFrames = e.leftTurnFrames = 0;
     } else if (e.facing == 1) {
         DrawCell(e, 64, e.rightTurnFrames < kTurnFrames ? 0 : 1 + e.animFrame % 4, 1);
-        e.rightTurnFrames = Next(e.rightTurnFrames);
+        e.rightTurnFrames = NextCount(e.rightTurnFrames);
         e.leftTurnFrames = 0;
     } else if (e.facing == 2) {
         DrawCell(e, 64, e.leftTurnFrames < kTurnFrames ? 0 : 1 + e.animFrame % 4, 2);
-        e.leftTurnFrames = Next(e.leftTurnFrames);
+        e.leftTurnFrames = NextCount(e.leftTurnFrames);
         e.rightTurnFrames = 0;
     }
 }
@@ -126,11 +119,6 @@ void DrawTurned(const Enemy& e, int32_t size, double tilt)
     DrawCellRotated(e, size, e.animFrame % 4, 0, e.scale, angle);
 }
 
-int32_t PoseColumn(int32_t frames, int32_t first, int32_t second)
-{
-    return frames < first ? 0 : frames < second ? 1 : 2;
-}
-
 // Style 8, the 86 x 86 character sheet: standing (bobbing), moving right,
 // moving left, and two attack poses.
 void DrawStyle8(Enemy& e, bool paused)
@@ -140,12 +128,10 @@ void DrawStyle8(Enemy& e, bool paused)
     int32_t column = 0;
     switch (e.facing) {
     case 0:
-        column = e.animFrame % 4;
-        if (column == 3 && e.animFrame % 3 != 0)
-            column = 1;
+        column = StandingColumn(e.animFrame);
         e.leftTurnFrames = e.rightTurnFrames = e.poseFrames = 0;
         if (!paused)
-            e.bobFrames = Next(e.bobFrames);
+            e.bobFrames = NextCount(e.bobFrames);
         break;
     case 1:
     case 2: {
@@ -161,7 +147,7 @@ void DrawStyle8(Enemy& e, bool paused)
         row = right ? 1 : 2;
         column = PoseColumn(turn, 5, 10);
         if (!paused)
-            turn = Next(turn);
+            turn = NextCount(turn);
         break;
     }
     case 3:
@@ -169,8 +155,8 @@ void DrawStyle8(Enemy& e, bool paused)
         row = 3;
         column = e.facing == 3 ? PoseColumn(e.poseFrames, 7, 14) : PoseColumn(e.poseFrames, 15, 30);
         if (!paused) {
-            e.poseFrames = Next(e.poseFrames);
-            e.bobFrames = Next(e.bobFrames);
+            e.poseFrames = NextCount(e.poseFrames);
+            e.bobFrames = NextCount(e.bobFrames);
         }
         e.leftTurnFrames = e.rightTurnFrames = 0;
         break;
@@ -179,22 +165,13 @@ void DrawStyle8(Enemy& e, bool paused)
     }
     GfxSetFilterMode(KitFilterBilinear);
     if (e.rotatedPose == 0) {
-        const double bob = static_cast<float>(std::sin(Degrees(2.0 * e.bobFrames)));
-        const int32_t top = ToInt32((e.y - kCharHalf) + kBobHeight * bob);
-        GfxDrawImagePart(e.x - 43, top, column * kCharCell, row * kCharCell, kCharCell, kCharCell, e.image, kTrans, 0);
+        const int32_t top = BobbedTop(e.y - kCharacterHalf, e.bobFrames);
+        GfxDrawImagePart(e.x - kCharacterHalf, top, column * kCharCell, row * kCharCell, kCharCell, kCharCell,
+                         e.image, kTrans, 0);
     } else {
         DrawCellRotated(e, kCharCell, column, row, 1.0, kQuarterTurn);
     }
     GfxSetFilterMode(KitFilterNearest);
-}
-
-void StepAnimation(Enemy& e)
-{
-    e.animTick = Next(e.animTick);
-    if (e.animTick % kAnimPeriod == 0)
-        e.animFrame = Next(e.animFrame);
-    if (e.animTick > kAnimTickWrap)
-        e.animTick = 0;
 }
 
 }  // namespace
@@ -217,5 +194,5 @@ void Enemy::Draw()
     }
     GfxSetBright(254, 254, 254);
     if (!paused)
-        StepAnimation(*this);
+        StepSpriteTick(animTick, animFrame, kAnimPeriod);
 }

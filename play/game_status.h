@@ -45,6 +45,13 @@ struct GameStatus {
     // a double, the product rounded like every product of the game, so pots
     // above 2^24 lose their low digits.
     void GrowConnectBonus(double factor);
+
+    // The frame around the play field with the run's figures; runs effect
+    // layer 4 between the frame and the figures. During a boss fight it also
+    // shows the connect bonus carried into it, with sparkles (random draws).
+    void DrawSidePanel();
+    // The running connect bonus and its time left, over the play field.
+    void DrawConnectScore();
 };
 
 extern GameStatus gGameStatus;

@@ -16,9 +16,6 @@ constexpr int32_t kStartLives = 3;
 constexpr int32_t kStartBombs = 3;
 constexpr int32_t kStartPointValue = 10000;
 constexpr int32_t kPlayFramesCell = 1;
-// In the endings of stages 15 and 16 only the script runs on.
-constexpr int32_t kEndingFirstStage = 15;
-constexpr int32_t kEndingClock = 3400;
 constexpr int32_t kFirstShotClock = 9;
 constexpr int32_t kFirstPauseClock = 30;
 constexpr int32_t kMenuOpenLockFrames = 15;
@@ -90,11 +87,6 @@ void ReadStageRecords()
     gGameStatus.playFrames = gSaveFile.ReadInt(kSystemFile, kPlayFramesCell);
 }
 
-bool InStageEnding()
-{
-    return gStageState.stage >= kEndingFirstStage && gStageState.stageClock > kEndingClock;
-}
-
 // Shots leave only from stage clock 10 on, never during a bomb or a
 // dialogue; the hold count restarts whenever they do not.
 void UpdateFiring()
@@ -157,7 +149,7 @@ void UpdatePauseEntry()
     if (gStageState.stageClock <= kFirstPauseClock || gInputState.GetHeldFrames(InputAction::Pause) != 1 ||
         gPauseMenu.paused != 0 || gPauseMenu.gameOver != 0)
         return;
-    if (gFadeLock != 0 || InStageEnding())
+    if (gFadeLock != 0 || gStageState.InEnding())
         return;
     gPauseMenu.paused = 1;
     gPauseMenu.openLock = 1;
@@ -251,7 +243,7 @@ void PlayScene::Update()
         if (PlayPaused())
             return;
     }
-    if (!InStageEnding())
+    if (!gStageState.InEnding())
         UpdateObjects();
     gStageState.RunScript();
     if (gGameStatus.connectActive != 0 && gTalk.active == 0)

@@ -9,6 +9,9 @@
 inline constexpr int32_t kStageParamCount = 5;
 inline constexpr int32_t kRippleVertexCount = 6;
 inline constexpr const char* kRippleShaderPath = "GAMEDATA//shader//Ripple.pso";
+// The endings of the last two stages start after this clock.
+inline constexpr int32_t kEndingFirstStage = 15;
+inline constexpr int32_t kEndingClock = 3400;
 
 struct StageState {
     int32_t stage = 0;                 // 1..16; selects every stage hook
@@ -29,11 +32,16 @@ struct StageState {
     void LoadRippleShader();
     // param[index] = value for index 0..4; any other index changes nothing.
     void SetParam(unsigned index, double value);
+    // The ending of stage 15 or 16 has begun.
+    bool InEnding() const { return stage >= kEndingFirstStage && stageClock > kEndingClock; }
 
     // The stage's script (the practice script in spell practice).
     void RunScript();
     // The stage's background hook.
     void DrawBackground();
+    // The ripple around the boss, when Config.cfg asks for it and the boss
+    // stands over the play field (not above it, not beside it).
+    void DrawRipple();
 };
 
 extern StageState gStageState;

@@ -2,7 +2,7 @@
 // with, and the pixel shaders the game loads.
 //
 // A pixel shader file holds a GLSL fragment shader (a "#version" line is
-// added when it has none) that sees:
+// added when it has none) that declares what it uses of:
 //
 //     in vec2 vUv;               // texture coordinates as the game's vertices give them
 //     in vec4 vColor;            // the vertex's diffuse colour (the game's shaders ignore it)
