@@ -10,6 +10,7 @@
 #include "tools/standin/media_lists.h"
 #include "tools/standin/wav.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -120,27 +121,29 @@ bool HandleSound(const ManifestEntry& e, Build& b, std::string& error)
     return ok;
 }
 
-// The list file a music or movie line names, beside the manifest.
-bool ListPath(const ManifestEntry& e, const Build& b, std::string& path, std::string& error)
+// The file or directory a line names in a property (list=, from=), beside
+// the manifest.
+bool ListPath(const ManifestEntry& e, const Build& b, const char* property, std::string& path,
+              std::string& error)
 {
-    if (!e.Has("list")) {
-        error = "no list=FILE";
+    if (!e.Has(property)) {
+        error = std::string("no ") + property + "=PATH";
         return false;
     }
-    path = (b.manifestDir / e.Text("list")).string();
+    path = (b.manifestDir / e.Text(property)).string();
     return true;
 }
 
 bool HandleMusic(const ManifestEntry& e, Build& b, std::string& error)
 {
     std::string list;
-    return ListPath(e, b, list, error) && b.media.AddMusic(e, list, error);
+    return ListPath(e, b, "list", list, error) && b.media.AddMusic(e, list, error);
 }
 
 bool HandleMovie(const ManifestEntry& e, Build& b, std::string& error)
 {
     std::string list;
-    return ListPath(e, b, list, error) && b.media.AddMovies(e, list, error);
+    return ListPath(e, b, "list", list, error) && b.media.AddMovies(e, list, error);
 }
 
 bool HandleShader(const ManifestEntry& e, Build& b, std::string& error)
@@ -157,6 +160,34 @@ bool HandleShader(const ManifestEntry& e, Build& b, std::string& error)
     return false;
 }
 
+// Every file of the directory from=DIR (beside the manifest), copied as it
+// stands into the directory path: texts we wrote ourselves.
+bool HandleTexts(const ManifestEntry& e, Build& b, std::string& error)
+{
+    std::string from;
+    if (!ListPath(e, b, "from", from, error))
+        return false;
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (const fs::directory_entry& f : fs::directory_iterator(from, ec))
+        if (f.is_regular_file())
+            files.push_back(f.path());
+    if (ec || files.empty()) {
+        error = "no files in " + from;
+        return false;
+    }
+    std::sort(files.begin(), files.end());
+    for (const fs::path& file : files) {
+        std::vector<uint8_t> bytes;
+        const std::string gamePath = e.path + "/" + file.filename().string();
+        if (!ReadFileBytes(file.string(), bytes) || !WriteFileIfChanged(b.dir.PathFor(gamePath), bytes)) {
+            error = "cannot copy " + file.string();
+            return false;
+        }
+    }
+    return true;
+}
+
 struct KindHandler {
     const char* kind;
     bool (*handle)(const ManifestEntry&, Build&, std::string&);
@@ -166,7 +197,7 @@ struct KindHandler {
 constexpr KindHandler kHandlers[] = {
     {"dir", HandleDir},     {"config", HandleConfig}, {"font", HandleFont},
     {"image", HandleImage}, {"sound", HandleSound},   {"music", HandleMusic},
-    {"movie", HandleMovie}, {"shader", HandleShader},
+    {"movie", HandleMovie}, {"shader", HandleShader}, {"texts", HandleTexts},
 };
 
 bool HandleEntry(const ManifestEntry& e, Build& b, std::string& error)
