@@ -91,9 +91,13 @@ void DrawPlayScreen()
         gPlayer.DrawHitbox();
     gEffectManager.RunLayer(7);
     gEffectManager.RunLayer(8);
+    if (PlayPaused())
+        gPauseMenu.Draw();
     gEffectManager.RunLayer(4);  // inside the side panel
     gItemManager.DrawMarkers();
-    if (gTalk.active != 0 && gPauseMenu.paused == 0)
+    if (gTalk.active != 0 && gPauseMenu.paused == 0) {
         gEffectManager.RunLayer(11);
+        gTalk.Draw();
+    }
     gEffectManager.RunLayer(9);
 }

@@ -231,6 +231,7 @@ void PlayScene::Update()
     UpdatePauseEntry();
     if (PlayPaused()) {
         TickMenuLocks();
+        gPauseMenu.Update();
         if (PlayPaused())
             return;
     }
