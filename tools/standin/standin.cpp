@@ -121,29 +121,27 @@ bool HandleSound(const ManifestEntry& e, Build& b, std::string& error)
     return ok;
 }
 
-// The file or directory a line names in a property (list=, from=), beside
-// the manifest.
-bool ListPath(const ManifestEntry& e, const Build& b, const char* property, std::string& path,
-              std::string& error)
+// The list file a music or movie line names, beside the manifest.
+bool ListPath(const ManifestEntry& e, const Build& b, std::string& path, std::string& error)
 {
-    if (!e.Has(property)) {
-        error = std::string("no ") + property + "=PATH";
+    if (!e.Has("list")) {
+        error = "no list=FILE";
         return false;
     }
-    path = (b.manifestDir / e.Text(property)).string();
+    path = (b.manifestDir / e.Text("list")).string();
     return true;
 }
 
 bool HandleMusic(const ManifestEntry& e, Build& b, std::string& error)
 {
     std::string list;
-    return ListPath(e, b, "list", list, error) && b.media.AddMusic(e, list, error);
+    return ListPath(e, b, list, error) && b.media.AddMusic(e, list, error);
 }
 
 bool HandleMovie(const ManifestEntry& e, Build& b, std::string& error)
 {
     std::string list;
-    return ListPath(e, b, "list", list, error) && b.media.AddMovies(e, list, error);
+    return ListPath(e, b, list, error) && b.media.AddMovies(e, list, error);
 }
 
 bool HandleShader(const ManifestEntry& e, Build& b, std::string& error)
@@ -164,9 +162,11 @@ bool HandleShader(const ManifestEntry& e, Build& b, std::string& error)
 // stands into the directory path: texts we wrote ourselves.
 bool HandleTexts(const ManifestEntry& e, Build& b, std::string& error)
 {
-    std::string from;
-    if (!ListPath(e, b, "from", from, error))
+    if (!e.Has("from")) {
+        error = "no from=DIR";
         return false;
+    }
+    const std::string from = (b.manifestDir / e.Text("from")).string();
     std::vector<fs::path> files;
     std::error_code ec;
     for (const fs::directory_entry& f : fs::directory_iterator(from, ec))
