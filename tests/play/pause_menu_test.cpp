@@ -193,7 +193,20 @@ TEST_F(PauseMenuTest, PracticeCursorsAndHeadings)
     gGameStatus.practice = 1;
     gPauseMenu.ResetForPlay(true);
     EXPECT_EQ(gPauseMenu.cursor, 1);
+    // A resume in spell practice ends the menu's update at once: the fade
+    // waits for the next frame.
+    gPauseMenu.paused = 1;
+    gPauseMenu.cursor = 0;
+    gPauseMenu.fade = 16;
+    Press(A::Shot);
+    gPauseMenu.Update();
+    EXPECT_EQ(gPauseMenu.closing, 1);
+    EXPECT_EQ(gPauseMenu.cursor, 1);
+    EXPECT_EQ(gPauseMenu.fade, 16);
+
+    gPauseMenu.ResetForPlay(true);
     gPauseMenu.gameOver = 1;
+    Release();
     Press(A::Shot);
     gPauseMenu.Update();
     EXPECT_EQ(gPauseMenu.action, 2);
@@ -364,10 +377,27 @@ TEST_F(PauseMenuTest, PauseThenTitleRemovesTheRecording)
 }
 
 // The quick restart is tested in every state of the menu, the closing fade
-// included; Left and Slow still held when the game-over menu opens restart
-// at once.
+// included. So a Pause pressed while Left and Slow are held restarts at
+// once, and so does a game-over menu that opens while they are held.
 TEST_F(PauseMenuTest, LeftAndSlowHeldRestartFromAnyState)
 {
+    gStageState.stageClock = 100;
+    Hold({A::Left, A::Slow, A::Pause});
+    PlayScene::Update();
+    EXPECT_EQ(gPauseMenu.paused, 1);
+    EXPECT_EQ(gGame.sceneState, SceneState::StartPlay);
+
+    gGame.sceneState = SceneState::Play;
+    gPauseMenu.ResetForPlay(false);
+    gGameStatus.lives = 1;
+    gPlayer.dying = 1;
+    while (gPauseMenu.gameOver == 0 && gPlayer.stateTimer < 100)
+        RunFrames(1, {A::Left, A::Slow});
+    ASSERT_EQ(gPauseMenu.gameOver, 1);
+    EXPECT_EQ(gGame.sceneState, SceneState::Play);
+    RunFrames(1, {A::Left, A::Slow});
+    EXPECT_EQ(gGame.sceneState, SceneState::StartPlay);
+
     struct Case {
         const char* name;
         uint8_t gameOver, closing;
