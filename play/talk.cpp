@@ -58,7 +58,7 @@ void Talk::Advance(const char* path, int32_t line, int32_t forced)
         return;
     gSoundManager.PlayEffect("SELECT", 1.0);
     lineIndex = forced != 0 ? forced : lineIndex + 1;
-    if (std::strcmp(path, "NOTHING") != 0)
+    if (path && std::strcmp(path, "NOTHING") != 0)
         ReadLine(path, line);
     lineFrames = 0;
 }
