@@ -240,6 +240,7 @@ void PlayScene::Update()
     UpdatePauseEntry();
     if (PlayPaused()) {
         TickMenuLocks();
+        gPauseMenu.Update();
         if (PlayPaused())
             return;
     }

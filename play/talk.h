@@ -1,4 +1,9 @@
-// The dialogue object: the scene the stage scripts run between the waves.
+// The dialogue object: the scenes the stage scripts run between the waves.
+//
+// A stage script opens a scene at its talk point by setting active = 1 and
+// pictureMode = 0, calls RunStageTalk every frame while active is 1 and
+// holds its clock meanwhile; the scene ends itself with Reset. The play
+// screen draws it while a scene runs and the pause menu is closed.
 #pragma once
 
 #include <cstdint>
@@ -18,11 +23,22 @@ struct Talk {
     std::string speaker;
     std::string text;
 
-    // The idle state; clearing active ends a scene.
+    // The idle state; clearing active ends a scene. The portraits are
+    // released.
     void Reset();
-    // One frame of the current stage's scene at its talk point.
+    // Shows line `line` of the file at once. A file that cannot be read, or
+    // a line it does not hold as a dialogue line, changes nothing: the old
+    // line stays. A new portrait replaces (and releases) the one its side
+    // showed; "SAME" keeps it.
+    void ReadLine(const char* path, int32_t line);
+    // Waits for the player: Shot on the first frame of a press once the line
+    // has been up more than 30 frames, or Skip on hold counts 1, 4, 7, ...
+    // Then "SELECT", the next step (or `forced` when not 0) and, unless path
+    // is "NOTHING", line `line` of the file.
+    void Advance(const char* path, int32_t line, int32_t forced);
+    // One frame of the running stage's scene at its talk point.
     void RunStageTalk();
-    // The dialogue window and portraits.
+    // The dialogue window and portraits, or the ending's pictures.
     void Draw();
 };
 

@@ -126,6 +126,8 @@ TEST(Standin, ManifestFaultsAreReportedWithTheirLine)
         {"image,GAMEDATA/img/system/bullets/shot05.png,size=64x64\n", "smaller than the cuts need (750x75)"},
         {"font,GameData/font/x.ttf,from=/nonexistent.ttf\n", "cannot read the font"},
         {"music,GameData/music\n", "no list=FILE"},
+        {"texts,GameData/texts\n", "no from=DIR"},
+        {"texts,GameData/texts,from=missing\n", "no files in"},
         {"music,GameData/music,list=missing.csv\n", "cannot read"},
         {"music,GameData/music,list=list.csv\n", "GameData/bgm/a.ogg is not in GameData/music",
          "path,loop_ms,length_ms\nGameData/bgm/a.ogg,100,2000\n"},

@@ -5,6 +5,12 @@
 #include "play/effect.h"
 #include "play/game_status.h"
 #include "play/player.h"
+#include "play/stage_state.h"
+#include "play/talk.h"
+#include "play/talk_file.h"
+#include "play/talk_scene.h"
+#include "shell/stage_number.h"
+#include "shell/game.h"
 #include "shell/registries.h"
 #include "tests/gl/data_screen_fixture.h"
 
@@ -81,6 +87,60 @@ TEST_F(EffectScreenTest, StageClearTally)
     EXPECT_EQ(Lit({0, 0, 640, 110}), 0);
     EXPECT_EQ(Lit({0, 240, 640, 480}), 0);
     EXPECT_EQ(Lit({0, 110, 50, 240}), 0);
+}
+
+// Every line the stages' scenes show is in the stand-in dialogue files, and
+// every portrait and picture they name loads.
+TEST_F(EffectScreenTest, EveryDialogueLineAndPictureLoads)
+{
+    for (int32_t stage = 1; stage <= kStageCount; ++stage) {
+        for (const TalkScene& scene : TalkScenesOfStage(stage)) {
+            const char* file = scene.ending ? TalkEndingFileOfStage(stage) : TalkFileOfStage(stage);
+            std::vector<int32_t> lines = {scene.open.line};
+            for (const TalkStep& s : scene.steps)
+                for (int32_t step = s.first; s.kind == TalkStepKind::Wait && step <= s.last; ++step)
+                    lines.push_back(step + s.lineOffset);
+            gTalk.Reset();
+            for (const int32_t line : lines) {
+                TalkLine read;
+                ASSERT_TRUE(ReadTalkLine(file, line, read)) << file << " line " << line;
+                gTalk.ReadLine(file, line);
+                const int32_t portrait = read.side == "LEFT" ? gTalk.leftPortrait : gTalk.rightPortrait;
+                if (read.portrait != "SAME") {
+                    EXPECT_GT(portrait, 0) << file << " line " << line << ": " << read.portrait;
+                }
+            }
+            for (const TalkAction& a : scene.actions) {
+                if (a.what != TalkDo::Picture)
+                    continue;
+                const int32_t picture = GfxLoadImage(a.path, 0);
+                EXPECT_GT(picture, 0) << a.path;
+                GfxDeleteHandle(picture, 0);
+            }
+        }
+    }
+    gTalk.Reset();
+}
+
+// A line of stage 1's scene: the speaker on the right, her balloon below
+// with the text in black, the silent pilot darker on the left.
+TEST_F(EffectScreenTest, DialogueWindow)
+{
+    gStageState.stage = 1;
+    gTalk.Reset();
+    for (int32_t line = 1; line <= 5; ++line)
+        gTalk.ReadLine(TalkFileOfStage(1), line);
+    ASSERT_EQ(gTalk.rightSpeaking, 1);
+    gTalk.active = 1;
+    gTalk.lineFrames = 2;
+    GfxClearScreen();
+    gTalk.Draw();
+    Shoot("dialogue_window");
+    auto dark = [](const Rgb& c) { return c.r < 40 && c.g < 40 && c.b < 40; };
+    EXPECT_GT(Lit({68, 288, 452, 416}), 30000);      // the balloon
+    EXPECT_GT(Count({98, 328, 300, 372}, dark), 40);  // speaker and text
+    EXPECT_GT(Lit({150, 126, 400, 280}), 10000);      // the speaker's portrait
+    EXPECT_GT(Lit({0, 146, 100, 280}), 5000);         // the other pilot, dimmed
 }
 
 }  // namespace

@@ -3,6 +3,11 @@
 void PlayerTest::SetUp()
 {
     PlayTest::SetUp();
+    PreparePlay();
+}
+
+void PlayerTest::PreparePlay()
+{
     RegisterTestSounds();
     for (int32_t a = 0; a < kInputActionCount; ++a)
         gInputState.SetActionButton(a, a);

@@ -12,6 +12,8 @@
 class PlayerTest : public PlayTest {
 protected:
     void SetUp() override;
+    // The setup above on objects just reset (for tests that run cases).
+    static void PreparePlay();
 
     // Sets up the player of a team at (x, y).
     static void UseTeam(int32_t team, double x = 200.0, double y = 400.0);

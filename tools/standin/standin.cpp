@@ -10,6 +10,7 @@
 #include "tools/standin/media_lists.h"
 #include "tools/standin/wav.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -157,6 +158,36 @@ bool HandleShader(const ManifestEntry& e, Build& b, std::string& error)
     return false;
 }
 
+// Every file of the directory from=DIR (beside the manifest), copied as it
+// stands into the directory path: texts we wrote ourselves.
+bool HandleTexts(const ManifestEntry& e, Build& b, std::string& error)
+{
+    if (!e.Has("from")) {
+        error = "no from=DIR";
+        return false;
+    }
+    const std::string from = (b.manifestDir / e.Text("from")).string();
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (const fs::directory_entry& f : fs::directory_iterator(from, ec))
+        if (f.is_regular_file())
+            files.push_back(f.path());
+    if (ec || files.empty()) {
+        error = "no files in " + from;
+        return false;
+    }
+    std::sort(files.begin(), files.end());
+    for (const fs::path& file : files) {
+        std::vector<uint8_t> bytes;
+        const std::string gamePath = e.path + "/" + file.filename().string();
+        if (!ReadFileBytes(file.string(), bytes) || !WriteFileIfChanged(b.dir.PathFor(gamePath), bytes)) {
+            error = "cannot copy " + file.string();
+            return false;
+        }
+    }
+    return true;
+}
+
 struct KindHandler {
     const char* kind;
     bool (*handle)(const ManifestEntry&, Build&, std::string&);
@@ -166,7 +197,7 @@ struct KindHandler {
 constexpr KindHandler kHandlers[] = {
     {"dir", HandleDir},     {"config", HandleConfig}, {"font", HandleFont},
     {"image", HandleImage}, {"sound", HandleSound},   {"music", HandleMusic},
-    {"movie", HandleMovie}, {"shader", HandleShader},
+    {"movie", HandleMovie}, {"shader", HandleShader}, {"texts", HandleTexts},
 };
 
 bool HandleEntry(const ManifestEntry& e, Build& b, std::string& error)

@@ -1,0 +1,114 @@
+// The ways out of the pause and game-over menu.
+#include "play/pause_menu_exits.h"
+
+#include "frontend/front_end.h"
+#include "platform/fs.h"
+#include "play/stage_hooks.h"
+#include "shell/game.h"
+#include "shell/input_state.h"
+#include "shell/numeric.h"
+#include "shell/replay_header.h"
+#include "shell/save_file.h"
+#include "shell/sound_manager.h"
+
+namespace {
+
+constexpr int32_t kPlayFramesCell = 1;
+constexpr int32_t kLayeredThemeStage = 5;
+
+bool Practice()
+{
+    return gGameStatus.practice != 0;
+}
+
+// A score that pushed the high score up writes it; spell practice keeps none.
+void SaveHighScore()
+{
+    if (Practice() || gGameStatus.score != gGameStatus.hiScore)
+        return;
+    gSaveFile.WriteInt64(kScoreFile, StageScoreCell(gStageState.stage, gStageState.lapTwo != 0),
+                         gGameStatus.hiScore);
+}
+
+void SavePlayTime()
+{
+    gSaveFile.WriteInt(kSystemFile, kPlayFramesCell, gGameStatus.playFrames);
+}
+
+void ClearPlayField()
+{
+    gEnemyManager.Clear();
+    gBulletManager.ClearAll();
+    gPlayerShotManager.Clear();
+    gItemManager.Clear();
+    gEffectManager.Clear();
+}
+
+// The stream is closed before its file goes.
+void DeleteRecording()
+{
+    gInputState.CloseReplayStream();
+    FsRemove(kReplayFile);
+}
+
+// Spell practice goes back to its screen with the title music.
+void PlayTitleMusicAfterPractice()
+{
+    gSoundManager.DeleteBgm();
+    gSoundManager.SetSlot(SndLoad(kTitleMusicPath, 3, -1), 0);
+    gSoundManager.PlaySlot(kTitleMusicLoopMs, 0);
+}
+
+int32_t ScreenAfterPlay(bool afterGameOver, bool wasReplaying)
+{
+    if (Practice())
+        return FrontEndScreenSpellPractice;
+    if (afterGameOver && !wasReplaying)
+        return FrontEndScreenSaveReplayQuestion;
+    return FrontEndScreenTitle;
+}
+
+}  // namespace
+
+void LeavePlayToTitle()
+{
+    const bool afterGameOver = gPauseMenu.gameOver != 0;
+    const bool wasReplaying = gGameStatus.replaying != 0;
+    if (!wasReplaying) {
+        SaveHighScore();
+        SavePlayTime();
+        if (afterGameOver) {
+            gInputState.WriteReplayEnd();
+            gInputState.CloseReplayStream();
+        }
+    } else {
+        gGameStatus.replaying = 0;
+        if (afterGameOver)
+            gInputState.CloseReplayStream();
+    }
+    gFrontEnd.LoadScoreTotals();
+    ClearPlayField();
+    if (!afterGameOver)
+        DeleteRecording();
+    gFrontEnd.screen = ScreenAfterPlay(afterGameOver, wasReplaying);
+    gGame.sceneState = SceneState::FrontEnd;
+    gSoundManager.StopSlots(1, 1, 1);
+    if (Practice())
+        PlayTitleMusicAfterPractice();
+}
+
+void RestartPlay()
+{
+    SaveHighScore();
+    SavePlayTime();
+    ClearPlayField();
+    gGame.sceneState = SceneState::StartPlay;
+    if (!Practice()) {
+        gSoundManager.StopSlots(1, 1, 1);
+    } else if (gStageState.stage == kLayeredThemeStage) {
+        // The first of the stage's two boss themes is the one heard.
+        gSoundManager.SetSlotVolume(1, ToInt32(gSoundManager.bgmVolume));
+        gSoundManager.SetSlotVolume(2, 0);
+    }
+    DeleteRecording();
+}
