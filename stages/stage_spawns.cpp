@@ -9,11 +9,6 @@
 
 namespace {
 
-// Dropped items rise a little, then fall.
-constexpr double kDropSpeed = -3.0;
-constexpr double kDropAngle = 90.0;
-constexpr double kDropAccel = 0.05;
-constexpr double kDropPickupRadius = 10.0;
 constexpr int32_t kScatterSpan = 30;
 constexpr int32_t kScatterHalf = 15;
 constexpr double kRingRadius = 50.0;
