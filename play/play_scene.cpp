@@ -3,6 +3,7 @@
 
 #include "frontend/front_end.h"
 #include "play/replay_start.h"
+#include "play/screen_effects.h"
 #include "shell/game.h"
 #include "play/stage_hooks.h"
 #include "shell/input_state.h"
@@ -66,7 +67,7 @@ void ClearPlayObjects()
 }
 
 // Pause during playback ends it: back to the replay list with the title
-// music. The screen fades join here once the screen effects are written.
+// music, the screen fading in behind the doors.
 void StopPlayback()
 {
     gFrontEnd.LoadScoreTotals();
@@ -77,6 +78,8 @@ void StopPlayback()
     gSoundManager.StopSlots(1, 1, 1);
     gSoundManager.SetSlot(SndLoad(kTitleMusicPath, 3, -1), 0);
     gSoundManager.PlaySlot(kTitleMusicLoopMs, 0);
+    gScreenEffectList.Spawn(0, 0, "FADEOUT", 0, 0, 30);
+    gScreenEffectList.Spawn(0, 0, "DOOR", 0, 1, 0);
     gInputState.CloseReplayStream();
     gGameStatus.replaying = 0;
 }
