@@ -15,3 +15,5 @@ void RegisterSpellCardEffects(EffectKindTable& table);
 void RegisterSpellResultEffects(EffectKindTable& table);
 void RegisterCutInEffects(EffectKindTable& table);
 void RegisterDialogueEffects(EffectKindTable& table);
+void RegisterFieldCopyEffects(EffectKindTable& table);
+void RegisterShaderEffects(EffectKindTable& table);

@@ -47,4 +47,6 @@ void RegisterPlayEffectKinds(EffectKindTable& table)
     RegisterSpellResultEffects(table);
     RegisterCutInEffects(table);
     RegisterDialogueEffects(table);
+    RegisterFieldCopyEffects(table);
+    RegisterShaderEffects(table);
 }

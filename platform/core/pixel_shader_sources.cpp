@@ -2,6 +2,13 @@
 
 namespace {
 
+const char* const kDeclarations = R"(in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform vec4 uC0;
+out vec4 fragColor;
+)";
+
 // A radial ripple around the middle of the square, fading out towards its
 // edge. uC0.x: strength in texture units, uC0.y: wave number.
 const char* const kRipple = R"(
@@ -54,4 +61,9 @@ const char* PixelShaderBody(std::string_view name)
     if (name == "gauss")
         return kGauss;
     return nullptr;
+}
+
+const char* PixelShaderDeclarations()
+{
+    return kDeclarations;
 }

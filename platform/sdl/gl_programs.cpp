@@ -94,14 +94,6 @@ void main()
 }
 )";
 
-const char* const kPixelHeader = R"(#version 330 core
-in vec2 vUv;
-in vec4 vColor;
-uniform sampler2D uTexture;
-uniform vec4 uC0;
-out vec4 fragColor;
-)";
-
 GLuint CompileStage(GLenum stage, const std::string& source, std::string& log)
 {
     GLuint shader = glCreateShader(stage);
@@ -192,7 +184,8 @@ GLuint BuildPixelProgram(const std::string& name, const std::string& glsl)
     const char* body = PixelShaderBody(name);
     if (!body)
         return 0;
-    GLuint program = Link(kPixelVertex, std::string(kPixelHeader) + body, log);
+    const std::string fragment = std::string("#version 330 core\n") + PixelShaderDeclarations() + body;
+    GLuint program = Link(kPixelVertex, fragment, log);
     if (!program) {
         std::fprintf(stderr, "built-in pixel shader %s: %s\n", name.c_str(), log.c_str());
         return 0;

@@ -150,7 +150,7 @@ bool HandleShader(const ManifestEntry& e, Build& b, std::string& error)
         error = "unknown program=" + e.Text("program") + " (ripple, mosaic or gauss)";
         return false;
     }
-    std::string text = body;
+    const std::string text = std::string(PixelShaderDeclarations()) + body;
     if (WriteFileIfChanged(b.dir.PathFor(e.path), std::vector<uint8_t>(text.begin(), text.end())))
         return true;
     error = "cannot write " + e.path;
