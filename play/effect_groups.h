@@ -17,3 +17,6 @@ void RegisterCutInEffects(EffectKindTable& table);
 void RegisterDialogueEffects(EffectKindTable& table);
 void RegisterFieldCopyEffects(EffectKindTable& table);
 void RegisterShaderEffects(EffectKindTable& table);
+void RegisterLightEffects(EffectKindTable& table);
+void RegisterAnchorEffects(EffectKindTable& table);
+void RegisterSisterEffects(EffectKindTable& table);

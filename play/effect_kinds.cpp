@@ -49,4 +49,7 @@ void RegisterPlayEffectKinds(EffectKindTable& table)
     RegisterDialogueEffects(table);
     RegisterFieldCopyEffects(table);
     RegisterShaderEffects(table);
+    RegisterLightEffects(table);
+    RegisterAnchorEffects(table);
+    RegisterSisterEffects(table);
 }
