@@ -36,8 +36,9 @@ void RunClosingLights(Effect& e)
     BlendAdd(Trunc(e.scratch[2]));
     for (int32_t k = 0; k < 360; k += 120) {
         const double a = (k + e.scratch[0]) * kEffectDeg;
-        GfxDrawCircle(Trunc(std::cos(a) * e.scratch[1] + e.x), Trunc(std::sin(a) * e.scratch[1] + e.y),
-                      LightRadius(), GfxColor(255, 255, 0), 1);
+        const int32_t cx = Trunc(std::cos(a) * e.scratch[1] + e.x);
+        const int32_t cy = Trunc(std::sin(a) * e.scratch[1] + e.y);
+        GfxDrawCircle(cx, cy, LightRadius(), GfxColor(255, 255, 0), 1);
     }
     BlendOff();
     if (!PlayPaused()) {

@@ -31,10 +31,13 @@ void SetWave(int32_t frame)
     GfxSetShaderConstant(0, c0, 2);
 }
 
-// The shader is loaded on the first run, into the global handle.
+// The shader is loaded on the first run, into the global handle, and again
+// on every run paused at the first frame; the handle it replaces is released
+// (every user reads the global), so a long pause piles up no shaders.
 void RunShaderPass(Effect& e, int32_t& shader, ShaderQuad& quad, const char* path, bool wave)
 {
     if (e.frame == 0) {
+        GfxDeleteHandle(shader, 0);
         shader = GfxLoadPixelShader(path);
         ResetShaderQuad(quad);
     }

@@ -10,7 +10,9 @@
 namespace {
 
 // What DOOR keeps in its state.
-enum DoorState { kLeftDoor, kRightDoor, kOffset, kGears, kSmoke, kCounter, kLastRandom, kGearAngle };
+enum DoorState {
+    kLeftDoor, kRightDoor, kOffset, kGears, kSmoke, kCounter, kLastRandom, kGearAngle
+};
 
 constexpr double kOpenOffset = 320;
 constexpr double kOpenGearAngle = 1351.5;
@@ -75,8 +77,8 @@ void BlowSmoke(ScreenEffect& e, int32_t puffs)
     for (int32_t i = 0; i < puffs; ++i) {
         const int32_t r = RngNextInt(480);
         e.state[kLastRandom] = r;
-        gScreenEffectList.Spawn(Trunc(320 - std::sin(r * 0.75 * kEffectDeg) * 90), Trunc(r), "SMOKE",
-                                Handle(e.state[kSmoke]), 1, 0);
+        const int32_t x = Trunc(320 - std::sin(r * 0.75 * kEffectDeg) * 90);
+        gScreenEffectList.Spawn(x, Trunc(r), "SMOKE", Handle(e.state[kSmoke]), 1, 0);
     }
 }
 
@@ -149,7 +151,8 @@ void RunDoor(ScreenEffect& e)
 }
 
 // image: the door's smoke image (the door owns it). Drifts in a random
-// direction at a random speed and scale, fading over 30 frames.
+// direction at a random speed and scale, fading over 30 frames. Speed and
+// scale come in whole steps (0.5, 1.5, ...): the divisions are integer ones.
 void RunSmoke(ScreenEffect& e)
 {
     if (e.frame == 0) {

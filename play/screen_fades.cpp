@@ -47,7 +47,8 @@ void RunCircleLogo(ScreenEffect& e)
                           kLogoBottom, e.image, 1);
     const bool second = e.frame > kSecondLogoFrame;
     if (second)
-        GfxDrawImagePart(kLogoLeft, kLogoTop, 0, 0, kLogoWidth, Trunc(e.state[1] + 0.0), e.param, 1, 0);
+        GfxDrawImagePart(kLogoLeft, kLogoTop, 0, 0, kLogoWidth, Trunc(e.state[1] + 0.0), e.param, 1,
+                         0);
     if (e.state[0] < kLogoWidth)
         e.state[0] += 2.8;
     if (second && e.state[1] < kLogoWidth)

@@ -2,7 +2,8 @@
 
 void ResetShaderQuad(ShaderQuad& quad)
 {
-    static constexpr float kCorners[4][2] = {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 1.0f}, {1.0f, 1.0f}};
+    static constexpr float kCorners[4][2] = {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 1.0f},
+                                             {1.0f, 1.0f}};
     for (int32_t i = 0; i < 4; ++i) {
         ShaderVertex& v = quad[i];
         v.x = v.y = v.z = 0.0f;

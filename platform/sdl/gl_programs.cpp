@@ -184,7 +184,8 @@ GLuint BuildPixelProgram(const std::string& name, const std::string& glsl)
     const char* body = PixelShaderBody(name);
     if (!body)
         return 0;
-    const std::string fragment = std::string("#version 330 core\n") + PixelShaderDeclarations() + body;
+    const std::string fragment =
+        std::string("#version 330 core\n") + PixelShaderDeclarations() + body;
     GLuint program = Link(kPixelVertex, fragment, log);
     if (!program) {
         std::fprintf(stderr, "built-in pixel shader %s: %s\n", name.c_str(), log.c_str());

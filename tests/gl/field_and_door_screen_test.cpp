@@ -85,8 +85,9 @@ TEST_F(FieldAndDoorScreenTest, InversionCoversTheFieldExactly)
                              return Rgb{255 - c.r, 255 - c.g, 255 - c.b};
                          }),
               0);
-    EXPECT_EQ(Mismatches({0, 0, 640, 16}, [&](int x, int y) { return Pixel(before, x, y); }), 0);
-    EXPECT_EQ(Mismatches({416, 16, 640, 480}, [&](int x, int y) { return Pixel(before, x, y); }), 0);
+    auto unchanged = [&](int x, int y) { return Pixel(before, x, y); };
+    EXPECT_EQ(Mismatches({0, 0, 640, 16}, unchanged), 0);
+    EXPECT_EQ(Mismatches({416, 16, 640, 480}, unchanged), 0);
 }
 
 // At their first run EXTEND (zoom 1) and TURN (full size) draw the copy back
@@ -138,7 +139,8 @@ TEST_F(FieldAndDoorScreenTest, MosaicIsConstantWithinEachBlock)
     for (int y = 16; y < 16 + 440; ++y)
         for (int x = 32; x < 32 + 376; ++x) {
             int bx = 0, by = 0;
-            if (!block((x - 32 + 0.5) * texelsPerPixelX, bx) || !block((y - 16 + 0.5) * texelsPerPixelY, by))
+            if (!block((x - 32 + 0.5) * texelsPerPixelX, bx) ||
+                !block((y - 16 + 0.5) * texelsPerPixelY, by))
                 continue;
             // The block's first clear pixel stands for the block.
             const int x0 = 32 + static_cast<int>(std::ceil((bx * 8 + 0.1) / texelsPerPixelX - 0.5));

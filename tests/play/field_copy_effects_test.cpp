@@ -242,6 +242,30 @@ TEST_F(FieldCopyEffectTest, MosaicLoadsItsShaderAndDrawsTheQuad)
     }
 }
 
+// Paused at its first frame it loads the shader again in every run; each
+// load releases the handle it replaces, so only the last stays.
+TEST_F(FieldCopyEffectTest, ShaderReloadsWhilePausedReleaseTheOldHandle)
+{
+    dir->WriteFile("GAMEDATA/shader/Gauss.pso", "void main() { fragColor = vec4(1.0); }\n");
+    gPauseMenu.paused = 1;
+    Spawn("DIVE", 7);
+    Run(7, 3);
+    std::vector<int32_t> loaded;
+    for (const TraceRecord& r : Calls(KitOp::GfxLoadPixelShader))
+        loaded.push_back(r.result);
+    ASSERT_EQ(loaded.size(), 3u);
+    EXPECT_EQ(gGaussShader, loaded[2]);
+    std::vector<int32_t> released;
+    for (const TraceRecord& r : Calls(KitOp::GfxDeleteHandle))
+        if (r.IntArg(0) == loaded[0] || r.IntArg(0) == loaded[1] || r.IntArg(0) == loaded[2])
+            released.push_back(r.IntArg(0));
+    EXPECT_EQ(released, (std::vector<int32_t>{loaded[0], loaded[1]}));
+    gPauseMenu.paused = 0;
+    Run(7, 2);  // the first unpaused run is still at frame 0
+    EXPECT_EQ(Calls(KitOp::GfxLoadPixelShader).size(), 4u);
+    EXPECT_EQ(Find("DIVE")->frame, 2);
+}
+
 // DIVE writes its wave into constant register 0 twice a run: the strength
 // alone, then strength and wave number, from the frame before its step.
 TEST_F(FieldCopyEffectTest, DiveWritesItsWaveEveryRun)

@@ -396,7 +396,8 @@ TEST_F(ScreenEffectTest, TeamPortraitsFollowTheCursor)
     ASSERT_EQ(titles.size(), 2u);
     const auto portraits = Calls(KitOp::GfxDrawImageRotated);
     ASSERT_EQ(portraits.size(), 4u);
-    const int32_t expected[4][3] = {{110, 240, 901}, {240, 290, 902}, {80, 240, 903}, {210, 290, 904}};
+    const int32_t expected[4][3] = {
+        {110, 240, 901}, {240, 290, 902}, {80, 240, 903}, {210, 290, 904}};
     for (int32_t i = 0; i < 4; ++i) {
         EXPECT_EQ(portraits[i].IntArg(0), expected[i][0]);
         EXPECT_EQ(portraits[i].IntArg(1), expected[i][1]);
