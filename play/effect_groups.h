@@ -15,3 +15,8 @@ void RegisterSpellCardEffects(EffectKindTable& table);
 void RegisterSpellResultEffects(EffectKindTable& table);
 void RegisterCutInEffects(EffectKindTable& table);
 void RegisterDialogueEffects(EffectKindTable& table);
+void RegisterFieldCopyEffects(EffectKindTable& table);
+void RegisterShaderEffects(EffectKindTable& table);
+void RegisterLightEffects(EffectKindTable& table);
+void RegisterAnchorEffects(EffectKindTable& table);
+void RegisterSisterEffects(EffectKindTable& table);

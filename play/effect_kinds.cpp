@@ -47,4 +47,9 @@ void RegisterPlayEffectKinds(EffectKindTable& table)
     RegisterSpellResultEffects(table);
     RegisterCutInEffects(table);
     RegisterDialogueEffects(table);
+    RegisterFieldCopyEffects(table);
+    RegisterShaderEffects(table);
+    RegisterLightEffects(table);
+    RegisterAnchorEffects(table);
+    RegisterSisterEffects(table);
 }

@@ -1,6 +1,7 @@
 #include "tests/play/play_fixture.h"
 
 #include "frontend/front_end.h"
+#include "play/screen_effects.h"
 #include "shell/calendar_clock.h"
 #include "shell/game.h"
 #include "shell/input_state.h"
@@ -15,6 +16,7 @@ void ResetPlayObjects()
     gItemManager.Clear();
     gPlayerShotManager.Clear();
     gEffectManager.Clear();
+    gScreenEffectList = ScreenEffectList();
     gGameStatus = GameStatus();
     gStageState = StageState();
     gPlayer = Player();
