@@ -17,12 +17,27 @@ bool MayStep(double rate, double limit, double sofar)
 
 void Bullet::MoveNormal()
 {
+    Turn();
+    ChangeSpeed();
+    Advance();
+}
+
+void Bullet::Turn()
+{
     if (MayStep(turnRate, maxTurn, turned)) {
         angle = angle + turnRate;
         turned = turned + turnRate;
     }
+}
+
+void Bullet::ChangeSpeed()
+{
     if (MayStep(accel, speedLimit, speed))
         speed = speed + accel;
+}
+
+void Bullet::Advance()
+{
     x = x + std::cos(angle) * speed;
     y = y + std::sin(angle) * speed;
 }
