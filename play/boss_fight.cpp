@@ -6,14 +6,32 @@
 #include "play/bullet.h"
 #include "play/effect.h"
 #include "play/game_status.h"
+#include "play/item.h"
+#include "play/player.h"
+#include "play/talk.h"
+#include "shell/numeric.h"
 #include "shell/registries.h"
 #include "shell/save_file.h"
 #include "shell/sound_manager.h"
+
+#include <cmath>
 
 namespace {
 
 constexpr int32_t kSpellFrameLayer = 8;
 constexpr int32_t kCutInLayer = 5;
+constexpr int32_t kSpellGaugeMode = 2;
+constexpr int32_t kOverdriveSeconds = 99;
+constexpr uint64_t kOverdriveBonus = 9999999999ull;
+constexpr int32_t kOverdriveIndexBase = 145;
+
+constexpr int32_t kRingItems = 16;
+constexpr double kRingStep = 22.5;
+constexpr double kRingRadius = 50.0;
+constexpr double kDropSpeed = -3.0;
+constexpr double kDropAngle = 90.0;
+constexpr double kDropAccel = 0.05;
+constexpr double kDropPickupRadius = 10.0;
 
 const char* SpellsFile()
 {
@@ -31,6 +49,34 @@ void StartBossFight(int32_t phases, int32_t spells, int32_t sprite, const char* 
     gBoss.present = 1;
 }
 
+bool HoldForDialogue()
+{
+    if (gTalk.active != 1)
+        return false;
+    gBoss.invulnerable = 1;
+    return true;
+}
+
+void SetBossGauge(const LifeGauge& gauge)
+{
+    gBoss.SetLifeGauge(gauge.x1, gauge.x2, gauge.y, gauge.length1, gauge.length2, gauge.colour1, gauge.colour2);
+}
+
+void StartAttack(const LifeGauge* gauge, const AttackPhase& phase, uint64_t bonus)
+{
+    if (gauge)
+        SetBossGauge(*gauge);
+    gBoss.BeginPhase(0, phase.hp, phase.time, phase.bodyRadius, phase.shotRadius, phase.gaugeMode, bonus);
+}
+
+void DeclareSpellCard(const SpellCard& card, int32_t portrait, bool gaugeAlways)
+{
+    if (gaugeAlways || gGameStatus.practice != 0)
+        SetBossGauge(kSingleGauge);
+    gBoss.BeginPhase(1, card.hp, card.time, card.bodyRadius, card.shotRadius, kSpellGaugeMode, card.bonus);
+    DeclareSpell(card.name, card.index, portrait);
+}
+
 void DeclareSpell(const char* name, int32_t cardIndex, int32_t portrait)
 {
     gBoss.spellName = name ? name : "";
@@ -45,6 +91,53 @@ void DeclareSpell(const char* name, int32_t cardIndex, int32_t portrait)
         gSaveFile.WriteInt(SpellsFile(), 2 * cardIndex, gBoss.attempts + 1);
 }
 
+int32_t OverdriveCardIndex(int32_t stage)
+{
+    return kOverdriveIndexBase + stage;
+}
+
+void DeclareOverdrive(const char* name, int32_t stage, int32_t hp, const char* picturePath)
+{
+    SetBossGauge(kSingleGauge);
+    gBoss.BeginPhase(1, hp, kOverdriveSeconds, kBossBodyRadius, kBossShotRadius, kSpellGaugeMode,
+                     kOverdriveBonus);
+    gBoss.extraImages[0] = GfxLoadImage(picturePath, 0);
+    DeclareSpell(name, OverdriveCardIndex(stage), gBoss.extraImages[0]);
+}
+
+bool RunIntro(const IntroStep& intro)
+{
+    if (intro.moves)
+        gBoss.MoveTo(intro.x, intro.y, intro.moveFrames);
+    if (intro.shields)
+        gBoss.invulnerable = 1;
+    if (intro.countsFirst)
+        ++gBoss.phaseFrame;
+    const bool ends = gBoss.phaseFrame >= intro.length;
+    if (ends) {
+        gBoss.moving = 0;
+        gBoss.invulnerable = 0;
+        gBoss.phaseStep = 3;
+        gBoss.phaseFrame = 0;
+    }
+    if (!intro.countsFirst)
+        ++gBoss.phaseFrame;
+    return ends;
+}
+
+bool StartCharge(bool longCharge)
+{
+    if (gBoss.chargeStarted != 0)
+        return false;
+    gSoundManager.PlayEffect(longCharge ? "CONB" : "CONS", 1.0);
+    if (longCharge)
+        gBoss.chargeLong = 1;
+    else
+        gBoss.chargeShort = 1;
+    gBoss.chargeStarted = 1;
+    return true;
+}
+
 bool BossPhaseOver()
 {
     return gBoss.hp <= 0 || (gBoss.time <= 0 && gBoss.timerFraction == 1.0);
@@ -55,10 +148,34 @@ void EndSpell(int32_t lastPhase, int32_t cardIndex, int32_t bigBreak)
     gBoss.EndPhase(lastPhase, 2 * cardIndex + 1, bigBreak);
 }
 
-void EndPlainPhase()
+void EndOverdrive(int32_t stage)
+{
+    gPlayer.focusInverted = 0;
+    EndSpell(0, OverdriveCardIndex(stage), 0);
+}
+
+void DropBossItem(int32_t x, int32_t y, int32_t kind, int32_t image)
+{
+    gItemManager.Spawn(x, y, kDropSpeed, kDropAngle, kDropAccel, kDropPickupRadius, kind, image, 0);
+}
+
+void DropScoreRing()
+{
+    const int32_t image = gImageRegistry.Get("SCOREITEM");
+    for (int32_t i = 1; i <= kRingItems; ++i) {
+        const double a = kRingStep * i * kDegToRad;
+        const int32_t x = ToInt32(gBoss.x + kRingRadius * std::cos(a));
+        const int32_t y = ToInt32(gBoss.y + kRingRadius * std::sin(a));
+        DropBossItem(x, y, ItemKindScore, image);
+    }
+}
+
+void EndPlainPhase(void (*drop)())
 {
     gSoundManager.PlayEffect("BBREAK", 1.0);
     --gBoss.phasesLeft;
+    if (drop)
+        drop();
     gBoss.cancelToItems = 1;
     gBulletManager.ClearAll();
     gBoss.cancelToItems = 0;
