@@ -4,6 +4,7 @@
 //
 // By design stages 2, 8, 9 and 13 have no laser hook, stage 8 draws its
 // background with stage 7's hook, and stages 15 and 16 draw none.
+#include "stages/stage01_boss.h"
 #include "stages/stage_common.h"
 
 namespace {
@@ -14,7 +15,8 @@ constexpr StageHooks kEmptyStage = {EmptyStageHook, EmptyStageHook, EmptyStageHo
 }  // namespace
 
 StageHooks gStageHooks[kStageCount] = {
-    kEmptyStage,  // 1
+    {EmptyStageHook, EmptyStageHook, EmptyStageHook, EmptyStageHook, EmptyStageHook, EmptyStageHook,
+     Stage01UpdateBoss},  // 1
     kEmptyStage,  // 2
     kEmptyStage,  // 3
     kEmptyStage,  // 4
