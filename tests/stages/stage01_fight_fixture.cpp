@@ -3,23 +3,12 @@
 #include "play/boss_fight.h"
 #include "shell/registries.h"
 #include "shell/sound_manager.h"
-#include "stages/stage_common.h"
+#include "tests/stages/stage01_test_hooks.h"
 
 namespace {
 
 const char* const kFightSounds[] = {"SHOT", "LVUN", "BLASER", "BELL", "CONS", "CONB"};
 constexpr int32_t kFirstFightSound = 9300;
-
-void FightBullets(Bullet& bullet)
-{
-    if (!MoveNormalBullet(bullet))
-        Stage01UpdateFightBullet(bullet);
-}
-
-void FightLasers(Laser& laser)
-{
-    Stage01UpdateFightLaser(laser);
-}
 
 }  // namespace
 
@@ -41,8 +30,7 @@ void Stage01FightTest::ResetFight()
     dir->WriteFile("SAVEDATA/Spells.svd", "");
     dir->WriteFile("SAVEDATA/SpellsSP.svd", "");
     gStageState.stage = 1;
-    gStageHooks[0] = {FightBullets,   FightLasers,    EmptyStageHook,   EmptyStageHook,
-                      EmptyStageHook, EmptyStageHook, Stage01UpdateBoss};
+    InstallStage01FightHooks();
     gPlayer.SetTeam(0);
     gPlayer.x = 224.0;
     gPlayer.y = 400.0;
