@@ -8,6 +8,7 @@
 #include "play/game_status.h"
 #include "play/item.h"
 #include "play/player.h"
+#include "play/talk.h"
 #include "shell/numeric.h"
 #include "shell/registries.h"
 #include "shell/save_file.h"
@@ -19,6 +20,11 @@ namespace {
 
 constexpr int32_t kSpellFrameLayer = 8;
 constexpr int32_t kCutInLayer = 5;
+constexpr int32_t kSpellGaugeMode = 2;
+constexpr int32_t kOverdriveSeconds = 99;
+constexpr uint64_t kOverdriveBonus = 9999999999ull;
+constexpr int32_t kOverdriveIndexBase = 145;
+
 constexpr int32_t kScoreRingItems = 16;
 constexpr double kScoreRingStep = 22.5;
 constexpr double kScoreRingRadius = 50.0;
@@ -41,6 +47,34 @@ void StartBossFight(int32_t phases, int32_t spells, int32_t sprite, const char* 
     gBoss.present = 1;
 }
 
+bool HoldForDialogue()
+{
+    if (gTalk.active != 1)
+        return false;
+    gBoss.invulnerable = 1;
+    return true;
+}
+
+void SetBossGauge(const LifeGauge& gauge)
+{
+    gBoss.SetLifeGauge(gauge.x1, gauge.x2, gauge.y, gauge.length1, gauge.length2, gauge.colour1, gauge.colour2);
+}
+
+void StartAttack(const LifeGauge* gauge, const AttackPhase& phase, uint64_t bonus)
+{
+    if (gauge)
+        SetBossGauge(*gauge);
+    gBoss.BeginPhase(0, phase.hp, phase.time, phase.bodyRadius, phase.shotRadius, phase.gaugeMode, bonus);
+}
+
+void DeclareSpellCard(const SpellCard& card, int32_t portrait, bool gaugeAlways)
+{
+    if (gaugeAlways || gGameStatus.practice != 0)
+        SetBossGauge(kSingleGauge);
+    gBoss.BeginPhase(1, card.hp, card.time, card.bodyRadius, card.shotRadius, kSpellGaugeMode, card.bonus);
+    DeclareSpell(card.name, card.index, portrait);
+}
+
 void DeclareSpell(const char* name, int32_t cardIndex, int32_t portrait)
 {
     gLastDeclaredCard = cardIndex;
@@ -61,6 +95,53 @@ int32_t LastDeclaredSpellCard()
     return gLastDeclaredCard;
 }
 
+int32_t OverdriveCardIndex(int32_t stage)
+{
+    return kOverdriveIndexBase + stage;
+}
+
+void DeclareOverdrive(const char* name, int32_t stage, int32_t hp, const char* picturePath)
+{
+    SetBossGauge(kSingleGauge);
+    gBoss.BeginPhase(1, hp, kOverdriveSeconds, kBossBodyRadius, kBossShotRadius, kSpellGaugeMode,
+                     kOverdriveBonus);
+    gBoss.extraImages[0] = GfxLoadImage(picturePath, 0);
+    DeclareSpell(name, OverdriveCardIndex(stage), gBoss.extraImages[0]);
+}
+
+bool RunIntro(const IntroStep& intro)
+{
+    if (intro.moves)
+        gBoss.MoveTo(intro.x, intro.y, intro.moveFrames);
+    if (intro.shields)
+        gBoss.invulnerable = 1;
+    if (intro.countsFirst)
+        ++gBoss.phaseFrame;
+    const bool ends = gBoss.phaseFrame >= intro.length;
+    if (ends) {
+        gBoss.moving = 0;
+        gBoss.invulnerable = 0;
+        gBoss.phaseStep = 3;
+        gBoss.phaseFrame = 0;
+    }
+    if (!intro.countsFirst)
+        ++gBoss.phaseFrame;
+    return ends;
+}
+
+bool StartCharge(bool longCharge)
+{
+    if (gBoss.chargeStarted != 0)
+        return false;
+    gSoundManager.PlayEffect(longCharge ? "CONB" : "CONS", 1.0);
+    if (longCharge)
+        gBoss.chargeLong = 1;
+    else
+        gBoss.chargeShort = 1;
+    gBoss.chargeStarted = 1;
+    return true;
+}
+
 bool BossPhaseOver()
 {
     return gBoss.hp <= 0 || (gBoss.time <= 0 && gBoss.timerFraction == 1.0);
@@ -72,10 +153,15 @@ void EndSpell(int32_t lastPhase, int32_t cardIndex, int32_t bigBreak)
     DropScoreRing(gBoss.x, gBoss.y);
 }
 
-void EndOverdriveSpell(int32_t cardIndex)
+void EndOverdrive(int32_t stage)
 {
     gPlayer.focusInverted = 0;
-    gBoss.EndPhase(0, 2 * cardIndex + 1, 0);
+    gBoss.EndPhase(0, 2 * OverdriveCardIndex(stage) + 1, 0);
+}
+
+void DropBossItem(int32_t x, int32_t y, int32_t kind, int32_t image)
+{
+    gItemManager.Spawn(x, y, kDropSpeed, kDropAngle, kDropAccel, kDropPickupRadius, kind, image, 0);
 }
 
 void DropScoreRing(int32_t x, int32_t y)
@@ -83,15 +169,17 @@ void DropScoreRing(int32_t x, int32_t y)
     const int32_t image = gImageRegistry.Get("SCOREITEM");
     for (int32_t i = 1; i <= kScoreRingItems; ++i) {
         const double a = kScoreRingStep * i * kDegToRad;
-        gItemManager.Spawn(ToInt32(x + kScoreRingRadius * std::cos(a)), ToInt32(y + kScoreRingRadius * std::sin(a)),
-                           kDropSpeed, kDropAngle, kDropAccel, kDropPickupRadius, ItemKindScore, image, 0);
+        DropBossItem(ToInt32(x + kScoreRingRadius * std::cos(a)), ToInt32(y + kScoreRingRadius * std::sin(a)),
+                     ItemKindScore, image);
     }
 }
 
-void EndPlainPhase()
+void EndPlainPhase(void (*drop)())
 {
     gSoundManager.PlayEffect("BBREAK", 1.0);
     --gBoss.phasesLeft;
+    if (drop)
+        drop();
     gBoss.cancelToItems = 1;
     gBulletManager.ClearAll();
     gBoss.cancelToItems = 0;

@@ -81,6 +81,45 @@ struct Bullet {
     void Draw(const BulletSheets& sheets);
 };
 
+// Every argument of a bullet spawn, in the spawn's order (angles in
+// degrees), with the plain values: white, opaque, collidable, killed off
+// screen, "NORMAL". A pattern sets the few values that differ.
+struct BulletSpawn {
+    double x = 0.0, y = 0.0, speed = 0.0, speedLimit = 0.0, angle = 0.0, maxTurn = 0.0;
+    int32_t red = 255, green = 255, blue = 255;
+    double appearFrames = 0.0, turnRate = 0.0, accel = 0.0;
+    uint8_t uncancellable = 0;
+    int32_t image = 0, colour = 0;
+    uint8_t additive = 0;
+    double hitRadius = 0.0, grazeRadius = 0.0;
+    uint8_t spinSprite = 0;
+    int32_t spinSpeed = 0;
+    uint8_t scaled = 0;
+    double scale = 0.0;
+    std::string_view behaviour = kNormalBehaviour;
+    int32_t param = 0;
+    uint8_t offPivot = 0, animated = 0;
+    int32_t alpha = 255;
+    uint8_t collidable = 1, killOffscreen = 1;
+};
+
+// Every argument of a laser spawn, likewise (not collidable until set).
+struct LaserSpawn {
+    double x = 0.0, y = 0.0, speed = 0.0, speedLimit = 0.0, angle = 0.0, maxTurn = 0.0;
+    int32_t red = 255, green = 255, blue = 255;
+    double turnRate = 0.0, accel = 0.0;
+    uint8_t uncancellable = 0;
+    int32_t image = 0, colour = 0;
+    uint8_t additive = 0;
+    double halfWidth = 0.0, hitRadius = 0.0, grazeRadius = 0.0;
+    std::string_view behaviour;
+    int32_t param = 0;
+    uint8_t collidable = 0;
+    int32_t nodeCount = 0;
+    uint8_t gathered = 0;
+    int32_t imageWidth = 0, imageHeight = 0;
+};
+
 class BulletManager {
 public:
     RecordList<Bullet> bullets{kBulletCap, &bulletCount};
@@ -133,6 +172,12 @@ public:
                        std::string_view behaviour, int32_t param, uint8_t collidable,
                        int32_t nodeCount, uint8_t gathered, int32_t imageWidth,
                        int32_t imageHeight, int32_t count, int32_t step);
+
+    // The same spawns from a set of values.
+    Bullet* Spawn(const BulletSpawn& values);
+    void SpawnFan(const BulletSpawn& values, int32_t count, int32_t step);
+    void SpawnRing(const BulletSpawn& values, int32_t count, int32_t step, double ringStart, double radius);
+    Laser* SpawnLaser(const LaserSpawn& values);
 
     // The first bullet with this id, or nullptr.
     Bullet* FindById(int32_t id);

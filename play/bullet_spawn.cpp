@@ -7,26 +7,6 @@
 
 namespace {
 
-// Every spawn argument, in the spawn's order (angles in degrees).
-struct BulletSpawn {
-    double x, y, speed, speedLimit, angle, maxTurn;
-    int32_t red, green, blue;
-    double appearFrames, turnRate, accel;
-    uint8_t uncancellable;
-    int32_t image, colour;
-    uint8_t additive;
-    double hitRadius, grazeRadius;
-    uint8_t spinSprite;
-    int32_t spinSpeed;
-    uint8_t scaled;
-    double scale;
-    std::string_view behaviour;
-    int32_t param;
-    uint8_t offPivot, animated;
-    int32_t alpha;
-    uint8_t collidable, killOffscreen;
-};
-
 Bullet* AddBullet(BulletManager& m, const BulletSpawn& a)
 {
     Bullet* b = m.bullets.Add();
@@ -134,4 +114,20 @@ void BulletManager::SpawnRing(double x, double y, double speed, double speedLimi
                         uncancellable, image, colour, additive, hitRadius, grazeRadius, spinSprite, spinSpeed,
                         scaled, scale, behaviour, param, offPivot, animated, alpha, collidable, killOffscreen};
     AddSpread(*this, a, count, step, &ringStart, radius);
+}
+
+Bullet* BulletManager::Spawn(const BulletSpawn& values)
+{
+    return AddBullet(*this, values);
+}
+
+void BulletManager::SpawnFan(const BulletSpawn& values, int32_t count, int32_t step)
+{
+    AddSpread(*this, values, count, step, nullptr, 0.0);
+}
+
+void BulletManager::SpawnRing(const BulletSpawn& values, int32_t count, int32_t step, double ringStart,
+                              double radius)
+{
+    AddSpread(*this, values, count, step, &ringStart, radius);
 }

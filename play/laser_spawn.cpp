@@ -10,23 +10,6 @@ namespace {
 
 constexpr int32_t kNodeSpacing = 7;
 
-// Every spawn argument, in the spawn's order (angles in degrees).
-struct LaserSpawn {
-    double x, y, speed, speedLimit, angle, maxTurn;
-    int32_t red, green, blue;
-    double turnRate, accel;
-    uint8_t uncancellable;
-    int32_t image, colour;
-    uint8_t additive;
-    double halfWidth, hitRadius, grazeRadius;
-    std::string_view behaviour;
-    int32_t param;
-    uint8_t collidable;
-    int32_t nodeCount;
-    uint8_t gathered;
-    int32_t imageWidth, imageHeight;
-};
-
 // Node i with its strip: the image cut into nodeCount rows of height h.
 LaserNode MakeNode(const LaserSpawn& a, int32_t i, double angle, double h)
 {
@@ -101,6 +84,11 @@ Laser* BulletManager::SpawnLaser(double x, double y, double speed, double speedL
                        image, colour, additive, halfWidth, hitRadius, grazeRadius, behaviour, param, collidable,
                        nodeCount, gathered, imageWidth, imageHeight};
     return AddLaser(*this, a);
+}
+
+Laser* BulletManager::SpawnLaser(const LaserSpawn& values)
+{
+    return AddLaser(*this, values);
 }
 
 void BulletManager::SpawnLaserFan(double x, double y, double speed, double speedLimit, double angle,

@@ -80,7 +80,7 @@ void MoveMiddleShot(Bullet& b)
     b.Advance();
     const bool lapTwo = LapTwo();
     if (b.age % (lapTwo ? 75 : 105) == 0) {
-        ShotSpec grain = Stage01Grain("TSUBUDANW", 9);
+        BulletSpawn grain = Stage01Grain("TSUBUDANW", 9);
         grain.speed = kGrainSpeed;
         grain.angle = b.work[0] - b.work[1];
         SpawnShotFan(b.x, b.y, grain, lapTwo ? 5 : 3, lapTwo ? 72 : 120);
@@ -99,7 +99,7 @@ void MoveBossShot(Bullet& b)
     b.Advance();
     if (b.age > 120) {
         if (b.age % (LapTwo() ? 4 : 45) == 0) {
-            ShotSpec grain = Stage01Grain("TSUBUDANW", 9);
+            BulletSpawn grain = Stage01Grain("TSUBUDANW", 9);
             grain.speed = kGrainSpeed;
             grain.angle = b.work[0] * 30.0;
             SpawnShot(b.x, b.y, grain);
@@ -131,19 +131,19 @@ void FireTurret(const Bullet& b)
     gSoundManager.PlayEffect("SHOT", 1.0);
     const double aim = AimAtPlayer(b.x, b.y);
     if (gStageState.overdrive != 0) {
-        ShotSpec shot = Stage01Shot("SYOUDANY", 2);
+        BulletSpawn shot = Stage01Shot("SYOUDANY", 2);
         shot.angle = aim;
         for (int32_t i = 0; i < 5; ++i) {
             shot.speed = 1.0 + i;
             SpawnShot(b.x, b.y, shot);
         }
-        ShotSpec fan = Stage01Shot("SYOUDANW", 9);
+        BulletSpawn fan = Stage01Shot("SYOUDANW", 9);
         fan.speed = 2.0;
         fan.angle = aim + 6.0;
         SpawnShotFan(b.x, b.y, fan, 30, 12);
         return;
     }
-    ShotSpec shot = Stage01Shot("SYOUDANW", 9);
+    BulletSpawn shot = Stage01Shot("SYOUDANW", 9);
     shot.angle = aim;
     for (int32_t i = 0; i < 3; ++i) {
         shot.speed = LapTwo() ? 1.0 + i : 1.0 + 0.5 * i;
@@ -169,9 +169,9 @@ void MoveBugs(Bullet& b)
 
 }  // namespace
 
-ShotSpec Stage01ShotOfImage(int32_t image, int32_t colour)
+BulletSpawn Stage01ShotOfImage(int32_t image, int32_t colour)
 {
-    ShotSpec s;
+    BulletSpawn s;
     s.red = s.green = s.blue = 255;
     s.appearFrames = 5.0;
     s.image = image;
@@ -186,14 +186,14 @@ ShotSpec Stage01ShotOfImage(int32_t image, int32_t colour)
     return s;
 }
 
-ShotSpec Stage01Shot(const char* imageKey, int32_t colour)
+BulletSpawn Stage01Shot(const char* imageKey, int32_t colour)
 {
     return Stage01ShotOfImage(gImageRegistry.Get(imageKey), colour);
 }
 
-ShotSpec Stage01Grain(const char* imageKey, int32_t colour)
+BulletSpawn Stage01Grain(const char* imageKey, int32_t colour)
 {
-    ShotSpec s = Stage01Shot(imageKey, colour);
+    BulletSpawn s = Stage01Shot(imageKey, colour);
     s.hitRadius = 3.0;
     s.grazeRadius = 4.5;
     s.spinSprite = 0;

@@ -35,7 +35,7 @@ void PlayShot()
 }
 
 // One aimed shot from the enemy.
-void FireAimed(const Enemy& e, ShotSpec shot, double speed)
+void FireAimed(const Enemy& e, BulletSpawn shot, double speed)
 {
     shot.angle = AimAtPlayer(e.x, e.y);
     shot.speed = speed;
@@ -43,18 +43,18 @@ void FireAimed(const Enemy& e, ShotSpec shot, double speed)
 }
 
 // LAP 2's kill bullets: additive, heading for the player.
-ShotSpec KillShot(const Enemy& e, const char* image, int32_t colour)
+BulletSpawn KillShot(const Enemy& e, const char* image, int32_t colour)
 {
-    ShotSpec shot = Stage01Shot(image, colour);
+    BulletSpawn shot = Stage01Shot(image, colour);
     shot.angle = AimAtPlayer(e.x, e.y);
     shot.additive = 1;
     return shot;
 }
 
 // A kill bullet that starts at rest and speeds up to its limit.
-ShotSpec RisingKillShot(const Enemy& e, const char* image, int32_t colour, double speedLimit, double accel)
+BulletSpawn RisingKillShot(const Enemy& e, const char* image, int32_t colour, double speedLimit, double accel)
 {
-    ShotSpec shot = KillShot(e, image, colour);
+    BulletSpawn shot = KillShot(e, image, colour);
     shot.speedLimit = speedLimit;
     shot.accel = accel;
     return shot;
@@ -133,7 +133,7 @@ void DropNoShotMiddle(const Enemy& e)
 void FireSpray(const Enemy& e)
 {
     PlayShot();
-    ShotSpec shot = Stage01Shot("VIRUSLB", 4);
+    BulletSpawn shot = Stage01Shot("VIRUSLB", 4);
     shot.hitRadius = 3.0;
     shot.grazeRadius = 4.5;
     shot.spinSpeed = 4;
@@ -184,7 +184,7 @@ struct StopperRow {
 void FireStopper(const Enemy& e, const StopperRow& row, double heading)
 {
     const double speed = LapTwo() ? 3.0 : 2.0;
-    ShotSpec shot = Stage01Shot(row.image, row.colour);
+    BulletSpawn shot = Stage01Shot(row.image, row.colour);
     shot.behaviour = "STOPPER";
     shot.speed = speed;
     shot.speedLimit = speed;
@@ -298,7 +298,7 @@ void FireForwarderVolley(Enemy& e)
     const bool two = LapTwo();
     const double spread = two ? 10.0 : 30.0;
     const double aim = AimAtPlayer(e.x, e.y);
-    ShotSpec shot = Stage01ShotOfImage(static_cast<int32_t>(e.work[1]), pick);
+    BulletSpawn shot = Stage01ShotOfImage(static_cast<int32_t>(e.work[1]), pick);
     shot.speed = two ? 3.5 : 1.75;
     shot.angle = aim - spread;
     SpawnShot(e.x, e.y, shot);
@@ -355,7 +355,7 @@ void RunCircler(Enemy& e)
 void DropCircler(const Enemy& e)
 {
     if (LapTwo()) {
-        ShotSpec ring = KillShot(e, "SYOUDANDB", 4);
+        BulletSpawn ring = KillShot(e, "SYOUDANDB", 4);
         ring.speed = 2.0;
         ring.maxTurn = 90.0;
         ring.turnRate = 1.0;
@@ -364,7 +364,7 @@ void DropCircler(const Enemy& e)
         ring.turnRate = -1.0;
         SpawnShotFan(e.x, e.y, ring, 15, 24);
     }
-    DropScoreRing(e.x, e.y, 15, 24);
+    DropEnemyScoreRing(e.x, e.y, 15, 24);
     DropConnect(e);
 }
 
@@ -377,12 +377,12 @@ struct Pattern {
 
 void DropShotMiddle(const Enemy& e)
 {
-    DropScoreRing(e.x, e.y, 20, 18);
+    DropEnemyScoreRing(e.x, e.y, 20, 18);
 }
 
 void DropShotMany(const Enemy& e)
 {
-    DropScoreRing(e.x, e.y, 30, 12);
+    DropEnemyScoreRing(e.x, e.y, 30, 12);
 }
 
 void DropKedama(const Enemy& e)

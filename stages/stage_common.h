@@ -118,42 +118,11 @@ void AdvanceUnlessPaused(double& value, double step, double wrap);
 Enemy* SpawnEnemy(int32_t x, int32_t y, std::string_view pattern, const char* imageKey, int32_t drawStyle,
                   int32_t breakKind, int32_t param1, int32_t param2, int32_t param3);
 
-
-// Every value of one BulletManager::Spawn but the position. A stage starts
-// from the values its bullets share and sets what one shot changes.
-struct ShotSpec {
-    double speed = 0.0;
-    double speedLimit = 0.0;
-    double angle = 0.0;         // degrees
-    double maxTurn = 0.0;       // degrees
-    int32_t red = 0;
-    int32_t green = 0;
-    int32_t blue = 0;
-    double appearFrames = 0.0;
-    double turnRate = 0.0;      // degrees per frame
-    double accel = 0.0;
-    uint8_t uncancellable = 0;
-    int32_t image = 0;
-    int32_t colour = 0;
-    uint8_t additive = 0;
-    double hitRadius = 0.0;
-    double grazeRadius = 0.0;
-    uint8_t spinSprite = 0;
-    int32_t spinSpeed = 0;
-    uint8_t scaled = 0;
-    double scale = 0.0;
-    std::string_view behaviour = kNormalBehaviour;
-    int32_t param = 0;
-    uint8_t offPivot = 0;
-    uint8_t animated = 0;
-    int32_t alpha = 0;
-    uint8_t collidable = 0;
-    uint8_t killOffscreen = 0;
-};
-
-Bullet* SpawnShot(double x, double y, const ShotSpec& shot);
+// A bullet of the given values at (x, y). A stage starts from the values
+// its bullets share and sets what one shot changes.
+Bullet* SpawnShot(double x, double y, BulletSpawn shot);
 // count shots heading shot.angle + i x step degrees.
-void SpawnShotFan(double x, double y, const ShotSpec& shot, int32_t count, int32_t step);
+void SpawnShotFan(double x, double y, BulletSpawn shot, int32_t count, int32_t step);
 
 // The heading from (x, y) to the player, in degrees.
 double AimAtPlayer(double x, double y);
@@ -162,6 +131,6 @@ double AimAtPlayer(double x, double y);
 // offset is drawn before the x offset.
 void DropScatteredScore(int32_t x, int32_t y, int32_t count);
 // count Score items 50 pixels round (x, y) at 0, step, 2 x step ... degrees.
-void DropScoreRing(int32_t x, int32_t y, int32_t count, int32_t step);
+void DropEnemyScoreRing(int32_t x, int32_t y, int32_t count, int32_t step);
 // One falling item of a kind at (x, y).
 void DropItem(int32_t x, int32_t y, int32_t kind, const char* imageKey);

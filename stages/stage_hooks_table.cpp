@@ -5,6 +5,7 @@
 // By design stages 2, 8, 9 and 13 have no laser hook, stage 8 draws its
 // background with stage 7's hook, and stages 15 and 16 draw none.
 #include "stages/stage01.h"
+#include "stages/stage01_boss.h"
 #include "stages/stage_common.h"
 
 namespace {
@@ -16,7 +17,7 @@ constexpr StageHooks kEmptyStage = {EmptyStageHook, EmptyStageHook, EmptyStageHo
 
 StageHooks gStageHooks[kStageCount] = {
     {Stage01UpdateBullet, Stage01UpdateLaser, Stage01Script, Stage01DrawBackground, Stage01DrawSpellBackground,
-     Stage01UpdateZako, EmptyStageHook},  // 1
+     Stage01UpdateZako, Stage01UpdateBoss},  // 1
     kEmptyStage,  // 2
     kEmptyStage,  // 3
     kEmptyStage,  // 4

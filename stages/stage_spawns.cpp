@@ -22,22 +22,18 @@ Enemy* SpawnEnemy(int32_t x, int32_t y, std::string_view pattern, const char* im
                                param3);
 }
 
-Bullet* SpawnShot(double x, double y, const ShotSpec& s)
+Bullet* SpawnShot(double x, double y, BulletSpawn shot)
 {
-    return gBulletManager.Spawn(x, y, s.speed, s.speedLimit, s.angle, s.maxTurn, s.red, s.green, s.blue,
-                                s.appearFrames, s.turnRate, s.accel, s.uncancellable, s.image, s.colour,
-                                s.additive, s.hitRadius, s.grazeRadius, s.spinSprite, s.spinSpeed, s.scaled,
-                                s.scale, s.behaviour, s.param, s.offPivot, s.animated, s.alpha, s.collidable,
-                                s.killOffscreen);
+    shot.x = x;
+    shot.y = y;
+    return gBulletManager.Spawn(shot);
 }
 
-void SpawnShotFan(double x, double y, const ShotSpec& s, int32_t count, int32_t step)
+void SpawnShotFan(double x, double y, BulletSpawn shot, int32_t count, int32_t step)
 {
-    gBulletManager.SpawnFan(x, y, s.speed, s.speedLimit, s.angle, s.maxTurn, s.red, s.green, s.blue,
-                            s.appearFrames, s.turnRate, s.accel, s.uncancellable, s.image, s.colour, s.additive,
-                            s.hitRadius, s.grazeRadius, s.spinSprite, s.spinSpeed, s.scaled, s.scale,
-                            s.behaviour, s.param, s.offPivot, s.animated, s.alpha, s.collidable,
-                            s.killOffscreen, count, step);
+    shot.x = x;
+    shot.y = y;
+    gBulletManager.SpawnFan(shot, count, step);
 }
 
 double AimAtPlayer(double x, double y)
@@ -60,7 +56,7 @@ void DropScatteredScore(int32_t x, int32_t y, int32_t count)
     }
 }
 
-void DropScoreRing(int32_t x, int32_t y, int32_t count, int32_t step)
+void DropEnemyScoreRing(int32_t x, int32_t y, int32_t count, int32_t step)
 {
     for (int32_t i = 0; i < count; ++i) {
         const double a = SpreadOffset(i, step) * kDegToRad;

@@ -126,12 +126,15 @@ TEST_F(PlayScreenShotTest, BossFight)
 
     // Paused, two passes draw the same but for the ripple: it bends the
     // square of 256 pixels around the boss and nothing else.
+    // (The menu's gear turns while it is up: both passes start it alike.)
     gPauseMenu.paused = 1;
+    gPauseMenu.gearFrame = 0;
     GfxClearScreen();
     DrawPlayScreen();
     ReadScreen();
     const std::vector<uint8_t> rippled = screen;
     gRippleEnabled = 0;
+    gPauseMenu.gearFrame = 0;
     GfxClearScreen();
     DrawPlayScreen();
     ReadScreen();

@@ -306,7 +306,7 @@ TEST_F(BossTest, SpellEndDropsAScoreRingExceptOnTheOverdriveCard)
     gBoss.Start(99, 1, 0, "BOSS", "Test");
     gBoss.present = 1;
     BeginSpell(99, 9999999999);
-    EndOverdriveSpell(146);
+    EndOverdrive(1);
     EXPECT_EQ(gItemManager.itemCount, 0);
     EXPECT_EQ(gPlayer.focusInverted, 0);
     EXPECT_EQ(gBoss.defeated, 1);

@@ -6,6 +6,7 @@
 #include "play/effect.h"
 #include "shell/input_state.h"
 #include "shell/rng.h"
+#include "tests/play/object_helpers.h"
 #include "tests/play/play_fixture.h"
 
 #include <functional>
@@ -89,19 +90,7 @@ protected:
     }
 
     // How many random numbers body draws.
-    static int32_t DrawsMadeBy(const std::function<void()>& body)
-    {
-        constexpr int32_t kSeed = 20240314;
-        constexpr int32_t kRange = 1 << 30;
-        RngSeed(kSeed);
-        body();
-        const int32_t probe = RngNextInt(kRange);
-        RngSeed(kSeed);
-        for (int32_t n = 0; n < 100000; ++n)
-            if (RngNextInt(kRange) == probe)
-                return n;
-        return -1;
-    }
+    static int32_t DrawsMadeBy(const std::function<void()>& body) { return RandomDrawsMadeBy(body); }
 
     // The texts of the text calls of one operation, in order.
     std::vector<std::string> Texts(KitOp op) const

@@ -1,5 +1,6 @@
 #include "tests/play/object_helpers.h"
 
+#include "shell/rng.h"
 #include "shell/sound_manager.h"
 
 namespace {
@@ -14,29 +15,17 @@ constexpr int32_t kFirstSound = 9100;
 
 Bullet* SpawnBullet(const BulletArgs& a)
 {
-    return gBulletManager.Spawn(a.x, a.y, a.speed, a.speedLimit, a.angle, a.maxTurn, a.red, a.green, a.blue,
-                                a.appearFrames, a.turnRate, a.accel, a.uncancellable, a.image, a.colour,
-                                a.additive, a.hitRadius, a.grazeRadius, a.spinSprite, a.spinSpeed, a.scaled,
-                                a.scale, a.behaviour, a.param, a.offPivot, a.animated, a.alpha, a.collidable,
-                                a.killOffscreen);
+    return gBulletManager.Spawn(a);
 }
 
 void SpawnBulletFan(const BulletArgs& a, int32_t count, int32_t step)
 {
-    gBulletManager.SpawnFan(a.x, a.y, a.speed, a.speedLimit, a.angle, a.maxTurn, a.red, a.green, a.blue,
-                            a.appearFrames, a.turnRate, a.accel, a.uncancellable, a.image, a.colour, a.additive,
-                            a.hitRadius, a.grazeRadius, a.spinSprite, a.spinSpeed, a.scaled, a.scale,
-                            a.behaviour, a.param, a.offPivot, a.animated, a.alpha, a.collidable,
-                            a.killOffscreen, count, step);
+    gBulletManager.SpawnFan(a, count, step);
 }
 
 void SpawnBulletRing(const BulletArgs& a, int32_t count, int32_t step, double ringStart, double radius)
 {
-    gBulletManager.SpawnRing(a.x, a.y, a.speed, a.speedLimit, a.angle, a.maxTurn, a.red, a.green, a.blue,
-                             a.appearFrames, a.turnRate, a.accel, a.uncancellable, a.image, a.colour,
-                             a.additive, a.hitRadius, a.grazeRadius, a.spinSprite, a.spinSpeed, a.scaled,
-                             a.scale, a.behaviour, a.param, a.offPivot, a.animated, a.alpha, a.collidable,
-                             a.killOffscreen, count, step, ringStart, radius);
+    gBulletManager.SpawnRing(a, count, step, ringStart, radius);
 }
 
 Bullet* SpawnReadyBullet(BulletArgs a)
@@ -49,10 +38,7 @@ Bullet* SpawnReadyBullet(BulletArgs a)
 
 Laser* SpawnLaser(const LaserArgs& a)
 {
-    return gBulletManager.SpawnLaser(a.x, a.y, a.speed, a.speedLimit, a.angle, a.maxTurn, a.red, a.green,
-                                     a.blue, a.turnRate, a.accel, a.uncancellable, a.image, a.colour,
-                                     a.additive, a.halfWidth, a.hitRadius, a.grazeRadius, a.behaviour, a.param,
-                                     a.collidable, a.nodeCount, a.gathered, a.imageWidth, a.imageHeight);
+    return gBulletManager.SpawnLaser(a);
 }
 
 void RegisterTestSounds()
@@ -75,6 +61,20 @@ std::vector<const Effect*> EffectsOfKind(const std::string& kind)
         if (e.kind == kind)
             out.push_back(&e);
     return out;
+}
+
+int32_t RandomDrawsMadeBy(const std::function<void()>& body)
+{
+    constexpr int32_t kSeed = 20240314;
+    constexpr int32_t kRange = 1 << 30;
+    RngSeed(kSeed);
+    body();
+    const int32_t probe = RngNextInt(kRange);
+    RngSeed(kSeed);
+    for (int32_t n = 0; n < 100000; ++n)
+        if (RngNextInt(kRange) == probe)
+            return n;
+    return -1;
 }
 
 int32_t CallsOn(KitOp op, int32_t handle, int arg)

@@ -281,12 +281,18 @@ TEST_F(PlayScreenTest, PausedPassesDrawTheSameAndMoveNothing)
         return calls;
     };
 
+    // The menu's own gear turns while it is up: each pass starts it from
+    // the same place.
+    auto pausedPass = [] {
+        gPauseMenu.gearFrame = 0;
+        DrawPlayScreen();
+    };
     const std::vector<double> before = counters();
     KitTraceClear();
-    EXPECT_EQ(DrawsMadeBy([] { DrawPlayScreen(); }), 0);
+    EXPECT_EQ(DrawsMadeBy(pausedPass), 0);
     const auto first = drawn();
     KitTraceClear();
-    EXPECT_EQ(DrawsMadeBy([] { DrawPlayScreen(); }), 0);
+    EXPECT_EQ(DrawsMadeBy(pausedPass), 0);
     EXPECT_EQ(drawn(), first);
     EXPECT_EQ(counters(), before);
 }

@@ -19,7 +19,7 @@ double Degrees(double radians)
 Bullet* SpawnKind(const char* kind, double speed, double speedLimit, double angle, double maxTurn,
                   double turnRate, double accel)
 {
-    ShotSpec s = Stage01Shot("SYOUDANR", 0);
+    BulletSpawn s = Stage01Shot("SYOUDANR", 0);
     s.behaviour = kind;
     s.speed = speed;
     s.speedLimit = speedLimit;

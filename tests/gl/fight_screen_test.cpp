@@ -1,0 +1,113 @@
+// Screenshots of stage 1's fights, played frame by frame and drawn by the
+// real backend from the stand-in data: a LAP 1 spell card and the OVERDRIVE
+// card (PNGs under the build tree's screenshots folder).
+#include "play/play_scene.h"
+#include "play/stage_hooks.h"
+#include "shell/game.h"
+#include "shell/registries.h"
+#include "stages/stage01_boss.h"
+#include "tests/gl/data_screen_fixture.h"
+#include "tests/stages/stage01_test_hooks.h"
+
+#include <algorithm>
+
+namespace {
+
+class FightScreenTest : public DataScreenTest {
+protected:
+    void SetUp() override
+    {
+        DataScreenTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        std::copy(std::begin(gStageHooks), std::end(gStageHooks), savedHooks_);
+        InstallStage01FightHooks();
+        dir->WriteFile("SAVEDATA/Spells.svd", "");
+        dir->WriteFile("SAVEDATA/SpellsSP.svd", "");
+        gStageState.stage = 1;
+        gPlayer.SetTeam(0);
+        gGame.SetupTeamSprites();
+        gPlayer.x = 224.0;
+        gPlayer.y = 400.0;
+        gGameStatus.lives = 3;
+    }
+
+    void TearDown() override
+    {
+        std::copy(std::begin(savedHooks_), std::end(savedHooks_), gStageHooks);
+        DataScreenTest::TearDown();
+    }
+
+    static void StartFight(int32_t phases, int32_t spells)
+    {
+        gBoss.Start(phases, spells, gImageRegistry.Get("FAYLINDOT"), "BOSS", kFaylinName);
+        gBoss.present = 1;
+    }
+
+    // Play frames on a cleared screen; a hit on the player is forgotten.
+    static void Play(int32_t frames)
+    {
+        for (int32_t i = 0; i < frames; ++i) {
+            gPlayer.hit = 0;
+            GfxClearScreen();
+            PlayScene::Update();
+            DrawPlayScreen();
+        }
+    }
+
+    int CountOnField(bool (*test)(const Rgb&)) const { return Count({32, 16, 416, 464}, test); }
+
+private:
+    StageHooks savedHooks_[kStageCount] = {};
+};
+
+bool Purple(const Rgb& c)
+{
+    return c.r > 100 && c.b > 100 && c.g < 80;
+}
+
+bool Orange(const Rgb& c)
+{
+    return c.r > 180 && c.g > 110 && c.g < 200 && c.b < 90;
+}
+
+bool White(const Rgb& c)
+{
+    return c.r > 200 && c.g > 200 && c.b > 200;
+}
+
+// The lights card after its first mark: the two turrets in the top corners,
+// star shots spreading from the boss, the card's name at the top.
+TEST_F(FightScreenTest, LapOneLightsCard)
+{
+    StartFight(3, 2);
+    Play(181 + 420);
+    Shoot("stage01_lap1_lights_card");
+    EXPECT_STREQ(gBoss.spellName, "灯符「見張りの灯」");
+    EXPECT_GT(Count({32, 16, 416, 120}, White), 40);  // the name over the field
+    EXPECT_GT(gBulletManager.bulletCount, 20);
+    EXPECT_GT(Lit({80, 32, 112, 64}), 100);    // the turret at (96, 48)
+    EXPECT_GT(Lit({336, 32, 368, 64}), 100);   // and at (352, 48)
+}
+
+// The OVERDRIVE card: its own picture slides in, then eight turrets ring the
+// field and the double spiral turns around the boss.
+TEST_F(FightScreenTest, OverdriveCard)
+{
+    gGameStatus.practice = 1;
+    gStageState.lapTwo = 1;
+    gStageState.overdrive = 1;
+    StartFight(99, 1);
+    Play(60);
+    Shoot("stage01_overdrive_cut_in");
+    EXPECT_GT(CountOnField(Orange), 5000);  // the stand-in picture's colour
+
+    Play(181 + 400 - 60);
+    Shoot("stage01_overdrive_card");
+    EXPECT_GT(gBulletManager.bulletCount, 200);
+    EXPECT_GT(CountOnField(Purple), 200);  // the purple turrets and pink spiral
+    for (const Box& turret : {Box{32, 16, 64, 48}, Box{384, 16, 416, 48}, Box{208, 432, 240, 464}})
+        EXPECT_GT(Lit(turret), 100) << turret.x1 << "," << turret.y1;
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+#include "tests/stages/stage01_fight_fixture.h"
+
+#include "play/boss_fight.h"
+#include "shell/registries.h"
+#include "shell/sound_manager.h"
+#include "tests/stages/stage01_test_hooks.h"
+
+namespace {
+
+const char* const kFightSounds[] = {"SHOT", "LVUN", "BLASER", "BELL", "CONS", "CONB"};
+constexpr int32_t kFirstFightSound = 9300;
+
+}  // namespace
+
+void Stage01FightTest::SetUp()
+{
+    PlayTest::SetUp();
+    ResetFight();
+}
+
+void Stage01FightTest::ResetFight()
+{
+    ResetPlayObjects();
+    KitTraceClear();
+    RegisterTestSounds();
+    int32_t handle = kFirstFightSound;
+    for (const char* key : kFightSounds)
+        gSoundManager.effects.Register(key, handle++);
+    dir->MakeDir("SAVEDATA");
+    dir->WriteFile("SAVEDATA/Spells.svd", "");
+    dir->WriteFile("SAVEDATA/SpellsSP.svd", "");
+    gStageState.stage = 1;
+    InstallStage01FightHooks();
+    gPlayer.SetTeam(0);
+    gPlayer.x = 224.0;
+    gPlayer.y = 400.0;
+    gGameStatus.lives = 3;
+}
+
+void Stage01FightTest::StartFight(bool lapTwo, const char* kind, int32_t phases, int32_t spells)
+{
+    gStageState.lapTwo = lapTwo ? 1 : 0;
+    StartBossFight(phases, spells, gImageRegistry.Get("FAYLINDOT"), kind, kFaylinName);
+}
+
+void Stage01FightTest::Step()
+{
+    gPlayer.hit = 0;
+    gPlayer.invincible = 1;
+    gPlayer.stateTimer = 0;
+    Frame();
+}
+
+void Stage01FightTest::Steps(int32_t n)
+{
+    for (int32_t i = 0; i < n; ++i)
+        Step();
+}
+
+int32_t Stage01FightTest::RunUntilPhaseEnds(int32_t limit)
+{
+    const int32_t phase = gBoss.phasesLeft;
+    int32_t frames = 0;
+    while (frames < limit && gBoss.present != 0 && gBoss.phasesLeft == phase) {
+        Step();
+        ++frames;
+    }
+    return frames;
+}
+
+int32_t Stage01FightTest::ItemsOfKind(int32_t kind)
+{
+    int32_t n = 0;
+    for (const Item& item : gItemManager.items)
+        n += item.kind == kind ? 1 : 0;
+    return n;
+}
+
+std::vector<int32_t> Stage01FightTest::AttemptCells(const char* file)
+{
+    std::vector<int32_t> cells;
+    for (const int32_t k : kStage01Cards)
+        cells.push_back(gSaveFile.ReadInt(file, 2 * k));
+    return cells;
+}

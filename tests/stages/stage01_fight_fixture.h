@@ -1,0 +1,37 @@
+// Stage 1's fights on the headless backend, started directly (no stage
+// script): the stage-1 row holds the boss hook and the fights' bullet and
+// laser kinds, the player cannot be hit, and the Spells files start empty.
+#pragma once
+
+#include "shell/save_file.h"
+#include "stages/stage01_boss.h"
+#include "tests/play/object_helpers.h"
+
+#include <vector>
+
+class Stage01FightTest : public PlayTest {
+protected:
+    void SetUp() override;
+    // Every play object and the save files as at the test's start, for the
+    // next case of a table.
+    void ResetFight();
+
+    // A fight as the stage script (or spell practice) starts it.
+    static void StartFight(bool lapTwo, const char* kind, int32_t phases, int32_t spells);
+    // One play frame (update and drawing) with the player out of reach.
+    static void Step();
+    static void Steps(int32_t n);
+    // Frames until the boss's phase count changes or the fight ends; the
+    // number of frames run (at most limit).
+    static int32_t RunUntilPhaseEnds(int32_t limit);
+
+    // The items of a kind on the field.
+    static int32_t ItemsOfKind(int32_t kind);
+    // The attempt cells 2k of the Spells file in use, for the stage's cards.
+    static std::vector<int32_t> AttemptCells(const char* file);
+};
+
+// The stage's cards by k, in the order AttemptCells reads them.
+inline constexpr int32_t kStage01Cards[] = {kStage01LightsCard,       kStage01SwarmCard,
+                                            kStage01WiresCard,        kStage01LightsCardLapTwo,
+                                            kStage01SwarmCardLapTwo,  kStage01OverdriveCard};
