@@ -8,6 +8,7 @@
 #include "play/game_status.h"
 #include "play/item.h"
 #include "play/player.h"
+#include "play/spell_cards.h"
 #include "play/talk.h"
 #include "shell/numeric.h"
 #include "shell/registries.h"
@@ -67,12 +68,12 @@ void StartAttack(const LifeGauge* gauge, const AttackPhase& phase, uint64_t bonu
     gBoss.BeginPhase(0, phase.hp, phase.time, phase.bodyRadius, phase.shotRadius, phase.gaugeMode, bonus);
 }
 
-void DeclareSpellCard(const SpellCard& card, int32_t portrait, bool gaugeAlways)
+void DeclareSpellCard(const CardPhase& card, int32_t portrait, bool gaugeAlways)
 {
     if (gaugeAlways || gGameStatus.practice != 0)
         SetBossGauge(kSingleGauge);
     gBoss.BeginPhase(1, card.hp, card.time, card.bodyRadius, card.shotRadius, kSpellGaugeMode, card.bonus);
-    DeclareSpell(card.name, card.index, portrait);
+    DeclareSpell(SpellCardAt(card.index)->name, card.index, portrait);
 }
 
 void DeclareSpell(const char* name, int32_t cardIndex, int32_t portrait)
@@ -100,13 +101,14 @@ int32_t OverdriveCardIndex(int32_t stage)
     return kOverdriveIndexBase + stage;
 }
 
-void DeclareOverdrive(const char* name, int32_t stage, int32_t hp, const char* picturePath)
+void DeclareOverdrive(int32_t stage, int32_t hp, const char* picturePath)
 {
     SetBossGauge(kSingleGauge);
     gBoss.BeginPhase(1, hp, kOverdriveSeconds, kBossBodyRadius, kBossShotRadius, kSpellGaugeMode,
                      kOverdriveBonus);
     gBoss.extraImages[0] = GfxLoadImage(picturePath, 0);
-    DeclareSpell(name, OverdriveCardIndex(stage), gBoss.extraImages[0]);
+    const int32_t k = OverdriveCardIndex(stage);
+    DeclareSpell(SpellCardAt(k)->name, k, gBoss.extraImages[0]);
 }
 
 bool RunIntro(const IntroStep& intro)

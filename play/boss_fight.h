@@ -31,9 +31,8 @@ struct AttackPhase {
 
 // A spell card: its name, its index k (save cells 2k and 2k + 1) and the
 // values it begins with.
-struct SpellCard {
-    const char* name;
-    int32_t index;
+struct CardPhase {
+    int32_t index;  // k in the table of spell cards, which names the card
     int32_t hp;
     int32_t time;
     uint64_t bonus;
@@ -70,7 +69,7 @@ void StartAttack(const LifeGauge* gauge, const AttackPhase& phase, uint64_t bonu
 
 // The first frame of a spell card: the whole-width gauge when the card asks
 // for it or in spell practice, the phase, then the declaration.
-void DeclareSpellCard(const SpellCard& card, int32_t portrait, bool gaugeAlways);
+void DeclareSpellCard(const CardPhase& card, int32_t portrait, bool gaugeAlways);
 
 // Right after BeginPhase of a spell card: its name, sound and effects, the
 // start tick, and its history from cells 2k and 2k + 1; the attempt is
@@ -87,7 +86,7 @@ int32_t OverdriveCardIndex(int32_t stage);
 // The first frame of the OVERDRIVE card (phase 99) of the stage: the
 // whole-width gauge, 99 seconds, the largest bonus, and the cut-in picture
 // loaded from picturePath into extraImages[0] (released at the next start).
-void DeclareOverdrive(const char* name, int32_t stage, int32_t hp, const char* picturePath);
+void DeclareOverdrive(int32_t stage, int32_t hp, const char* picturePath);
 
 // One frame of the intro step; true in the frame it ends, when the boss
 // stops, the attack step begins and the shield is lifted. The phase then

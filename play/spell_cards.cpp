@@ -5,8 +5,8 @@
 // The LAP 1 and LAP 2 versions of a row are the fighter's cards of the same
 // order, so where LAP 2 has one card more it is the fighter's last.
 //
-// The names are stand-ins of our own until the cards' names are written. The
-// cards with no lap in their name show one name on both laps.
+// Cards whose names are not written yet carry stand-ins ("Stage s Card r");
+// those with no lap in the stand-in show one name on both laps.
 #include "play/spell_cards.h"
 
 namespace {
@@ -16,11 +16,11 @@ constexpr int32_t kStageCount = 16;
 // k: {N, stage, lap, fighter, phasesLeft, practice row, name}
 constexpr SpellCard kSpellCards[kSpellCardCount] = {
     // Stage 1
-    /*   0 */ {  2,  1, SpellCardLap1,      SpellCardBoss,     3, 1, "Stage 1 Card 2 (LAP 1)"},
-    /*   1 */ {  4,  1, SpellCardLap1,      SpellCardBoss,     1, 2, "Stage 1 Card 3 (LAP 1)"},
-    /*   2 */ {  1,  1, SpellCardLap2,      SpellCardMidboss,  2, 0, "Stage 1 Card 1 (LAP 2)"},
-    /*   3 */ {  3,  1, SpellCardLap2,      SpellCardBoss,     3, 1, "Stage 1 Card 2 (LAP 2)"},
-    /*   4 */ {  5,  1, SpellCardLap2,      SpellCardBoss,     1, 2, "Stage 1 Card 3 (LAP 2)"},
+    /*   0 */ {  2,  1, SpellCardLap1,      SpellCardBoss,     3, 1, "灯符「見張りの灯」"},
+    /*   1 */ {  4,  1, SpellCardLap1,      SpellCardBoss,     1, 2, "蟲符「夜光の群れ」"},
+    /*   2 */ {  1,  1, SpellCardLap2,      SpellCardMidboss,  2, 0, "線符「張り巡らす罠糸」"},
+    /*   3 */ {  3,  1, SpellCardLap2,      SpellCardBoss,     3, 1, "灯符「四隅の見張り灯」"},
+    /*   4 */ {  5,  1, SpellCardLap2,      SpellCardBoss,     1, 2, "蟲符「夜光の大群」"},
     // Stage 2
     /*   5 */ {  6,  2, SpellCardLap1,      SpellCardBoss,     3, 0, "Stage 2 Card 1 (LAP 1)"},
     /*   6 */ {  8,  2, SpellCardLap1,      SpellCardBoss,     1, 1, "Stage 2 Card 2 (LAP 1)"},
@@ -178,7 +178,7 @@ constexpr SpellCard kSpellCards[kSpellCardCount] = {
     /* 144 */ {144, 16, SpellCardLap2,      SpellCardBoss,     2, 7, "Stage 16 Card 8 (LAP 2)"},
     /* 145 */ {146, 16, SpellCardLap2,      SpellCardBoss,     1, 8, "Stage 16 Card 9 (LAP 2)"},
     // The OVERDRIVE cards: k = 145 + stage, N = 146 + stage.
-    /* 146 */ {147,  1, SpellCardOverdrive, SpellCardBoss,    99, 1, "Stage 1 Overdrive"},
+    /* 146 */ {147,  1, SpellCardOverdrive, SpellCardBoss,    99, 1, "終符「ハロウミアの探照灯」"},
     /* 147 */ {148,  2, SpellCardOverdrive, SpellCardBoss,    99, 1, "Stage 2 Overdrive"},
     /* 148 */ {149,  3, SpellCardOverdrive, SpellCardBoss,    99, 2, "Stage 3 Overdrive"},
     /* 149 */ {150,  4, SpellCardOverdrive, SpellCardBoss,    99, 0, "Stage 4 Overdrive"},

@@ -33,16 +33,16 @@ struct BossLap {
 const BossLap kLapOneBoss{
     {3.0, 290},
     false,
-    {{"灯符「見張りの灯」", kStage01LightsCard, 900, 70, 1000000}, kTopTurrets, 2, 60, false},
-    {{"蟲符「夜光の群れ」", kStage01SwarmCard, 1000, 70, 1200000}, 120, 3, false, 90, 5, 72},
+    {{kStage01LightsCard, 900, 70, 1000000}, kTopTurrets, 2, 60, false},
+    {{kStage01SwarmCard, 1000, 70, 1200000}, 120, 3, false, 90, 5, 72},
     false,
 };
 
 const BossLap kLapTwoBoss{
     {6.0, 180},
     true,
-    {{"灯符「四隅の見張り灯」", kStage01LightsCardLapTwo, 900, 70, 2000000}, kCornerTurrets, 4, 30, true},
-    {{"蟲符「夜光の大群」", kStage01SwarmCardLapTwo, 1000, 70, 2200000}, 90, 25, true, 60, 15, 24},
+    {{kStage01LightsCardLapTwo, 900, 70, 2000000}, kCornerTurrets, 4, 30, true},
+    {{kStage01SwarmCardLapTwo, 1000, 70, 2200000}, 90, 25, true, 60, 15, 24},
     true,
 };
 

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr const char* kOverdriveName = "終符「ハロウミアの探照灯」";
 constexpr const char* kOverdrivePicture = "GameData/img/enemy/boss/char/faylin02.png";
 constexpr int32_t kStage = 1;
 constexpr int32_t kOverdriveHp = 750;
@@ -89,7 +88,7 @@ void OverdriveVolleys(Boss& boss)
 void BossOverdriveCard(Boss& boss)
 {
     if (boss.phaseStarted == 0)
-        DeclareOverdrive(kOverdriveName, kStage, kOverdriveHp, kOverdrivePicture);
+        DeclareOverdrive(kStage, kOverdriveHp, kOverdrivePicture);
     if (boss.phaseStep == 0) {
         if (RunIntro(kCardIntro)) {
             boss.invulnerable = 1;

@@ -37,7 +37,7 @@ struct TurretPlace {
 
 // The lights card: turrets that fire at a marked point (phase 3).
 struct LightsCardValues {
-    SpellCard card;
+    CardPhase card;
     const TurretPlace* turrets;
     int32_t turretCount;
     int32_t fanPeriod;
@@ -47,7 +47,7 @@ struct LightsCardValues {
 // The swarm card: bullets strewn over the field that steer to a mark
 // (phase 1, the last).
 struct SwarmCardValues {
-    SpellCard card;
+    CardPhase card;
     int32_t swarmPeriod;
     int32_t tries;
     bool secondPoint;        // a passing try places its bullet at a new point

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr SpellCard kWiresCard{"線符「張り巡らす罠糸」", kStage01WiresCard, 700, 70, 1500000};
+constexpr CardPhase kWiresCard{kStage01WiresCard, 700, 70, 1500000};
 constexpr IntroStep kWiresIntro{true, 224.0, 196.0, 180, true, 180, false};
 
 constexpr int32_t kWiresFrame = 120;

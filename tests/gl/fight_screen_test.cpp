@@ -6,6 +6,7 @@
 #include "shell/game.h"
 #include "shell/registries.h"
 #include "stages/stage01_boss.h"
+#include "shell/rng.h"
 #include "tests/gl/data_screen_fixture.h"
 #include "tests/stages/stage01_test_hooks.h"
 
@@ -30,6 +31,7 @@ protected:
         gPlayer.x = 224.0;
         gPlayer.y = 400.0;
         gGameStatus.lives = 3;
+        RngSeed(1);  // the same patterns whatever ran before
     }
 
     void TearDown() override
