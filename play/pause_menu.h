@@ -22,6 +22,9 @@ struct PauseMenu {
     // The state at the start of a play: everything but the gear to 0, the
     // cursor on its resting place (1 in spell practice).
     void ResetForPlay(bool practice);
+    // The menu's closing fade ends in this pass, so the play frame runs in
+    // full once the menu has stepped.
+    bool ResumesThisPass() const { return paused != 0 && closing != 0 && fade <= 1; }
     // One frame of the open menu, and its drawing.
     void Update();
     void Draw();

@@ -143,13 +143,19 @@ void UpdateObjects()
 }
 
 // The first frame of a Pause press opens the menu, except under a fade and
-// in the endings; outside spell practice the music stops.
-void UpdatePauseEntry()
+// in the endings.
+bool PauseOpensThisFrame()
 {
     if (gStageState.stageClock <= kFirstPauseClock || gInputState.GetHeldFrames(InputAction::Pause) != 1 ||
         gPauseMenu.paused != 0 || gPauseMenu.gameOver != 0)
-        return;
-    if (gFadeLock != 0 || gStageState.InEnding())
+        return false;
+    return gFadeLock == 0 && !gStageState.InEnding();
+}
+
+// Outside spell practice the music stops while the menu is up.
+void UpdatePauseEntry()
+{
+    if (!PauseOpensThisFrame())
         return;
     gPauseMenu.paused = 1;
     gPauseMenu.openLock = 1;
@@ -184,6 +190,13 @@ void EndReplayPlayback(int32_t frontEndScreen)
     gSoundManager.StopSlots(1, 1, 1);
     gInputState.CloseReplayStream();
     gGameStatus.replaying = 0;
+}
+
+bool PlayScene::RunsPlayThisPass()
+{
+    if (gPauseMenu.paused != 0)
+        return gPauseMenu.ResumesThisPass();
+    return !PauseOpensThisFrame();
 }
 
 void PlayScene::Start()

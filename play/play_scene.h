@@ -11,6 +11,12 @@ struct PlayScene {
     static void Start();
     // One play frame (Play scene).
     static void Update();
+    // The play frame of this pass runs the play: neither the pass in which
+    // the pause menu opens (it only opens the menu) nor a pass with the
+    // menu up, except the one in which its closing fade ends. Only these
+    // passes are recorded, so that a playback, which never pauses, steps
+    // the play with the input each of its frames had.
+    static bool RunsPlayThisPass();
 };
 
 // The end of a playback (its end marker, or Pause): the score totals

@@ -4,6 +4,7 @@
 #include "platform/kit.h"
 #include "play/game_status.h"
 #include "play/pause_menu.h"
+#include "play/play_scene.h"
 #include "shell/input_state.h"
 
 Game gGame;
@@ -22,8 +23,9 @@ bool Game::RunPass()
         return false;
     gInputState.UpdateKeys();
     gInputState.UpdatePad();
-    // The pause menu stops the recording; the game-over menu does not.
-    if (sceneState == SceneState::Play && gGameStatus.replaying == 0 && gPauseMenu.paused == 0)
+    // Only the passes that run the play are recorded (the game-over menu's
+    // passes too): a playback never pauses.
+    if (sceneState == SceneState::Play && gGameStatus.replaying == 0 && PlayScene::RunsPlayThisPass())
         gInputState.RecordReplayFrame();
     UpdateScene();
     WaitNextFrame();

@@ -77,19 +77,6 @@ void PlayHarnessTest::Run(int64_t passes)
     }
 }
 
-void PlayHarnessTest::ResumePass()
-{
-    ASSERT_EQ(SysProcessMessages(), 0);
-    ASSERT_EQ(GfxClearScreen(), 0);
-    gInputState.UpdateKeys();
-    gInputState.UpdatePad();
-    gPauseMenu.paused = 0;
-    gGame.UpdateScene();
-    gGame.WaitNextFrame();
-    GfxPresent();
-    Look();
-}
-
 void PlayHarnessTest::EndPlay(const std::string& replayCopy)
 {
     session.Finish();

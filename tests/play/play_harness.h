@@ -23,10 +23,6 @@ protected:
     // pass that left the play unpaused is appended to digests, the event
     // lines to events.
     void Run(int64_t passes);
-    // A pass in which the open pause menu closes: the recording step still
-    // sees it open, the play frame runs in full (what the menu's resume
-    // fade does in the pass in which it ends).
-    void ResumePass();
     // Ends the play; the recording, if any, is copied to Replay/<name>.
     void EndPlay(const std::string& replayCopy = "");
 

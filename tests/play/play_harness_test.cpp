@@ -42,19 +42,22 @@ void AimedRings(StageState& stage)
 }
 
 // Moving, firing, focusing; Esc at pump 70 (the 70th play pass) opens the
-// pause menu.
+// pause menu, Esc at pump 90 closes it, Left let go while it is up.
 constexpr const char* kRecordedInput =
     "0 Z\n"
     "40 Z LEFT\n"
     "70 Z LEFT ESC\n"
     "71 Z LEFT\n"
-    "100 Z RIGHT LSHIFT\n"
-    "150 UP\n";
+    "80 Z\n"
+    "90 Z ESC\n"
+    "91 Z\n"
+    "130 Z RIGHT LSHIFT\n"
+    "180 UP\n";
 
 class HarnessTest : public PlayHarnessTest {
 protected:
-    // Records a play with a pause of 12 passes after pump 70, and plays it
-    // back; the digests of both runs.
+    // Records a play with a pause from pump 70 to the end of the menu's
+    // closing fade; the digests of the recorded play.
     void RecordWithPause(std::vector<uint64_t>& recorded)
     {
         InstallTestStage(RandomShower);
@@ -65,9 +68,9 @@ protected:
         StartPlay(options);
         Run(70);
         ASSERT_EQ(gPauseMenu.paused, 1);
-        Run(12);
-        ResumePass();
-        Run(140);
+        Run(60);
+        ASSERT_EQ(gPauseMenu.paused, 0);
+        Run(120);
         recorded = digests;
         EndPlay("Replay1.rpy");
     }
@@ -87,7 +90,10 @@ TEST_F(HarnessTest, ARecordingPlaysBackToTheSameStateInEveryFrame)
 {
     std::vector<uint64_t> recorded;
     RecordWithPause(recorded);
-    ASSERT_EQ(recorded.size(), 69u + 1 + 140);  // the pause entry and the menu's passes do not count
+    // The pass that opens the menu and those with the menu up do not run the
+    // play; the one in which its closing fade ends does.
+    ASSERT_GT(recorded.size(), 69u + 120);
+    ASSERT_LT(recorded.size(), 70u + 60 + 120);
     PlayBack();
     Run(static_cast<int64_t>(recorded.size()));
     EXPECT_EQ(digests, recorded);
@@ -270,4 +276,50 @@ TEST_F(HarnessTest, ABossFightIsReportedPhaseByPhase)
     EXPECT_EQ(events, expected);
     EXPECT_TRUE(watcher.Cleared());
     EXPECT_EQ(gGameStatus.score, 1000000);
+}
+
+// Stage 1 as it is played, with two pauses through the real menu while its
+// bullets and effects are alive: one left by the Pause key, one by choosing
+// the resume entry with Shot. The recording plays back to the same state in
+// every unpaused frame, and the playback never opens the menu.
+TEST_F(HarnessTest, StageOneWithMenuPausesPlaysBackInStep)
+{
+    constexpr const char* kInput =
+        "0 Z\n"
+        "700 Z ESC\n"
+        "701 Z\n"
+        "740 Z ESC\n"
+        "741 Z\n"
+        "3000 Z ESC\n"
+        "3001\n"
+        "3100 Z\n"
+        "3101 Z LEFT\n"
+        "3200 Z RIGHT LSHIFT\n";
+    PlayCheckOptions options;
+    options.fixedSeed = true;
+    options.seed = 99;
+    options.invulnerable = true;
+    options.inputScript = kInput;
+    StartPlay(options);
+    Run(700);
+    EXPECT_EQ(gPauseMenu.paused, 1);
+    Run(2300);
+    EXPECT_EQ(gPauseMenu.paused, 1);
+    EXPECT_GT(gBulletManager.bulletCount, 0);
+    EXPECT_GT(gEffectManager.effects.Size(), 0);
+    Run(900);
+    ASSERT_EQ(gGame.sceneState, SceneState::Play);
+    EXPECT_EQ(gPauseMenu.paused, 0);
+    const std::vector<uint64_t> recorded = digests;
+    ASSERT_GT(recorded.size(), 3700u);
+    EndPlay("Replay1.rpy");
+
+    PlayCheckOptions playback;
+    playback.playback = "Replay/Replay1.rpy";
+    playback.invulnerable = true;
+    StartPlay(playback);
+    Run(static_cast<int64_t>(recorded.size()));
+    EXPECT_EQ(digests, recorded);
+    EXPECT_TRUE(std::none_of(events.begin(), events.end(),
+                             [](const std::string& e) { return e.find("pause") != std::string::npos; }));
 }

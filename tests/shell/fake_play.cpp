@@ -33,6 +33,7 @@ void Mark(const char* name, const std::function<void()>& action)
 
 void PlayScene::Start() { Mark("@PlayScene::Start", gFakePlay.onStart); }
 void PlayScene::Update() { Mark("@PlayScene::Update", gFakePlay.onUpdate); }
+bool PlayScene::RunsPlayThisPass() { return gPauseMenu.paused == 0; }
 void DrawPlayScreen() { Mark("@DrawPlayScreen", gFakePlay.onDraw); }
 void Game::SetupTeamSprites() { Mark("@Game::SetupTeamSprites", nullptr); }
 
