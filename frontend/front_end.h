@@ -144,6 +144,9 @@ public:
     void LoadMusicList();
     void BuildReplaySlotLines();
     void UnlockGalleryEntries();
+    // Appends the pictures of the gallery entry id - 1 to galleryPages.
+    void LoadGalleryPages(int32_t id);
+    bool GalleryEntryUnlocked(int32_t entry) const;
 
 private:
     void DrawHeading(const char* english, const char* japanese);
@@ -157,12 +160,26 @@ private:
     bool CancelPressed() const;
     // Plays the sound and sets the decide lock.
     void AcceptWith(const char* sound);
+    // Up and Down over a list of rows 0..last, repeating, wrapping round.
+    bool TakeListMove(int32_t last);
+    // The first frame of a press, refused only while the repeat lock is set.
+    bool PressedUnlessMoving(InputAction action) const;
+    // Skip on the first frame of its press with the decide lock clear.
+    bool SkipPressed() const;
 
     // The title's wait, its music and its entries (title_screen.cpp,
     // title_entries.cpp).
     bool RunTitleWait();
     void StartTitleMusic();
     void ChooseTitleEntry();
+    // Music slot 0 released, then the title music from its loop point.
+    void PlayTitleMusic();
+    // Back to the title on one of its entries, without its entry effects.
+    void ReturnToTitle(int32_t entry);
+    // The fade and the doors that open a screen drawn with counter 0.
+    void SpawnEntryDoors();
+    // The drawing's frame count; it wraps to 1, never back to 0.
+    void CountScreenFrame();
     // Score.svd into the scores and the team totals (score_totals.cpp).
     void ReadScoreCopies();
 
@@ -173,6 +190,19 @@ private:
     void DrawResultTotals();
     void DrawResultCards();
     void DrawResultFooter();
+    void DrawReplaySlotRows();
+
+    // The music room, the gallery, the option screen, replay saving.
+    void PlayMusicRow(int32_t row);
+    void SwapMusicVariant();
+    void LeaveMusicRoom();
+    void ScrollList(int32_t visibleRows);
+    void StepOptionValue(int32_t direction);
+    bool DecideOption();
+    bool CancelOption();
+    void LeaveOption();
+    void CaptureOptionButton();
+    void LeaveReplaySaving();
 };
 
 extern FrontEnd gFrontEnd;

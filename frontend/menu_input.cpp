@@ -51,3 +51,26 @@ void FrontEnd::AcceptWith(const char* sound)
     gSoundManager.PlayEffect(sound, 1.0);
     decideLock = 1;
 }
+
+bool FrontEnd::TakeListMove(int32_t last)
+{
+    if (TakeMove(InputAction::Up, MenuRepeat::Repeating)) {
+        cursor = cursor <= 0 ? last : cursor - 1;
+        return true;
+    }
+    if (TakeMove(InputAction::Down, MenuRepeat::Repeating)) {
+        cursor = cursor >= last ? 0 : cursor + 1;
+        return true;
+    }
+    return false;
+}
+
+bool FrontEnd::PressedUnlessMoving(InputAction action) const
+{
+    return repeatLock == 0 && FirstFrame(action);
+}
+
+bool FrontEnd::SkipPressed() const
+{
+    return decideLock == 0 && FirstFrame(InputAction::Skip);
+}

@@ -61,10 +61,8 @@ void FrontEnd::UpdateResult()
         subState = subState >= kLastPage ? 0 : subState + 1;
     } else if (CancelPressed()) {
         AcceptWith("CANCEL");
-        frameCounter = 1;
-        cursor = TitleMenuResult;
+        ReturnToTitle(TitleMenuResult);
         subCursor = 0;
-        screen = FrontEndScreenTitle;
         subState = 0;
     }
 }

@@ -1,4 +1,4 @@
-// The screen heading, and the screens still to come: until each is built it
+// The screen heading, and the screen still to come: until each is built it
 // takes no input, and draws its heading (those that have one).
 #include "frontend/front_end.h"
 
@@ -13,24 +13,6 @@ void FrontEnd::DrawHeading(const char* english, const char* japanese)
                   GfxColor(155, 155, 155));
 }
 
-void FrontEnd::UpdateReplaySelect() {}
-void FrontEnd::UpdateMusicRoom() {}
-void FrontEnd::UpdateOption() {}
-void FrontEnd::UpdateSaveReplayQuestion() {}
-void FrontEnd::UpdateReplaySave() {}
 void FrontEnd::UpdateSpellPractice() {}
-void FrontEnd::UpdateGallery() {}
-void FrontEnd::UpdateGalleryViewer() {}
 
-void FrontEnd::LoadMusicList() {}
-void FrontEnd::BuildReplaySlotLines() {}
-void FrontEnd::UnlockGalleryEntries() {}
-
-void FrontEnd::DrawReplaySelect() { DrawHeading("REPLAY", "ログチェック"); }
-void FrontEnd::DrawMusicRoom() { DrawHeading("MUSIC ROOM", "エンベデッド蓄音機"); }
-void FrontEnd::DrawOption() { DrawHeading("OPTION", "メンテナンス"); }
-void FrontEnd::DrawSaveReplayQuestion() {}
-void FrontEnd::DrawReplaySave() { DrawHeading("REPLAY SAVE", "ログ記録"); }
 void FrontEnd::DrawSpellPractice() { DrawHeading("SPELL PRACTICE", "個別訓練"); }
-void FrontEnd::DrawGallery() { DrawHeading("GALLERY", "シークレットファイル"); }
-void FrontEnd::DrawGalleryViewer() {}

@@ -47,11 +47,16 @@ bool FrontEnd::RunTitleWait()
     return true;
 }
 
-void FrontEnd::StartTitleMusic()
+void FrontEnd::PlayTitleMusic()
 {
     gSoundManager.DeleteBgm();
     gSoundManager.SetSlot(SndLoad(kTitleMusicPath, 3, -1), 0);
     gSoundManager.PlaySlot(kTitleMusicLoopMs, 0);
+}
+
+void FrontEnd::StartTitleMusic()
+{
+    PlayTitleMusic();
     if (gSaveFile.ReadInt(kMusicFile, kTitleMusicCell) != 1)
         gSaveFile.WriteInt(kMusicFile, kTitleMusicCell, 1);
 }
@@ -74,10 +79,8 @@ void FrontEnd::UpdateTitle()
 
 void FrontEnd::DrawTitle()
 {
-    if (frameCounter == 0) {
-        gScreenEffectList.Spawn(0, 0, "FADEOUT", 0, 0, kFadeFrames);
-        gScreenEffectList.Spawn(0, 0, "DOOR", 0, 1, 0);
-    }
+    if (frameCounter == 0)
+        SpawnEntryDoors();
     // The logo grows from its top-left corner to 384 x 184 over 60 frames.
     const int32_t w = ToInt32(std::min(6.4 * frameCounter, 384.0));
     const int32_t h = ToInt32(std::min(3.07 * frameCounter, 184.0));
@@ -89,6 +92,24 @@ void FrontEnd::DrawTitle()
                       chosen ? GfxColor(255, 255, 255) : GfxColor(128, 128, 128), font,
                       chosen ? GfxColor(255, 0, 0) : GfxColor(128, 0, 0));
     }
+    CountScreenFrame();
+}
+
+void FrontEnd::ReturnToTitle(int32_t entry)
+{
+    screen = FrontEndScreenTitle;
+    cursor = entry;
+    frameCounter = 1;
+}
+
+void FrontEnd::SpawnEntryDoors()
+{
+    gScreenEffectList.Spawn(0, 0, "FADEOUT", 0, 0, kFadeFrames);
+    gScreenEffectList.Spawn(0, 0, "DOOR", 0, 1, 0);
+}
+
+void FrontEnd::CountScreenFrame()
+{
     if (++frameCounter == kCounterWrap)
         frameCounter = 1;
 }

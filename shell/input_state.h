@@ -25,6 +25,13 @@ enum class InputAction : int32_t {
 inline constexpr int32_t kInputActionCount = 9;
 inline constexpr int32_t kPadButtonCount = 16;
 inline constexpr int32_t kDefaultPadDeadZone = 600;
+// PadConfig.svd: cell 0 the dead zone, cells 1..5 the buttons of these
+// actions, with their defaults.
+inline constexpr int32_t kPadConfigButtons = 5;
+inline constexpr InputAction kPadConfigActions[kPadConfigButtons] = {
+    InputAction::Shot, InputAction::Bomb, InputAction::Slow, InputAction::Pause, InputAction::Skip,
+};
+inline constexpr int32_t kDefaultPadButtons[kPadConfigButtons] = {5, 4, 11, 7, 13};
 
 class InputState {
 public:

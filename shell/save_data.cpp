@@ -8,13 +8,6 @@
 
 namespace {
 
-// PadConfig.svd: cell 0 the dead zone, cells 1..5 the buttons of these actions.
-constexpr InputAction kConfigurableActions[] = {
-    InputAction::Shot, InputAction::Bomb, InputAction::Slow, InputAction::Pause, InputAction::Skip,
-};
-constexpr int32_t kDefaultButtons[] = {5, 4, 11, 7, 13};
-constexpr double kDefaultVolume = 153.0;
-
 constexpr const char* kOtherSaveFiles[] = {
     kScoreFile, kFlagsFile, kSystemFile, kSpellsFile, kSpellsPracticeFile, kMusicFile,
 };
@@ -30,8 +23,8 @@ void BindDirections()
 void ReadPadConfig()
 {
     gInputState.padDeadZone = gSaveFile.ReadInt(kPadConfigFile, 0);
-    for (int32_t i = 0; i < 5; ++i)
-        gInputState.SetActionButton(static_cast<int32_t>(kConfigurableActions[i]),
+    for (int32_t i = 0; i < kPadConfigButtons; ++i)
+        gInputState.SetActionButton(static_cast<int32_t>(kPadConfigActions[i]),
                                     gSaveFile.ReadInt(kPadConfigFile, i + 1));
 }
 
@@ -40,9 +33,9 @@ void CreatePadConfig()
     gSaveFile.CreateIfMissing(kPadConfigFile);
     gInputState.padDeadZone = kDefaultPadDeadZone;
     gSaveFile.WriteInt(kPadConfigFile, 0, kDefaultPadDeadZone);
-    for (int32_t i = 0; i < 5; ++i) {
-        gInputState.SetActionButton(static_cast<int32_t>(kConfigurableActions[i]), kDefaultButtons[i]);
-        gSaveFile.WriteInt(kPadConfigFile, i + 1, kDefaultButtons[i]);
+    for (int32_t i = 0; i < kPadConfigButtons; ++i) {
+        gInputState.SetActionButton(static_cast<int32_t>(kPadConfigActions[i]), kDefaultPadButtons[i]);
+        gSaveFile.WriteInt(kPadConfigFile, i + 1, kDefaultPadButtons[i]);
     }
 }
 

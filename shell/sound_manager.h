@@ -16,6 +16,8 @@ inline constexpr int32_t kMusicSlotCount = 3;
 inline constexpr const char* kTitleMusicPath = "GameData/music/title.ogg";
 inline constexpr int32_t kTitleMusicLoopMs = 29432;
 inline constexpr int32_t kMusicUnlockBits = 40;
+// Both volumes of a fresh Config.svd (60 %).
+inline constexpr double kDefaultVolume = 153.0;
 
 class SoundManager {
 public:

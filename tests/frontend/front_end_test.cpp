@@ -57,12 +57,15 @@ TEST_F(FrontEndTest, TheSceneDrawsTheScreenOfItsIndexBetweenTheEffectLayers)
     };
     for (const auto& h : headed) {
         gFrontEnd.screen = h.screen;
-        EXPECT_EQ(DrawScene(), (Log{"Image", "@RunLayer1", std::string("Text:") + h.english,
-                                    std::string("Text:") + h.japanese, "@RunLayer0"}))
+        const Log log = DrawScene();
+        ASSERT_GE(log.size(), 5u) << h.screen;
+        EXPECT_EQ(Log(log.begin(), log.begin() + 4), (Log{"Image", "@RunLayer1", std::string("Text:") + h.english,
+                                                           std::string("Text:") + h.japanese}))
             << h.screen;
+        EXPECT_EQ(log.back(), "@RunLayer0") << h.screen;
     }
-    // Screens without a heading yet, and indexes of no screen.
-    for (int32_t screen : {9, 13, 14, -1, 99}) {
+    // Indexes of no screen.
+    for (int32_t screen : {14, -1, 99}) {
         gFrontEnd.screen = screen;
         EXPECT_EQ(DrawScene(), (Log{"Image", "@RunLayer1", "@RunLayer0"})) << screen;
     }
@@ -77,7 +80,7 @@ TEST_F(FrontEndTest, AHeadingIsDrawnInItsFontsAndColours)
     gGame.fonts.Register("TITLELLOGO", 41);
     gGame.fonts.Register("TITLELLOGOJ", 42);
     gFrontEnd.backgroundImage = 7;
-    gFrontEnd.screen = FrontEndScreenOption;
+    gFrontEnd.screen = FrontEndScreenGallery;
     DrawScene();
     auto image = Calls(KitOp::GfxDrawImage);
     ASSERT_EQ(image.size(), 1u);

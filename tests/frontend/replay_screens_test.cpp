@@ -1,0 +1,106 @@
+// The replay list's slot lines, starting a playback, and saving the
+// recording into the slots.
+#include "frontend/front_end.h"
+#include "frontend/replay_slots.h"
+#include "play/game_status.h"
+#include "shell/game.h"
+#include "tests/frontend/front_end_fixture.h"
+
+#include <filesystem>
+
+namespace {
+
+class ReplayScreensTest : public FrontEndTest {
+protected:
+    void SetUp() override
+    {
+        FrontEndTest::SetUp();
+        dir->MakeDir("Replay");
+    }
+    void WriteSlot(int32_t slot, const std::vector<int32_t>& cells) const
+    {
+        std::string bytes(reinterpret_cast<const char*>(cells.data()), 4 * cells.size());
+        dir->WriteFile("Replay/Replay" + std::to_string(slot) + ".rpy", bytes);
+    }
+    std::string Slot(int32_t slot) const
+    {
+        return dir->ReadFile("Replay/Replay" + std::to_string(slot) + ".rpy");
+    }
+    static void Press(InputAction action)
+    {
+        Tap(action);
+        Idle(15);
+    }
+};
+
+TEST_F(ReplayScreensTest, SlotLinesComeFromTheHeaderCells)
+{
+    const struct {
+        std::vector<int32_t> cells;  // team, stage, lap, mode, seed, year, month, day, hour, minute
+        const char* line;
+    } cases[] = {
+        {{0, 5, 0, 1, 77, 14, 3, 9, 21, 5}, "14/03/09　21:05　TEAM-A　LAP-1　STAGE3"},
+        {{1, 16, 1, 5, 0, 5, 12, 31, 7, 0}, "5/12/31　07:00　TEAM-B　LAP-2　STAGE8"},
+        {{0, -1, 0, 0, 0, 14, -1, 10, 10, 10}, "14/0-1/10　10:10　TEAM-A　LAP-1　STAGE-0"},
+        {{2, 1, 0}, "0/00/00　00:00　TEAM-B　LAP-1　STAGE1"},  // a short file
+    };
+    for (size_t i = 0; i < std::size(cases); ++i)
+        WriteSlot(static_cast<int32_t>(i + 1), cases[i].cells);
+    gFrontEnd.BuildReplaySlotLines();
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(gFrontEnd.replaySlotLines[i], cases[i].line) << i;
+    EXPECT_EQ(gFrontEnd.replaySlotLines[24], "--/--/--　--:--　------　-----　------");
+}
+
+TEST_F(ReplayScreensTest, TheListWrapsAndStartsOnlyAnOccupiedSlot)
+{
+    gFrontEnd.screen = FrontEndScreenReplaySelect;
+    Press(InputAction::Up);
+    EXPECT_EQ(gFrontEnd.cursor, 24);
+    Press(InputAction::Down);
+    Press(InputAction::Down);
+    Press(InputAction::Shot);  // slot 2 is empty
+    EXPECT_NE(gGame.sceneState, SceneState::StartPlay);
+    EXPECT_EQ(Sounds().back(), "CANCEL");
+    WriteSlot(2, {0, 1, 0, 0, 1, 14, 1, 1, 1, 1});
+    Press(InputAction::Shot);
+    EXPECT_EQ(gGame.sceneState, SceneState::StartPlay);
+    EXPECT_EQ(gGameStatus.replaying, 1);
+    EXPECT_EQ(gFrontEnd.GetSelectedReplayPath(), ReplaySlotPath(2));
+}
+
+TEST_F(ReplayScreensTest, SavingCopiesTheRecordingAndReplacesTheSlot)
+{
+    const std::string recording("\x01\x02\x03\x04recorded-bytes\xff\x00tail", 24);
+    dir->WriteFile("SAVEDATA/Replay.svd", recording);
+    WriteSlot(3, std::vector<int32_t>(40, 7));  // an older, longer replay
+    gFrontEnd.screen = FrontEndScreenSaveReplayQuestion;
+    Press(InputAction::Shot);  // yes
+    ASSERT_EQ(gFrontEnd.screen, FrontEndScreenReplaySave);
+    Press(InputAction::Down);
+    Press(InputAction::Down);
+    Tap(InputAction::Shot);    // slot 3
+    Idle(3);
+    Tap(InputAction::Down);
+    Idle(3);
+    Tap(InputAction::Shot);    // slot 4 at once: saving sets no lock
+    EXPECT_EQ(Slot(3), recording);
+    EXPECT_EQ(Slot(4), recording);
+    EXPECT_EQ(Sounds().back(), "EXTEND");
+    Press(InputAction::Bomb);
+    EXPECT_EQ(gFrontEnd.screen, FrontEndScreenStageSelect);
+    EXPECT_FALSE(std::filesystem::exists(dir->Path() + "/SAVEDATA/Replay.svd"));
+}
+
+TEST_F(ReplayScreensTest, NoLeavesTheSlotsAndDeletesTheRecording)
+{
+    dir->WriteFile("SAVEDATA/Replay.svd", "recording");
+    gFrontEnd.screen = FrontEndScreenSaveReplayQuestion;
+    Press(InputAction::Down);
+    Press(InputAction::Shot);
+    EXPECT_EQ(gFrontEnd.screen, FrontEndScreenStageSelect);
+    EXPECT_FALSE(std::filesystem::exists(dir->Path() + "/SAVEDATA/Replay.svd"));
+    EXPECT_TRUE(std::filesystem::is_empty(dir->Path() + "/Replay"));
+}
+
+}  // namespace

@@ -1,0 +1,141 @@
+// Music.csv and Gallery.csv as the music room and the gallery read them,
+// well-formed and malformed.
+#include "frontend/front_end.h"
+#include "platform/kit.h"
+#include "shell/sound_manager.h"
+#include "tests/frontend/front_end_fixture.h"
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+constexpr const char* kMusicCsv = "GAMEDATA/texts/Music.csv";
+constexpr const char* kGalleryCsv = "GAMEDATA/texts/Gallery.csv";
+
+std::string MusicRow(int32_t id, const std::string& title)
+{
+    return std::to_string(id) + ",\"" + title + "\",\"src\",\"c1\",\"c2\",\"c3\",\"c4\",\"GameData/music/" +
+           title + ".ogg\",1234\n";
+}
+
+class TextListsTest : public FrontEndTest {
+protected:
+    void SetUp() override
+    {
+        FrontEndTest::SetUp();
+        for (int32_t bit = 1; bit < kMusicUnlockBits; ++bit)
+            gSoundManager.unlockedMusic.set(bit);
+    }
+
+    std::vector<std::string> KeptTitles() const
+    {
+        std::vector<std::string> titles;
+        for (int32_t r = 0; r <= gFrontEnd.musicLastRow; ++r)
+            titles.push_back(gFrontEnd.musicText[0][r]);
+        return titles;
+    }
+
+    std::vector<std::string> LoadedPages() const
+    {
+        std::vector<std::string> paths;
+        for (const TraceRecord& r : Calls(KitOp::GfxLoadImage))
+            paths.push_back(r.text);
+        return paths;
+    }
+};
+
+TEST_F(TextListsTest, MusicRowsAreKeptForHeardTracksUntilTheEndRow)
+{
+    gSoundManager.unlockedMusic.reset();
+    gSoundManager.unlockedMusic.set(1).set(3);
+    // CR LF line ends, an unheard track between, rows after the end row.
+    dir->WriteFile(kMusicCsv, "header\r\n1,\"One\",\"Source\",\"a\",\"b\",\"c\",\"d\",\"GameData/music/title.ogg\",29432\r\n" +
+                                  MusicRow(2, "Two") + MusicRow(3, "Three") + "9999,\"\",\"\",\"\",\"\",\"\",\"\",\"\",0\n" +
+                                  MusicRow(1, "After"));
+    gFrontEnd.LoadMusicList();
+    EXPECT_EQ(KeptTitles(), (std::vector<std::string>{"One", "Three"}));
+    EXPECT_EQ(gFrontEnd.musicText[1][0], "Source");
+    EXPECT_EQ(gFrontEnd.musicText[5][0], "d");
+    EXPECT_EQ(gFrontEnd.musicPath[0], "GameData/music/title.ogg");
+    EXPECT_EQ(gFrontEnd.musicLoopMs[0], 29432);
+    EXPECT_EQ(gFrontEnd.musicText[0][2], "LAST");
+}
+
+TEST_F(TextListsTest, MalformedMusicRowsArePassedOver)
+{
+    dir->WriteFile(kMusicCsv, "header\n"
+                              "3,\"short\",\"x\"\n"                                     // too few fields
+                              "x4,\"a\",\"b\",\"c\",\"d\",\"e\",\"f\",\"p\",1\n"        // id not a number
+                              "5,\"a\",\"b\",\"c\",\"d\",\"e\",\"f\",\"p\",loop\n"      // loop not a number
+                              "6,a,\"b\",\"c\",\"d\",\"e\",\"f\",\"p\",1\n"             // title without quotes
+                              "7,\",\"b\",\"c\",\"d\",\"e\",\"f\",\"p\",1\n"            // a one-character field
+                              "0,\"a\",\"b\",\"c\",\"d\",\"e\",\"f\",\"p\",1\n"         // bit 0 is never heard
+                              "40,\"a\",\"b\",\"c\",\"d\",\"e\",\"f\",\"p\",1\n"        // outside the set
+                              "-3,\"a\",\"b\",\"c\",\"d\",\"e\",\"f\",\"p\",1\n"
+                              "\n" +
+                                  MusicRow(8, "Kept") + "2,\"Last line without an end\",\"\",\"\",\"\",\"\",\"\",\"p\",7");
+    gFrontEnd.LoadMusicList();
+    EXPECT_EQ(KeptTitles(), (std::vector<std::string>{"Kept", "Last line without an end"}));
+    EXPECT_EQ(gFrontEnd.musicLoopMs[1], 7);
+}
+
+TEST_F(TextListsTest, TheMusicListHoldsAtMost39RowsAndItsLastPlace)
+{
+    std::string csv = "header\n";
+    for (int32_t i = 0; i < 60; ++i)
+        csv += MusicRow(1 + i % 39, "T" + std::to_string(i));
+    dir->WriteFile(kMusicCsv, csv);
+    gFrontEnd.LoadMusicList();
+    EXPECT_EQ(gFrontEnd.musicLastRow, kMusicRoomRows - 2);
+    EXPECT_EQ(gFrontEnd.musicText[0][kMusicRoomRows - 1], "LAST");
+}
+
+TEST_F(TextListsTest, AMissingMusicListKeepsTheRowsItHad)
+{
+    dir->WriteFile(kMusicCsv, "header\n" + MusicRow(1, "One"));
+    gFrontEnd.LoadMusicList();
+    std::filesystem::remove(dir->Path() + "/" + kMusicCsv);
+    gFrontEnd.LoadMusicList();
+    EXPECT_EQ(KeptTitles(), (std::vector<std::string>{"One"}));
+}
+
+TEST_F(TextListsTest, GalleryPagesAreTheFirstBlockOfTheId)
+{
+    dir->WriteFile(kGalleryCsv, "id,path\r\n"
+                                "1,\"a/one.png\"\r\n"
+                                "2,\"b/first.png\"\r\n"
+                                "2,\"b/second.png\"\r\n"
+                                "3,\"c/other.png\"\r\n"
+                                "2,\"b/later.png\"");
+    gFrontEnd.LoadGalleryPages(2);
+    EXPECT_EQ(LoadedPages(), (std::vector<std::string>{"b/first.png", "b/second.png"}));
+    EXPECT_EQ(gFrontEnd.galleryPages.size(), 2u);
+}
+
+TEST_F(TextListsTest, UnsafeOrMalformedGalleryPathsAreNotLoaded)
+{
+    dir->WriteFile(kGalleryCsv, "id,path\n"
+                                "x,\"skipped before the block.png\"\n"
+                                "4,\"/etc/passwd\"\n"
+                                "4,\"GAMEDATA/../../outside.png\"\n"
+                                "4,\"C:\\\\pictures\\\\a.png\"\n"
+                                "4,no-quotes.png\n"
+                                "4,\"\n"
+                                "4,\"kept.png\"\n"
+                                "4 ,\"the block ends at a line that does not scan.png\"\n"
+                                "4,\"after.png\"\n");
+    gFrontEnd.LoadGalleryPages(4);
+    EXPECT_EQ(LoadedPages(), (std::vector<std::string>{"kept.png"}));
+}
+
+TEST_F(TextListsTest, NoGalleryPagesWithoutTheFileOrTheId)
+{
+    gFrontEnd.LoadGalleryPages(1);
+    dir->WriteFile(kGalleryCsv, "id,path\n1,\"a.png\"\n");
+    gFrontEnd.LoadGalleryPages(9);
+    EXPECT_TRUE(gFrontEnd.galleryPages.empty());
+    EXPECT_TRUE(LoadedPages().empty());
+}
+
+}  // namespace
