@@ -18,7 +18,6 @@ void FrontEnd::UpdateMusicRoom() {}
 void FrontEnd::UpdateOption() {}
 void FrontEnd::UpdateSaveReplayQuestion() {}
 void FrontEnd::UpdateReplaySave() {}
-void FrontEnd::UpdateSpellPractice() {}
 void FrontEnd::UpdateGallery() {}
 void FrontEnd::UpdateGalleryViewer() {}
 
@@ -31,6 +30,5 @@ void FrontEnd::DrawMusicRoom() { DrawHeading("MUSIC ROOM", "エンベデッド�
 void FrontEnd::DrawOption() { DrawHeading("OPTION", "メンテナンス"); }
 void FrontEnd::DrawSaveReplayQuestion() {}
 void FrontEnd::DrawReplaySave() { DrawHeading("REPLAY SAVE", "ログ記録"); }
-void FrontEnd::DrawSpellPractice() { DrawHeading("SPELL PRACTICE", "個別訓練"); }
 void FrontEnd::DrawGallery() { DrawHeading("GALLERY", "シークレットファイル"); }
 void FrontEnd::DrawGalleryViewer() {}
