@@ -148,6 +148,10 @@ public:
     void LoadGalleryPages(int32_t id);
     bool GalleryEntryUnlocked(int32_t entry) const;
 
+    // The start of the practice play of the chosen area, team, row and mode
+    // (spell_practice.cpp).
+    void StartSpellPractice();
+
 private:
     void DrawHeading(const char* english, const char* japanese);
 
@@ -203,6 +207,13 @@ private:
     void LeaveOption();
     void CaptureOptionButton();
     void LeaveReplaySaving();
+
+    // Spell practice (spell_practice.cpp, spell_practice_draw.cpp).
+    void DecideSpellPractice(int32_t stage);
+    void CancelSpellPractice();
+    void LoadPracticeHistory();
+    void DrawPracticeChoices(int32_t stage);
+    void DrawPracticeHistory(const char* label, const char* name, int32_t x, int32_t y, int32_t mode, int32_t k);
 };
 
 extern FrontEnd gFrontEnd;

@@ -13,6 +13,3 @@ void FrontEnd::DrawHeading(const char* english, const char* japanese)
                   GfxColor(155, 155, 155));
 }
 
-void FrontEnd::UpdateSpellPractice() {}
-
-void FrontEnd::DrawSpellPractice() { DrawHeading("SPELL PRACTICE", "個別訓練"); }

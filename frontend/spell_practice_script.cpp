@@ -1,10 +1,144 @@
-// The spell-practice script. Stand-in until the practice screen lands: it
-// only moves the stage clock on, as every script does at its end.
+// The spell-practice play's script, run in place of the stage's: the fade-in,
+// the boss started at the chosen card, the wait for its defeat, the fade-out
+// and the return to the practice screen. No waves, talk, music or results.
 #include "frontend/front_end.h"
-#include "play/stage_state.h"
+
+#include "frontend/spell_practice.h"
+#include "platform/kit.h"
+#include "play/spell_cards.h"
+#include "shell/game.h"
+#include "shell/input_state.h"
+#include "shell/registries.h"
+#include "shell/save_file.h"
+#include "shell/sound_manager.h"
+#include "stages/stage_common.h"
+
+namespace {
+
+constexpr int32_t kBossClock = 60;
+constexpr int32_t kWaitClock = 61;
+constexpr int32_t kFadeOutClock = 240;
+constexpr int32_t kReturnClock = 300;
+constexpr double kFadeInFrames = 15.0;
+constexpr double kFadeOutFrames = 60.0;
+constexpr int32_t kPlayFramesCell = 1;
+constexpr int32_t kNoY = 0;
+// Stages 3 and 4 force the movement: fast on row 0, focused after.
+constexpr int32_t kForcedMoveStages[] = {3, 4};
+
+// Who enters for a stage's rows from firstRow on (to the next entry of the
+// stage): the sprite, the display names (the OVERDRIVE card's when it
+// differs) and a Boss::y set after the start, kNoY for none.
+struct PracticeBoss {
+    int32_t stage;
+    int32_t firstRow;
+    const char* spriteKey;
+    const char* name;
+    const char* overdriveName;
+    int32_t y;
+};
+
+constexpr PracticeBoss kPracticeBosses[] = {
+    {1, 0, "FAYLINDOT", "Faylin", nullptr, kNoY},
+    {2, 0, "QESTADOT", "Qesta", nullptr, kNoY},
+    {3, 0, "HOLVINADOT", "Holvina", nullptr, kNoY},
+    {3, 1, "TERNIADOT", "Ternia", nullptr, kNoY},
+    {3, 2, "TERNIADOT", "Holvina & Ternia", nullptr, -9999},
+    {4, 0, "SOLKADOT", "Solka", nullptr, kNoY},
+    {4, 2, "SOLKADOT", "Solka", nullptr, -9999},
+    {5, 0, "PEMBADOT", "Pemba", nullptr, kNoY},
+    {6, 0, "SOLKADOT", "Solka", nullptr, kNoY},
+    {6, 1, "LUSAVIDOT", "Lusavi", nullptr, kNoY},
+    {7, 0, "ETAMSUDOT", "Tamsu", nullptr, kNoY},
+    {7, 1, "ETOVINDOT", "Tovin & Dorwen", "Tovin & Dorwen & Tamsu", kNoY},
+    {8, 0, "ETORBDOT", "Torb", nullptr, kNoY},
+    {8, 1, "EKESUDOT", "Kesu", "Kesu & Torb", kNoY},
+    {8, 3, "EKESUDOT", "Kesu", nullptr, -184},
+    {9, 0, "FERATDOT", "Ferat", nullptr, kNoY},
+    {9, 4, "FERATDOT", "Ferat", nullptr, -9999},
+    {10, 0, "DALMEDOT", "Dalme", nullptr, kNoY},
+    {10, 3, "DALMEDOT", "Dalme", nullptr, -184},
+    {11, 0, "SOLKADOT", "Solka", nullptr, kNoY},
+    {11, 1, "SOLKADOT", "Solka", nullptr, -184},
+    {11, 2, "NOLVEDOT", "Nolve", nullptr, kNoY},
+    {12, 0, "GUSTENDOT", "Gusten", nullptr, kNoY},
+    {13, 0, "QUELMDOT", "Quelm", nullptr, kNoY},
+    {14, 0, "OSTRIADOT", "Ostria", nullptr, kNoY},
+    {14, 2, "HULVETDOT", "Hulvet", nullptr, kNoY},
+    {14, 4, "HULVETDOT", "Hulvet & Ostria", nullptr, kNoY},
+    {15, 0, "PEMBADOT", "Pemba", nullptr, kNoY},
+    {15, 3, "WENDARODOT", "Wendaro", nullptr, kNoY},
+    {16, 0, "NARVDOT", "Narvosk", nullptr, kNoY},
+};
+
+void ForceMovement(int32_t stage, int32_t row)
+{
+    for (int32_t forced : kForcedMoveStages) {
+        if (stage != forced)
+            continue;
+        if (row == 0)
+            gPlayer.forceFast = 1;
+        else
+            gPlayer.forceFocus = 1;
+    }
+}
+
+// The fight begins at the chosen card's phase, with one spell to go, so that
+// its phase end is the end of the fight.
+void StartPracticeBoss(int32_t stage, int32_t row, int32_t mode)
+{
+    const PracticeBoss* boss = PracticeRowEntry(kPracticeBosses, stage, row);
+    const SpellCard* card = SpellCardAt(PracticeCardIndex(stage, row, mode));
+    if (!boss || !card)
+        return;
+    const bool overdrive = mode == SpellCardOverdrive;
+    const char* name = overdrive && boss->overdriveName ? boss->overdriveName : boss->name;
+    const char* kind = card->fighter == SpellCardMidboss ? "MIDDLE" : "BOSS";
+    gBoss.Start(card->phasesLeft, 1, gImageRegistry.Get(boss->spriteKey), kind, name);
+    if (boss->y != kNoY)
+        gBoss.y = boss->y;
+    gBoss.present = 1;
+}
+
+// The play time kept, the recording closed, the music released, and the
+// practice screen with the title music.
+void ReturnToPracticeScreen()
+{
+    gSaveFile.WriteInt(kSystemFile, kPlayFramesCell, gGameStatus.playFrames);
+    gInputState.CloseReplayStream();
+    gGame.sceneState = SceneState::FrontEnd;
+    gSoundManager.StopSlots(1, 1, 1);
+    gSoundManager.DeleteBgm();
+    gFrontEnd.LoadScoreTotals();
+    gFrontEnd.screen = FrontEndScreenSpellPractice;
+    gSoundManager.SetSlot(SndLoad(kTitleMusicPath, 3, -1), 0);
+    gSoundManager.PlaySlot(kTitleMusicLoopMs, 0);
+}
+
+}  // namespace
 
 void SpellPracticeScript(StageState& stage)
 {
-    if (stage.holdClock == 0)
-        ++stage.stageClock;
+    const FrontEnd& fe = gFrontEnd;
+    switch (stage.stageClock) {
+    case 0:
+        gEffectManager.Spawn(0.0, 0.0, "FADEIN", 0, 0, kFadeInFrames, 0);
+        ForceMovement(stage.stage, fe.practiceSpell);
+        break;
+    case kBossClock:
+        StartPracticeBoss(stage.stage, fe.practiceSpell, fe.practiceMode);
+        break;
+    case kWaitClock:
+        StageScript::WaitForBoss(stage);
+        break;
+    case kFadeOutClock:
+        gEffectManager.Spawn(0.0, 0.0, "FADEOUT", 0, 0, kFadeOutFrames, 0);
+        break;
+    case kReturnClock:
+        ReturnToPracticeScreen();
+        break;
+    default:
+        break;
+    }
+    AdvanceStageClock(stage);
 }

@@ -52,7 +52,6 @@ TEST_F(FrontEndTest, TheSceneDrawsTheScreenOfItsIndexBetweenTheEffectLayers)
         {FrontEndScreenMusicRoom, "MUSIC ROOM", "エンベデッド蓄音機"},
         {FrontEndScreenOption, "OPTION", "メンテナンス"},
         {FrontEndScreenReplaySave, "REPLAY SAVE", "ログ記録"},
-        {FrontEndScreenSpellPractice, "SPELL PRACTICE", "個別訓練"},
         {FrontEndScreenGallery, "GALLERY", "シークレットファイル"},
     };
     for (const auto& h : headed) {

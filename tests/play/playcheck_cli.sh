@@ -29,7 +29,24 @@ grep -q 'cannot be played' "$work/err.txt"
 head -c 1000 "$work/r.rpy" > "$work/cut.rpy"
 "$check" --play "$work/cut.rpy" --frames 300 | grep -q '^end frames=300 '
 
+# The practice play of each card of stage 1 fights that card alone, ends
+# after it back on the practice screen, and counts the attempt in SpellsSP.svd
+# with Spells.svd untouched.
+cell() { od -An -t d4 -j $((4 * $2)) -N 4 "$1" | tr -d ' '; }
+for k in 0 1 2 3 4 146; do
+  data="$work/practice$k"
+  mkdir -p "$data/SAVEDATA" "$data/Replay"
+  "$check" --practice "$k" --invulnerable --data "$data" --frames 20000 > "$work/p.txt"
+  [ "$(grep -c 'spell declared' "$work/p.txt")" = 1 ]
+  grep -q "spell declared k=$k " "$work/p.txt"
+  grep -q 'play left for front-end screen 11' "$work/p.txt"
+  [ ! -s "$data/SAVEDATA/Spells.svd" ]
+  [ "$(cell "$data/SAVEDATA/SpellsSP.svd" $((2 * k)))" = 1 ]
+done
+
 # Bad input is refused with the usage, not run.
 if "$check" --stage 17 2> "$work/err.txt"; then exit 1; fi
+grep -q usage "$work/err.txt"
+if "$check" --practice 162 2> "$work/err.txt"; then exit 1; fi
 grep -q usage "$work/err.txt"
 echo ok

@@ -2,6 +2,7 @@
 #include "tools/playcheck/play_session.h"
 
 #include "frontend/front_end.h"
+#include "play/spell_cards.h"
 #include "platform/null/null_backend.h"
 #include "shell/calendar_clock.h"
 #include "shell/game.h"
@@ -53,13 +54,18 @@ bool PlaySession::Start(const PlayCheckOptions& options, std::string& error)
         gGame.LoadResources();
     SetSeed(options);
     ChooseStage(options);
+    if (options.practiceCard >= 0)
+        ChoosePracticeCard(options.practiceCard);
     gGame.sceneState = SceneState::StartPlay;
     gGame.RunPass();
     if (gGame.sceneState != SceneState::Play) {
         error = "the replay cannot be played: " + options.playback;
         return false;
     }
-    if (options.invulnerable)
+    // The practice script stands in for the stage's, so its hits are
+    // dropped after the pass, which the script ends.
+    dropHits_ = options.invulnerable && gGameStatus.practice != 0;
+    if (options.invulnerable && !dropHits_)
         MakeInvulnerable(gStageState.stage);
     return true;
 }
@@ -104,6 +110,19 @@ void PlaySession::ChooseStage(const PlayCheckOptions& options)
     gStageState.mode = StageMode(options.stage, options.lap == 2);
 }
 
+// As the practice screen leaves things for StartPlay once card k is chosen.
+void PlaySession::ChoosePracticeCard(int32_t k)
+{
+    const SpellCard* card = SpellCardAt(k);
+    if (!card)
+        return;
+    gFrontEnd.cursor = (card->stage - 1) / 2;
+    gFrontEnd.subCursor = (card->stage - 1) % 2;
+    gFrontEnd.practiceSpell = card->row;
+    gFrontEnd.practiceMode = card->lap;
+    gFrontEnd.StartSpellPractice();
+}
+
 void PlaySession::MakeInvulnerable(int32_t stage)
 {
     const StageHooks* hooks = FindStageHooks(stage);
@@ -120,6 +139,8 @@ bool PlaySession::Pass()
     if (gGame.sceneState != SceneState::Play)
         return false;
     const bool open = gGame.RunPass();
+    if (dropHits_)
+        gPlayer.hit = 0;
     ++frames_;
     return open && gGame.sceneState == SceneState::Play;
 }

@@ -21,6 +21,7 @@ struct PlayCheckOptions {
     int32_t seed = 0;
     std::string playback;           // a replay to play back instead of a new play
     bool loadResources = false;     // load images, fonts and sounds as the Load scene does
+    int32_t practiceCard = -1;      // k of a spell card: its practice play instead of a stage
 };
 
 class PlaySession {
@@ -41,8 +42,10 @@ private:
     void SetSeed(const PlayCheckOptions& options);
     void ChooseStage(const PlayCheckOptions& options);
     void MakeInvulnerable(int32_t stage);
+    static void ChoosePracticeCard(int32_t k);
 
     int64_t frames_ = 0;
     StageHooks savedHooks_ = {};
     int32_t hookedStage_ = 0;       // the stage whose script hook is wrapped, 0 none
+    bool dropHits_ = false;         // a practice play's hits, dropped after each pass
 };

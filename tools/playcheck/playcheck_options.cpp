@@ -12,6 +12,7 @@ const char* const kPlayCheckUsage =
     "usage: velmoria-playcheck [--stage 1..16] [--lap 1|2] [--frames N] [--seed N]\n"
     "                          [--hold ACTION,...] [--input FILE] [--invulnerable]\n"
     "                          [--record FILE | --play FILE] [--data DIR]\n"
+    "                          [--practice K]\n"
     "actions: left up right down shot bomb slow pause skip\n";
 
 namespace {
@@ -69,6 +70,8 @@ bool TakeValue(const std::string& option, const std::string& value, PlayCheckCom
         c.recordPath = Absolute(value);
     else if (option == "--play")
         c.play.playback = Absolute(value);
+    else if (option == "--practice" && ParseInteger(value, 0, 161, n))
+        c.play.practiceCard = static_cast<int32_t>(n);
     else if (option == "--data")
         c.dataDir = Absolute(value);
     else
@@ -94,6 +97,10 @@ bool ParsePlayCheckCommand(int argc, char** argv, PlayCheckCommand& command, std
     }
     if (!command.recordPath.empty() && !command.play.playback.empty()) {
         error = "--record and --play exclude each other";
+        return false;
+    }
+    if (command.play.practiceCard >= 0 && !command.play.playback.empty()) {
+        error = "--practice and --play exclude each other";
         return false;
     }
     if (command.play.fixedSeed && !command.play.playback.empty()) {

@@ -1,0 +1,102 @@
+// Spell practice: which game modes the history panel offers over Spells
+// counts and SpellsSP.svd fixtures, and the decide that follows it.
+#include "frontend/front_end.h"
+#include "play/game_status.h"
+#include "play/stage_state.h"
+#include "shell/game.h"
+#include "tests/frontend/front_end_fixture.h"
+
+#include <cstdio>
+#include <optional>
+#include <vector>
+
+namespace {
+
+class SpellPracticeTest : public FrontEndTest {
+protected:
+    // Stage 1's card row 1 (k 0 on LAP 1, k 3 on LAP 2, k 146 OVERDRIVE) at
+    // the mode level, entered as a practice play returns (SpellsSP is read).
+    void ShowStageOneRowOne(int32_t mode)
+    {
+        FrontEnd& fe = gFrontEnd;
+        fe.screen = FrontEndScreenSpellPractice;
+        fe.cursor = 0;
+        fe.subCursor = 0;
+        fe.subState = 2;
+        fe.practiceSpell = 1;
+        fe.practiceMode = mode;
+        fe.frameCounter = 0;
+        Frame();
+    }
+};
+
+// SpellsSP cells of stage 1's regular cards k 0..4: attempts 1, captures as given.
+std::vector<int32_t> PracticeCaptures(std::initializer_list<int32_t> captures)
+{
+    std::vector<int32_t> cells;
+    for (int32_t c : captures) {
+        cells.push_back(1);
+        cells.push_back(c);
+    }
+    return cells;
+}
+
+TEST_F(SpellPracticeTest, TheLapsFollowNormalPlayAndOverdriveEveryPracticeCapture)
+{
+    const struct {
+        const char* what;
+        std::optional<std::vector<int32_t>> spellsSP;
+        int32_t lapOneAttempts, lapTwoAttempts;
+        uint8_t offered[3];
+    } cases[] = {
+        {"nothing met", PracticeCaptures({1, 1, 1, 1, 1}), 0, 0, {0, 0, 1}},
+        {"LAP 2 met", PracticeCaptures({0, 0, 0, 0, 0}), 0, 3, {0, 1, 0}},
+        {"one card uncaptured", PracticeCaptures({1, 1, 1, 1, 0}), 1, 1, {1, 1, 0}},
+        {"every card captured", PracticeCaptures({2, 1, 1, 1, 1}), 1, 0, {1, 0, 1}},
+        // Unreadable counts read -1, which is not 0.
+        {"no SpellsSP", std::nullopt, 1, 1, {1, 1, 1}},
+        // A short file reads 0 past its end.
+        {"short SpellsSP", PracticeCaptures({1, 1, 1, 1}), 1, 1, {1, 1, 0}},
+    };
+    for (const auto& c : cases) {
+        std::remove((dir->Path() + "/SAVEDATA/SpellsSP.svd").c_str());
+        if (c.spellsSP)
+            WriteCells32("SpellsSP.svd", *c.spellsSP);
+        gFrontEnd.spellAttempts[0] = c.lapOneAttempts;
+        gFrontEnd.spellAttempts[3] = c.lapTwoAttempts;
+        ShowStageOneRowOne(0);
+        for (int32_t mode = 0; mode < 3; ++mode)
+            EXPECT_EQ(gFrontEnd.practiceModeAvailable[mode], c.offered[mode]) << c.what << " mode " << mode;
+    }
+}
+
+TEST_F(SpellPracticeTest, AModeNotOfferedIsRefusedAndAnOfferedOneStartsThePlay)
+{
+    WriteCells32("SpellsSP.svd", PracticeCaptures({1, 1, 1, 1, 1}));
+    WriteCells32("System.svd", {4});
+    gFrontEnd.spellAttempts[0] = 0;
+    gFrontEnd.spellAttempts[3] = 0;
+    ShowStageOneRowOne(0);
+    Idle(20);
+    Tap(InputAction::Shot);
+    EXPECT_EQ(Sounds(), (std::vector<std::string>{"CANCEL"}));
+    EXPECT_NE(gGame.sceneState, SceneState::StartPlay);
+    EXPECT_EQ(gFrontEnd.subState, 2);
+
+    // Down twice: LAP 2, then OVERDRIVE on the OVERDRIVE row.
+    Idle(5);
+    Tap(InputAction::Down);
+    Idle(5);
+    Tap(InputAction::Down);
+    EXPECT_EQ(gFrontEnd.practiceMode, 2);
+    Idle(20);
+    Tap(InputAction::Shot);
+    EXPECT_EQ(gGame.sceneState, SceneState::StartPlay);
+    EXPECT_EQ(gGameStatus.practice, 1);
+    EXPECT_EQ(gStageState.stage, 1);
+    EXPECT_EQ(gStageState.lapTwo, 1);
+    EXPECT_EQ(gStageState.overdrive, 1);
+    EXPECT_EQ(ReadCell32("System.svd", 0), 5);  // the play counted
+}
+
+}  // namespace
