@@ -7,6 +7,7 @@
 
 #include "play/stage_hooks.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -134,3 +135,17 @@ void DropScatteredScore(int32_t x, int32_t y, int32_t count);
 void DropEnemyScoreRing(int32_t x, int32_t y, int32_t count, int32_t step);
 // One falling item of a kind at (x, y).
 void DropItem(int32_t x, int32_t y, int32_t kind, const char* imageKey);
+
+// ---- Small enemies -------------------------------------------------------
+
+// A small enemy's pattern: its frame, and its drops when it is shot down.
+struct ZakoPattern {
+    std::string_view name;
+    void (*run)(Enemy&);
+    void (*drop)(const Enemy&);
+};
+// Runs the pattern named by the enemy's pattern string; when that leaves
+// its hp at 0 or less (the time limit of the same frame notwithstanding)
+// it drops its items and is dead. An enemy of no pattern here is left
+// untouched.
+void RunZakoPattern(Enemy& enemy, const ZakoPattern* patterns, size_t count);

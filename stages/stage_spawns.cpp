@@ -65,3 +65,18 @@ void DropEnemyScoreRing(int32_t x, int32_t y, int32_t count, int32_t step)
         DropItem(ringX, ringY, ItemKindScore, "SCOREITEM");
     }
 }
+
+void RunZakoPattern(Enemy& enemy, const ZakoPattern* patterns, size_t count)
+{
+    for (size_t i = 0; i < count; ++i) {
+        const ZakoPattern& p = patterns[i];
+        if (enemy.pattern != p.name)
+            continue;
+        p.run(enemy);
+        if (enemy.hp <= 0) {
+            p.drop(enemy);
+            enemy.dead = 1;
+        }
+        return;
+    }
+}

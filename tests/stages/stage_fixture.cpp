@@ -1,15 +1,43 @@
 #include "tests/stages/stage_fixture.h"
 
+#include "shell/calendar_clock.h"
+#include "shell/game.h"
+
 #include "shell/numeric.h"
 #include "shell/rng.h"
 #include "shell/sound_manager.h"
+
+#include <string>
+
+namespace {
+
+constexpr int32_t kRunFrameLimit = 20000;
+
+std::time_t FixedNow()
+{
+    return 0x5EED;
+}
+
+std::tm FixedLocal(std::time_t)
+{
+    return std::tm{};
+}
+
+// A stand-in fight: won on its first frame.
+void WinAtOnce(Boss& boss)
+{
+    boss.present = 0;
+    boss.defeated = 1;
+}
+
+}  // namespace
 
 void StageTest::SetUp()
 {
     PlayerTest::SetUp();
     gStageState.stage = 1;
     int32_t sound = 9300;
-    for (const char* key : {"SHOT", "BELL", "LVUN"})
+    for (const char* key : {"SHOT", "BELL", "LVUN", "SLASER"})
         gSoundManager.effects.Register(key, sound++);
     UseTeam(0, 224.0, 400.0);
     dir->MakeDir("SAVEDATA");
@@ -73,4 +101,38 @@ std::vector<Item*> Items()
     for (Item& i : gItemManager.items)
         out.push_back(&i);
     return out;
+}
+
+StageRunResult StageRunTest::PlayStage(int32_t stage, uint8_t lapTwo, int32_t clearClock)
+{
+    KitTraceEnable(false);  // thousands of frames of draw calls
+    gCalendarClock = CalendarClock{FixedNow, FixedLocal};
+    gStageState.stage = stage;
+    gStageState.lapTwo = lapTwo;
+    gGame.sceneState = SceneState::Play;
+    PlayScene::Start();
+    StageHooks& hooks = gStageHooks[stage - 1];
+    const auto fight = hooks.updateBoss;
+    hooks.updateBoss = WinAtOnce;
+    StageRunResult r;
+    std::string kind;
+    while (gGame.sceneState == SceneState::Play && r.frames < kRunFrameLimit) {
+        gPlayer.vulnerable = 0;
+        gPlayer.invincible = 1;
+        gPlayer.stateTimer = 0;
+        const int32_t clock = gStageState.stageClock;
+        const int64_t score = gGameStatus.score;
+        Hold({InputAction::Shot, InputAction::Skip});
+        Frame();
+        ++r.frames;
+        if (gBoss.kind != kind) {
+            kind = gBoss.kind;
+            (kind == "MIDDLE" ? r.midbossClock : r.bossClock) = clock;
+        }
+        if (clock == clearClock)
+            r.clearBonus = gGameStatus.score - score;
+    }
+    hooks.updateBoss = fight;
+    r.score = gGameStatus.score;
+    return r;
 }

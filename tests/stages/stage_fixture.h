@@ -23,6 +23,24 @@ protected:
     static std::vector<int32_t> Draws(int32_t seed, int32_t range, int32_t n = 1);
 };
 
+// What a whole headless play of a stage came to.
+struct StageRunResult {
+    int32_t frames = 0;
+    int64_t score = 0;
+    int32_t midbossClock = -1;  // the clock when each fighter started
+    int32_t bossClock = -1;
+    int64_t clearBonus = 0;     // the score's jump in the clear frame
+};
+
+// A whole play of one stage from its first frame: an invulnerable player
+// holding Shot and Skip, every frame updated and drawn, the fights won on
+// their first frame (their own tests drive them), until the play returns to
+// the front end. The calendar is fixed, so two plays write the same files.
+class StageRunTest : public StageTest {
+protected:
+    static StageRunResult PlayStage(int32_t stage, uint8_t lapTwo, int32_t clearClock);
+};
+
 // Degrees to radians as the game's arithmetic rounds the product (a
 // constant product would be folded by the compiler in full precision).
 double Radians(double degrees);

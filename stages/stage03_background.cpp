@@ -1,0 +1,39 @@
+// Stage 3's backgrounds: the looping movie in the play field, and behind the
+// spell cards a picture under two copies of a second one turning opposite
+// ways.
+#include "stages/stage03.h"
+
+#include "platform/kit.h"
+
+namespace {
+
+constexpr int32_t kMovieLoopMs = 3960;
+constexpr const char* kSpellBackPaths[] = {"GAMEDATA/img/back/spell/back3-1.png",
+                                           "GAMEDATA/img/back/spell/back3-2.png"};
+constexpr int32_t kFieldX = 32;
+constexpr int32_t kFieldY = 16;
+constexpr int32_t kCentreX = 224;
+constexpr int32_t kCentreY = 240;
+constexpr double kLayerScale = 1.25;
+constexpr double kTurnPerFrame = 0.0125;
+// The angle only grows; it is set back to 0 at every phase end.
+constexpr double kNoWrap = 1.0e300;
+
+}  // namespace
+
+void Stage03DrawBackground(StageState& stage)
+{
+    DrawLoopingMovie(stage, "GameData/movie/stage03.wmv", kMovieLoopMs, kFieldX, kFieldY);
+}
+
+void Stage03DrawSpellBackground(Boss& boss)
+{
+    LoadSpellBackImages(boss, kSpellBackPaths, 2);
+    GfxDrawImage(kFieldX, kFieldY, boss.spellBackImages[0], 1);
+    const double a = boss.spellBackAngle;
+    GfxSetBlendMode(KitBlendMultiply, 255);
+    GfxDrawImageRotated(kCentreX, kCentreY, kLayerScale, a, boss.spellBackImages[1], 1, 0);
+    GfxDrawImageRotated(kCentreX, kCentreY, kLayerScale, -a, boss.spellBackImages[1], 1, 0);
+    GfxSetBlendMode(KitBlendNone, 0);
+    AdvanceUnlessPaused(boss.spellBackAngle, kTurnPerFrame, kNoWrap);
+}
