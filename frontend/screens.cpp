@@ -1,5 +1,4 @@
-// The screen heading, and the screen still to come: until each is built it
-// takes no input, and draws its heading (those that have one).
+// The screen heading every menu screen draws.
 #include "frontend/front_end.h"
 
 #include "platform/kit.h"
