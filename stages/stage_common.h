@@ -134,3 +134,6 @@ void DropScatteredScore(int32_t x, int32_t y, int32_t count);
 void DropEnemyScoreRing(int32_t x, int32_t y, int32_t count, int32_t step);
 // One falling item of a kind at (x, y).
 void DropItem(int32_t x, int32_t y, int32_t kind, const char* imageKey);
+
+// count lasers of the given values heading laser.angle + i x step degrees.
+void SpawnLaserFan(const LaserSpawn& laser, int32_t count, int32_t step);

@@ -6,6 +6,7 @@
 // background with stage 7's hook, and stages 15 and 16 draw none.
 #include "stages/stage01.h"
 #include "stages/stage01_boss.h"
+#include "stages/stage03_boss.h"
 #include "stages/stage_common.h"
 
 namespace {
@@ -19,7 +20,8 @@ StageHooks gStageHooks[kStageCount] = {
     {Stage01UpdateBullet, Stage01UpdateLaser, Stage01Script, Stage01DrawBackground, Stage01DrawSpellBackground,
      Stage01UpdateZako, Stage01UpdateBoss},  // 1
     kEmptyStage,  // 2
-    kEmptyStage,  // 3
+    {EmptyStageHook, EmptyStageHook, EmptyStageHook, EmptyStageHook, EmptyStageHook, EmptyStageHook,
+     Stage03UpdateBoss},  // 3
     kEmptyStage,  // 4
     kEmptyStage,  // 5
     kEmptyStage,  // 6

@@ -65,3 +65,11 @@ void DropEnemyScoreRing(int32_t x, int32_t y, int32_t count, int32_t step)
         DropItem(ringX, ringY, ItemKindScore, "SCOREITEM");
     }
 }
+
+void SpawnLaserFan(const LaserSpawn& l, int32_t count, int32_t step)
+{
+    gBulletManager.SpawnLaserFan(l.x, l.y, l.speed, l.speedLimit, l.angle, l.maxTurn, l.red, l.green, l.blue,
+                                 l.turnRate, l.accel, l.uncancellable, l.image, l.colour, l.additive, l.halfWidth,
+                                 l.hitRadius, l.grazeRadius, l.behaviour, l.param, l.collidable, l.nodeCount,
+                                 l.gathered, l.imageWidth, l.imageHeight, count, step);
+}
