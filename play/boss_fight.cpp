@@ -78,12 +78,18 @@ void DeclareSpellCard(const CardPhase& card, int32_t portrait, bool gaugeAlways)
 
 void DeclareSpell(const char* name, int32_t cardIndex, int32_t portrait)
 {
+    DeclareSpellWithCutIn(name, cardIndex, "CUTIN", portrait, 0);
+}
+
+void DeclareSpellWithCutIn(const char* name, int32_t cardIndex, const char* cutIn, int32_t portrait,
+                           int32_t secondPortrait)
+{
     gLastDeclaredCard = cardIndex;
     gBoss.spellName = name ? name : "";
     gSoundManager.PlayEffect("SPELLATTACK", 1.0);
     gEffectManager.Spawn(0.0, 0.0, "SPELLFRAME", gImageRegistry.Get("SPELLFRAME"), kSpellFrameLayer, 0.0, 0);
     gEffectManager.Spawn(0.0, 0.0, "SPELLNAME", 0, kSpellFrameLayer, 0.0, 0);
-    gEffectManager.Spawn(0.0, 0.0, "CUTIN", portrait, kCutInLayer, 0.0, 0);
+    gEffectManager.Spawn(0.0, 0.0, cutIn, portrait, kCutInLayer, secondPortrait, 0);
     gBoss.startTick = SysGetTickMs();
     gBoss.attempts = gSaveFile.ReadInt(SpellsFile(), 2 * cardIndex);
     gBoss.captures = gSaveFile.ReadInt(SpellsFile(), 2 * cardIndex + 1);
@@ -101,11 +107,20 @@ int32_t OverdriveCardIndex(int32_t stage)
     return kOverdriveIndexBase + stage;
 }
 
-void DeclareOverdrive(int32_t stage, int32_t hp, const char* picturePath)
+namespace {
+
+void BeginOverdrive(int32_t hp)
 {
     SetBossGauge(kSingleGauge);
     gBoss.BeginPhase(1, hp, kOverdriveSeconds, kBossBodyRadius, kBossShotRadius, kSpellGaugeMode,
                      kOverdriveBonus);
+}
+
+}  // namespace
+
+void DeclareOverdrive(int32_t stage, int32_t hp, const char* picturePath)
+{
+    BeginOverdrive(hp);
     gBoss.extraImages[0] = GfxLoadImage(picturePath, 0);
     const int32_t k = OverdriveCardIndex(stage);
     DeclareSpell(SpellCardAt(k)->name, k, gBoss.extraImages[0]);
@@ -187,4 +202,19 @@ void EndPlainPhase(void (*drop)())
     gBoss.cancelToItems = 0;
     gBoss.ResetPhase();
     gBoss.PayConnectBonus();
+}
+
+void DeclarePairCard(const CardPhase& card, int32_t portrait, int32_t secondPortrait)
+{
+    gBoss.BeginPhase(1, card.hp, card.time, card.bodyRadius, card.shotRadius, kSpellGaugeMode, card.bonus);
+    DeclareSpellWithCutIn(SpellCardAt(card.index)->name, card.index, "CUTINDB", portrait, secondPortrait);
+}
+
+void DeclarePairOverdrive(int32_t stage, int32_t hp, const char* picturePath, const char* secondPicturePath)
+{
+    BeginOverdrive(hp);
+    gBoss.extraImages[0] = GfxLoadImage(secondPicturePath, 0);
+    gBoss.extraImages[1] = GfxLoadImage(picturePath, 0);
+    const int32_t k = OverdriveCardIndex(stage);
+    DeclareSpellWithCutIn(SpellCardAt(k)->name, k, "CUTINDB", gBoss.extraImages[1], gBoss.extraImages[0]);
 }

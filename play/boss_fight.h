@@ -117,3 +117,19 @@ void DropScoreRing(int32_t x, int32_t y);
 // A plain phase ends without a spell result but pays the connect bonus;
 // its item drop, if any, comes after the phase count goes down.
 void EndPlainPhase(void (*drop)() = nullptr);
+
+// A spell declaration whose cut-in effect is of the given kind; the second
+// portrait's handle goes into the effect's param (the pair cut-in
+// "CUTINDB" shows both; "CUTIN" ignores it).
+void DeclareSpellWithCutIn(const char* name, int32_t cardIndex, const char* cutIn, int32_t portrait,
+                           int32_t secondPortrait);
+
+// The first frame of a card that two fighters declare together: the phase,
+// then the declaration with both portraits in the cut-in. The gauge stays
+// as the intro set it.
+void DeclarePairCard(const CardPhase& card, int32_t portrait, int32_t secondPortrait);
+
+// The OVERDRIVE card of two fighters: as DeclareOverdrive, with the second
+// picture loaded into extraImages[0] first, the first into extraImages[1],
+// and both in the pair cut-in.
+void DeclarePairOverdrive(int32_t stage, int32_t hp, const char* picturePath, const char* secondPicturePath);

@@ -28,12 +28,12 @@ constexpr SpellCard kSpellCards[kSpellCardCount] = {
     /*   8 */ {  9,  2, SpellCardLap2,      SpellCardBoss,     2, 1, "Stage 2 Card 2 (LAP 2)"},
     /*   9 */ { 10,  2, SpellCardLap2,      SpellCardBoss,     1, 2, "Stage 2 Card 3 (LAP 2)"},
     // Stage 3
-    /*  10 */ { 11,  3, SpellCardLap1,      SpellCardBoss,     4, 0, "鐘符「宵告げの鐘」"},
-    /*  11 */ { 13,  3, SpellCardLap1,      SpellCardBoss,     2, 1, "線符「降りそそぐ光の簾」"},
-    /*  12 */ { 15,  3, SpellCardLap1,      SpellCardBoss,     1, 2, "双符「並び立つ灯影」"},
-    /*  13 */ { 12,  3, SpellCardLap2,      SpellCardBoss,     4, 0, "鐘符「夜更けの大鐘」"},
-    /*  14 */ { 14,  3, SpellCardLap2,      SpellCardBoss,     2, 1, "線符「縦横に張る光の格子」"},
-    /*  15 */ { 16,  3, SpellCardLap2,      SpellCardBoss,     1, 2, "双符「重なり合う灯影」"},
+    /*  10 */ { 11,  3, SpellCardLap1,      SpellCardBoss,     4, 0, "柱符「降りそそぐ光の柱」"},
+    /*  11 */ { 13,  3, SpellCardLap1,      SpellCardBoss,     2, 1, "鈴符「こぼれ落ちる星屑」"},
+    /*  12 */ { 15,  3, SpellCardLap1,      SpellCardBoss,     1, 2, "双符「姉妹の照準線」"},
+    /*  13 */ { 12,  3, SpellCardLap2,      SpellCardBoss,     4, 0, "柱符「降りそそぐ光の森」"},
+    /*  14 */ { 14,  3, SpellCardLap2,      SpellCardBoss,     2, 1, "鈴符「星屑の土砂降り」"},
+    /*  15 */ { 16,  3, SpellCardLap2,      SpellCardBoss,     1, 2, "双符「姉妹の回る照準線」"},
     // Stage 4
     /*  16 */ { 17,  4, SpellCardLap1,      SpellCardBoss,     4, 0, "Stage 4 Card 1 (LAP 1)"},
     /*  17 */ { 19,  4, SpellCardLap1,      SpellCardBoss,     2, 1, "Stage 4 Card 2 (LAP 1)"},
@@ -180,7 +180,7 @@ constexpr SpellCard kSpellCards[kSpellCardCount] = {
     // The OVERDRIVE cards: k = 145 + stage, N = 146 + stage.
     /* 146 */ {147,  1, SpellCardOverdrive, SpellCardBoss,    99, 1, "終符「ハロウミアの探照灯」"},
     /* 147 */ {148,  2, SpellCardOverdrive, SpellCardBoss,    99, 1, "Stage 2 Overdrive"},
-    /* 148 */ {149,  3, SpellCardOverdrive, SpellCardBoss,    99, 2, "終符「双つ星の回り灯籠」"},
+    /* 148 */ {149,  3, SpellCardOverdrive, SpellCardBoss,    99, 2, "終符「鐘楼に並ぶ双子星」"},
     /* 149 */ {150,  4, SpellCardOverdrive, SpellCardBoss,    99, 0, "Stage 4 Overdrive"},
     /* 150 */ {151,  5, SpellCardOverdrive, SpellCardBoss,    99, 1, "Stage 5 Overdrive"},
     /* 151 */ {152,  6, SpellCardOverdrive, SpellCardBoss,    99, 1, "Stage 6 Overdrive"},

@@ -149,3 +149,5 @@ struct ZakoPattern {
 // it drops its items and is dead. An enemy of no pattern here is left
 // untouched.
 void RunZakoPattern(Enemy& enemy, const ZakoPattern* patterns, size_t count);
+// count lasers of the given values heading laser.angle + i x step degrees.
+void SpawnLaserFan(const LaserSpawn& laser, int32_t count, int32_t step);

@@ -7,6 +7,7 @@
 #include "stages/stage01.h"
 #include "stages/stage01_boss.h"
 #include "stages/stage03.h"
+#include "stages/stage03_boss.h"
 #include "stages/stage_common.h"
 
 namespace {
@@ -21,7 +22,7 @@ StageHooks gStageHooks[kStageCount] = {
      Stage01UpdateZako, Stage01UpdateBoss},  // 1
     kEmptyStage,  // 2
     {Stage03UpdateBullet, Stage03UpdateLaser, Stage03Script, Stage03DrawBackground, Stage03DrawSpellBackground,
-     Stage03UpdateZako, EmptyStageHook},  // 3
+     Stage03UpdateZako, Stage03UpdateBoss},  // 3
     kEmptyStage,  // 4
     kEmptyStage,  // 5
     kEmptyStage,  // 6

@@ -80,3 +80,11 @@ void RunZakoPattern(Enemy& enemy, const ZakoPattern* patterns, size_t count)
         return;
     }
 }
+
+void SpawnLaserFan(const LaserSpawn& l, int32_t count, int32_t step)
+{
+    gBulletManager.SpawnLaserFan(l.x, l.y, l.speed, l.speedLimit, l.angle, l.maxTurn, l.red, l.green, l.blue,
+                                 l.turnRate, l.accel, l.uncancellable, l.image, l.colour, l.additive, l.halfWidth,
+                                 l.hitRadius, l.grazeRadius, l.behaviour, l.param, l.collidable, l.nodeCount,
+                                 l.gathered, l.imageWidth, l.imageHeight, count, step);
+}

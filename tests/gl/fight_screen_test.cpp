@@ -1,11 +1,14 @@
-// Screenshots of stage 1's fights, played frame by frame and drawn by the
-// real backend from the stand-in data: a LAP 1 spell card and the OVERDRIVE
-// card (PNGs under the build tree's screenshots folder).
+// Screenshots of the stages' fights, played frame by frame and drawn by the
+// real backend from the stand-in data: stage 1's LAP 1 spell card and
+// OVERDRIVE card, and stage 3's pair card (PNGs under the build tree's
+// screenshots folder).
 #include "play/play_scene.h"
 #include "play/stage_hooks.h"
 #include "shell/game.h"
 #include "shell/registries.h"
 #include "stages/stage01_boss.h"
+#include "stages/stage03_boss.h"
+#include "stages/stage_common.h"
 #include "shell/rng.h"
 #include "tests/gl/data_screen_fixture.h"
 #include "tests/stages/stage01_test_hooks.h"
@@ -110,6 +113,27 @@ TEST_F(FightScreenTest, OverdriveCard)
     EXPECT_GT(CountOnField(Purple), 200);  // the purple turrets and pink spiral
     for (const Box& turret : {Box{32, 16, 64, 48}, Box{384, 16, 416, 48}, Box{208, 432, 240, 464}})
         EXPECT_GT(Lit(turret), 100) << turret.x1 << "," << turret.y1;
+}
+
+// Stage 3's pair card as its cut-in shows both sisters: Holvina stands
+// above Ternia, the card's name at the top. Only the stage's fight and its
+// bullets and spell background run, not its script.
+TEST_F(FightScreenTest, StageThreePairCard)
+{
+    gStageState.stage = 3;
+    StageHooks& row = gStageHooks[2];
+    row.script = EmptyStageHook;
+    row.drawBackground = EmptyStageHook;
+    row.updateZako = EmptyStageHook;
+    row.updateBoss = Stage03UpdateBoss;
+    gBoss.Start(1, 1, gImageRegistry.Get("TERNIADOT"), "BOSS", kSistersName);
+    gBoss.present = 1;
+    Play(301 + 50);
+    Shoot("stage03_lap1_pair_card");
+    EXPECT_STREQ(gBoss.spellName, "双符「姉妹の照準線」");
+    EXPECT_STREQ(gBoss.displayName, kSistersName);
+    EXPECT_GT(Count({32, 16, 416, 120}, White), 40);  // the name over the field
+    EXPECT_GT(Lit({32, 16, 416, 464}), 20000);         // the two portraits of the cut-in
 }
 
 }  // namespace
