@@ -134,3 +134,9 @@ void DropScatteredScore(int32_t x, int32_t y, int32_t count);
 void DropEnemyScoreRing(int32_t x, int32_t y, int32_t count, int32_t step);
 // One falling item of a kind at (x, y).
 void DropItem(int32_t x, int32_t y, int32_t kind, const char* imageKey);
+// The large enemies' way out: the main-state timer counts; after 960 frames
+// the enemy rises at 4 px a frame, after 1000 it is gone.
+void CountThenLeaveUpwards(Enemy& enemy);
+
+// As DropEnemyScoreRing, the first item at `start` degrees.
+void DropEnemyScoreRingFrom(int32_t x, int32_t y, int32_t count, double start, int32_t step);

@@ -1,8 +1,14 @@
 #include "tests/stages/stage_fixture.h"
 
+#include "play/play_scene.h"
+#include "shell/calendar_clock.h"
+#include "shell/game.h"
 #include "shell/numeric.h"
 #include "shell/rng.h"
 #include "shell/sound_manager.h"
+
+#include <ctime>
+#include <string>
 
 void StageTest::SetUp()
 {
@@ -43,6 +49,83 @@ std::vector<int32_t> StageTest::Draws(int32_t seed, int32_t range, int32_t n)
         draws.push_back(RngNextInt(range));
     RngSeed(seed);
     return draws;
+}
+
+void StageTest::ClearField(uint8_t lapTwo)
+{
+    gEnemyManager.Clear();
+    gBulletManager.ClearAll();
+    gBulletManager.nextId = 0;
+    gItemManager.Clear();
+    KitTraceClear();
+    gStageState.lapTwo = lapTwo;
+}
+
+int32_t StageTest::RunScriptEntry(void (*script)(StageState&), int32_t clock)
+{
+    gStageState.stageClock = clock;
+    int32_t frames = 0;
+    while (gStageState.stageClock == clock && frames < 5000) {
+        script(gStageState);
+        ++frames;
+    }
+    return frames;
+}
+
+namespace {
+
+constexpr int32_t kFrameLimit = 20000;
+
+std::time_t FixedNow()
+{
+    return 0x5EED;
+}
+
+std::tm FixedLocal(std::time_t)
+{
+    return std::tm{};
+}
+
+// A stand-in fight: won on its first frame.
+void WinAtOnce(Boss& boss)
+{
+    boss.present = 0;
+    boss.defeated = 1;
+}
+
+}  // namespace
+
+StageTest::RunResult StageTest::PlayWholeStage(uint8_t lapTwo, int32_t clearClock)
+{
+    KitTraceEnable(false);  // thousands of frames of draw calls
+    gCalendarClock = CalendarClock{FixedNow, FixedLocal};
+    gStageState.lapTwo = lapTwo;
+    gGame.sceneState = SceneState::Play;
+    PlayScene::Start();
+    BossHook& fight = gStageHooks[gStageState.stage - 1].updateBoss;
+    const BossHook ownFight = fight;
+    fight = WinAtOnce;
+    RunResult r;
+    std::string kind;
+    while (gGame.sceneState == SceneState::Play && r.frames < kFrameLimit) {
+        gPlayer.vulnerable = 0;
+        gPlayer.invincible = 1;
+        gPlayer.stateTimer = 0;
+        const int32_t clock = gStageState.stageClock;
+        const int64_t score = gGameStatus.score;
+        Hold({InputAction::Shot, InputAction::Skip});
+        Frame();
+        ++r.frames;
+        if (gBoss.kind != kind) {
+            kind = gBoss.kind;
+            (kind == "MIDDLE" ? r.midbossClock : r.bossClock) = clock;
+        }
+        if (clock == clearClock)
+            r.clearBonus = gGameStatus.score - score;
+    }
+    r.score = gGameStatus.score;
+    fight = ownFight;
+    return r;
 }
 
 double Radians(double degrees)
