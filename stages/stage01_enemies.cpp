@@ -248,11 +248,7 @@ void RunShotMany(Enemy& e)
             FireStopperVolley(e);
             e.work[0] = e.work[0] + (two ? 7.5 : 15.0);
         }
-        ++e.stateTimer;
-        if (e.stateTimer > 960)
-            e.MoveAtAngle(4.0, 270.0, 60);
-        if (e.stateTimer > 1000)
-            e.dead = 1;
+        CountThenLeaveUpwards(e);
     }
 }
 

@@ -15,6 +15,15 @@ bool MoveNormalBullet(Bullet& bullet)
     return true;
 }
 
+void CountThenLeaveUpwards(Enemy& e)
+{
+    ++e.stateTimer;
+    if (e.stateTimer > 960)
+        e.MoveAtAngle(4.0, 270.0, 60);
+    if (e.stateTimer > 1000)
+        e.dead = 1;
+}
+
 void AdvanceStageClock(StageState& stage)
 {
     if (stage.holdClock == 0)

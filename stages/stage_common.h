@@ -151,3 +151,9 @@ struct ZakoPattern {
 void RunZakoPattern(Enemy& enemy, const ZakoPattern* patterns, size_t count);
 // count lasers of the given values heading laser.angle + i x step degrees.
 void SpawnLaserFan(const LaserSpawn& laser, int32_t count, int32_t step);
+// The large enemies' way out: the main-state timer counts; after 960 frames
+// the enemy rises at 4 px a frame, after 1000 it is gone.
+void CountThenLeaveUpwards(Enemy& enemy);
+
+// As DropEnemyScoreRing, the first item at `start` degrees.
+void DropEnemyScoreRingFrom(int32_t x, int32_t y, int32_t count, double start, int32_t step);

@@ -6,6 +6,7 @@
 // background with stage 7's hook, and stages 15 and 16 draw none.
 #include "stages/stage01.h"
 #include "stages/stage01_boss.h"
+#include "stages/stage02.h"
 #include "stages/stage03.h"
 #include "stages/stage03_boss.h"
 #include "stages/stage_common.h"
@@ -20,7 +21,8 @@ constexpr StageHooks kEmptyStage = {EmptyStageHook, EmptyStageHook, EmptyStageHo
 StageHooks gStageHooks[kStageCount] = {
     {Stage01UpdateBullet, Stage01UpdateLaser, Stage01Script, Stage01DrawBackground, Stage01DrawSpellBackground,
      Stage01UpdateZako, Stage01UpdateBoss},  // 1
-    kEmptyStage,  // 2
+    {Stage02UpdateBullet, EmptyStageHook, Stage02Script, Stage02DrawBackground, Stage02DrawSpellBackground,
+     Stage02UpdateZako, EmptyStageHook},  // 2
     {Stage03UpdateBullet, Stage03UpdateLaser, Stage03Script, Stage03DrawBackground, Stage03DrawSpellBackground,
      Stage03UpdateZako, Stage03UpdateBoss},  // 3
     kEmptyStage,  // 4

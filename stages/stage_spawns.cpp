@@ -58,8 +58,13 @@ void DropScatteredScore(int32_t x, int32_t y, int32_t count)
 
 void DropEnemyScoreRing(int32_t x, int32_t y, int32_t count, int32_t step)
 {
+    DropEnemyScoreRingFrom(x, y, count, 0.0, step);
+}
+
+void DropEnemyScoreRingFrom(int32_t x, int32_t y, int32_t count, double start, int32_t step)
+{
     for (int32_t i = 0; i < count; ++i) {
-        const double a = SpreadOffset(i, step) * kDegToRad;
+        const double a = (start + SpreadOffset(i, step)) * kDegToRad;
         const int32_t ringY = ToInt32(y + kRingRadius * std::sin(a));
         const int32_t ringX = ToInt32(x + kRingRadius * std::cos(a));
         DropItem(ringX, ringY, ItemKindScore, "SCOREITEM");

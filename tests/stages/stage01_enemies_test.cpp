@@ -37,16 +37,6 @@ protected:
         gEnemyManager.Clear();
     }
 
-    // A fresh field on the given lap.
-    static void Reset(uint8_t lapTwo)
-    {
-        gEnemyManager.Clear();
-        gBulletManager.ClearAll();
-        gBulletManager.nextId = 0;
-        gItemManager.Clear();
-        KitTraceClear();
-        gStageState.lapTwo = lapTwo;
-    }
 };
 
 TEST_F(Stage01EnemyTest, EachPatternSetsItselfUpOnItsFirstFrame)
@@ -68,7 +58,7 @@ TEST_F(Stage01EnemyTest, EachPatternSetsItselfUpOnItsFirstFrame)
         {{"CIRCLER", 0, 0, 0, 0, 0}, 100, 16.0, 48.0, 3, 0},
     };
     for (const Case& c : cases) {
-        Reset(0);
+        ClearField(0);
         Enemy* e = SpawnAt(c.spawn);
         UpdateEnemies(1);
         const std::string name = std::string(c.spawn.pattern) + " " + std::to_string(c.spawn.p1);
@@ -105,7 +95,7 @@ TEST_F(Stage01EnemyTest, PathsAfterGivenFrames)
         {{"FORWARDER", 92, -32, 0, 0, 0}, 71, 92, -2},
     };
     for (const Case& c : cases) {
-        Reset(0);
+        ClearField(0);
         Enemy* e = SpawnAt(c.spawn);
         UpdateEnemies(c.frames);
         EXPECT_EQ(e->x, c.x) << c.spawn.pattern << " after " << c.frames;
@@ -127,7 +117,7 @@ TEST_F(Stage01EnemyTest, LifetimesWithoutAKill)
         {{"CIRCLER", 0, 0, 0, 0, 0}, 482},
     };
     for (const Case& c : cases) {
-        Reset(0);
+        ClearField(0);
         SpawnAt(c.spawn);
         UpdateEnemies(c.frames - 1);
         EXPECT_EQ(gEnemyManager.enemyCount, 1) << c.spawn.pattern;
@@ -157,7 +147,7 @@ TEST_F(Stage01EnemyTest, FireOverAWholeLife)
         {{"CIRCLER", 0, 0, 0, 0, 0}, 1, 0, 0},
     };
     for (const Case& c : cases) {
-        Reset(c.lapTwo);
+        ClearField(c.lapTwo);
         SpawnAt(c.spawn);
         UpdateEnemies(1100);
         EXPECT_EQ(gBulletManager.nextId, c.bullets) << c.spawn.pattern << " LAP " << c.lapTwo + 1;
@@ -187,7 +177,7 @@ TEST_F(Stage01EnemyTest, ShotManyVolleys)
         {1, 0, 2.0, 15.0, {{-45, 15, 1, 0.025, 0}, {45, 30, 2, 0.05, 5}, {135, 45, 1, 0.075, 3}, {225, 60, 2, 0.1, 2}}},
     };
     for (const Case& c : cases) {
-        Reset(c.lapTwo);
+        ClearField(c.lapTwo);
         const int32_t w1 = Draws(5, 360)[0];
         Enemy* e = SpawnAt({"SHOTMANY", 224, -48, c.p1, 0, 0});
         UpdateEnemies(61);
@@ -236,7 +226,7 @@ TEST_F(Stage01EnemyTest, FirstFrameDrawsFollowTheListOrder)
 TEST_F(Stage01EnemyTest, SprayHeadingIsDrawnBeforeItsSpeed)
 {
     for (const uint8_t lapTwo : {0, 1}) {
-        Reset(lapTwo);
+        ClearField(lapTwo);
         RngSeed(21);
         const int32_t heading = RngNextInt(lapTwo ? 120 : 30);
         const int32_t speed = RngNextInt(5);
@@ -318,7 +308,7 @@ TEST_F(Stage01EnemyTest, DropsWhenKilled)
         {{"CIRCLER", 0, 0, 0, 0, 0}, 0, 0, 15, 1},        {{"CIRCLER", 0, 0, 0, 0, 0}, 1, 30, 15, 1},
     };
     for (const Case& c : cases) {
-        Reset(c.lapTwo);
+        ClearField(c.lapTwo);
         Enemy* e = SpawnAt(c.spawn);
         UpdateEnemies(1);
         e->hp = 0;
@@ -340,7 +330,7 @@ TEST_F(Stage01EnemyTest, DropsWhenKilled)
 // fairy's two rings curve 90 degrees each way.
 TEST_F(Stage01EnemyTest, LapTwoKillBullets)
 {
-    Reset(1);
+    ClearField(1);
     Enemy* fairy = SpawnAt({"NOSHOT", 100, 240, 2, 48, 240});
     UpdateEnemies(1);
     fairy->hp = 0;
@@ -353,7 +343,7 @@ TEST_F(Stage01EnemyTest, LapTwoKillBullets)
     EXPECT_EQ(revenge->additive, 1);
     EXPECT_EQ(revenge->colour, 5);
 
-    Reset(1);
+    ClearField(1);
     Enemy* circler = SpawnAt({"CIRCLER", 0, 0, 0, 0, 0});
     UpdateEnemies(2);
     circler->hp = 0;

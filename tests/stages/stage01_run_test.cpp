@@ -1,5 +1,7 @@
 // A whole play of stage 1, headless: an invulnerable player holding Shot
-// from the first wave through the midboss and the boss to the stage clear.
+// from the first wave through the midboss and the boss to the stage clear,
+// every frame updated and drawn. The fights end at once here; their own
+// tests drive them.
 #include "frontend/front_end.h"
 #include "shell/game.h"
 #include "shell/input_state.h"
@@ -10,7 +12,7 @@
 
 namespace {
 
-using Stage01RunTest = StageRunTest;
+using Stage01RunTest = StageTest;
 
 TEST_F(Stage01RunTest, InvulnerablePlayerHoldingShotReachesTheClear)
 {
@@ -21,7 +23,7 @@ TEST_F(Stage01RunTest, InvulnerablePlayerHoldingShotReachesTheClear)
     for (const Case c : {Case{0, 0}, Case{1, 18}}) {
         for (const char* name : {"Score", "Flags", "System"})
             dir->WriteFile(std::string("SAVEDATA/") + name + ".svd", "");
-        const StageRunResult r = PlayStage(1, c.lapTwo, 2230);
+        const RunResult r = PlayWholeStage(c.lapTwo, 2230);
         const std::string lap = "LAP " + std::to_string(c.lapTwo + 1);
         ASSERT_EQ(gGame.sceneState, SceneState::FrontEnd) << lap;
         EXPECT_EQ(r.midbossClock, 800) << lap;
@@ -38,7 +40,7 @@ TEST_F(Stage01RunTest, InvulnerablePlayerHoldingShotReachesTheClear)
         EXPECT_EQ(gSaveFile.ReadInt(kSystemFile, 1), gGameStatus.playFrames - 1) << lap;
         EXPECT_GT(r.frames, 2320) << lap;
         // The same seed and input play the same stage again.
-        const StageRunResult again = PlayStage(1, c.lapTwo, 2230);
+        const RunResult again = PlayWholeStage(c.lapTwo, 2230);
         EXPECT_EQ(again.frames, r.frames) << lap;
         EXPECT_EQ(again.score, r.score) << lap;
     }

@@ -17,17 +17,9 @@ namespace {
 
 class Stage01ScriptTest : public StageTest {
 protected:
-    // Runs the script alone (no enemy moves) while the clock stands at its
-    // value; the number of frames it stood there.
     static int32_t RunEntry(int32_t clock)
     {
-        gStageState.stageClock = clock;
-        int32_t frames = 0;
-        while (gStageState.stageClock == clock && frames < 5000) {
-            Stage01Script(gStageState);
-            ++frames;
-        }
-        return frames;
+        return RunScriptEntry(Stage01Script, clock);
     }
 
     static std::string Patterns()

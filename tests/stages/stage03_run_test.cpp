@@ -9,14 +9,15 @@
 
 namespace {
 
-using Stage03RunTest = StageRunTest;
+using Stage03RunTest = StageTest;
 
 TEST_F(Stage03RunTest, InvulnerablePlayerHoldingShotReachesTheClear)
 {
     for (const uint8_t lapTwo : {0, 1}) {
         for (const char* name : {"Score", "Flags", "System"})
             dir->WriteFile(std::string("SAVEDATA/") + name + ".svd", "");
-        const StageRunResult r = PlayStage(3, lapTwo, 2290);
+        gStageState.stage = 3;
+        const RunResult r = PlayWholeStage(lapTwo, 2290);
         const std::string lap = "LAP " + std::to_string(lapTwo + 1);
         ASSERT_EQ(gGame.sceneState, SceneState::FrontEnd) << lap;
         EXPECT_EQ(r.midbossClock, -1) << lap;
@@ -27,7 +28,8 @@ TEST_F(Stage03RunTest, InvulnerablePlayerHoldingShotReachesTheClear)
         EXPECT_EQ(gSaveFile.ReadInt(kMusicFile, 5), 1) << lap;
         // The waves and waits hold the clock well past its count.
         EXPECT_GT(r.frames, 2380 + 1000) << lap;
-        const StageRunResult again = PlayStage(3, lapTwo, 2290);
+        gStageState.stage = 3;
+        const RunResult again = PlayWholeStage(lapTwo, 2290);
         EXPECT_EQ(again.frames, r.frames) << lap;
         EXPECT_EQ(again.score, r.score) << lap;
     }

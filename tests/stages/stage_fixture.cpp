@@ -1,36 +1,14 @@
 #include "tests/stages/stage_fixture.h"
 
+#include "play/play_scene.h"
 #include "shell/calendar_clock.h"
 #include "shell/game.h"
-
 #include "shell/numeric.h"
 #include "shell/rng.h"
 #include "shell/sound_manager.h"
 
+#include <ctime>
 #include <string>
-
-namespace {
-
-constexpr int32_t kRunFrameLimit = 20000;
-
-std::time_t FixedNow()
-{
-    return 0x5EED;
-}
-
-std::tm FixedLocal(std::time_t)
-{
-    return std::tm{};
-}
-
-// A stand-in fight: won on its first frame.
-void WinAtOnce(Boss& boss)
-{
-    boss.present = 0;
-    boss.defeated = 1;
-}
-
-}  // namespace
 
 void StageTest::SetUp()
 {
@@ -73,6 +51,83 @@ std::vector<int32_t> StageTest::Draws(int32_t seed, int32_t range, int32_t n)
     return draws;
 }
 
+void StageTest::ClearField(uint8_t lapTwo)
+{
+    gEnemyManager.Clear();
+    gBulletManager.ClearAll();
+    gBulletManager.nextId = 0;
+    gItemManager.Clear();
+    KitTraceClear();
+    gStageState.lapTwo = lapTwo;
+}
+
+int32_t StageTest::RunScriptEntry(void (*script)(StageState&), int32_t clock)
+{
+    gStageState.stageClock = clock;
+    int32_t frames = 0;
+    while (gStageState.stageClock == clock && frames < 5000) {
+        script(gStageState);
+        ++frames;
+    }
+    return frames;
+}
+
+namespace {
+
+constexpr int32_t kFrameLimit = 20000;
+
+std::time_t FixedNow()
+{
+    return 0x5EED;
+}
+
+std::tm FixedLocal(std::time_t)
+{
+    return std::tm{};
+}
+
+// A stand-in fight: won on its first frame.
+void WinAtOnce(Boss& boss)
+{
+    boss.present = 0;
+    boss.defeated = 1;
+}
+
+}  // namespace
+
+StageTest::RunResult StageTest::PlayWholeStage(uint8_t lapTwo, int32_t clearClock)
+{
+    KitTraceEnable(false);  // thousands of frames of draw calls
+    gCalendarClock = CalendarClock{FixedNow, FixedLocal};
+    gStageState.lapTwo = lapTwo;
+    gGame.sceneState = SceneState::Play;
+    PlayScene::Start();
+    BossHook& fight = gStageHooks[gStageState.stage - 1].updateBoss;
+    const BossHook ownFight = fight;
+    fight = WinAtOnce;
+    RunResult r;
+    std::string kind;
+    while (gGame.sceneState == SceneState::Play && r.frames < kFrameLimit) {
+        gPlayer.vulnerable = 0;
+        gPlayer.invincible = 1;
+        gPlayer.stateTimer = 0;
+        const int32_t clock = gStageState.stageClock;
+        const int64_t score = gGameStatus.score;
+        Hold({InputAction::Shot, InputAction::Skip});
+        Frame();
+        ++r.frames;
+        if (gBoss.kind != kind) {
+            kind = gBoss.kind;
+            (kind == "MIDDLE" ? r.midbossClock : r.bossClock) = clock;
+        }
+        if (clock == clearClock)
+            r.clearBonus = gGameStatus.score - score;
+    }
+    r.score = gGameStatus.score;
+    fight = ownFight;
+    return r;
+}
+
 double Radians(double degrees)
 {
     volatile double d = degrees;
@@ -101,38 +156,4 @@ std::vector<Item*> Items()
     for (Item& i : gItemManager.items)
         out.push_back(&i);
     return out;
-}
-
-StageRunResult StageRunTest::PlayStage(int32_t stage, uint8_t lapTwo, int32_t clearClock)
-{
-    KitTraceEnable(false);  // thousands of frames of draw calls
-    gCalendarClock = CalendarClock{FixedNow, FixedLocal};
-    gStageState.stage = stage;
-    gStageState.lapTwo = lapTwo;
-    gGame.sceneState = SceneState::Play;
-    PlayScene::Start();
-    StageHooks& hooks = gStageHooks[stage - 1];
-    const auto fight = hooks.updateBoss;
-    hooks.updateBoss = WinAtOnce;
-    StageRunResult r;
-    std::string kind;
-    while (gGame.sceneState == SceneState::Play && r.frames < kRunFrameLimit) {
-        gPlayer.vulnerable = 0;
-        gPlayer.invincible = 1;
-        gPlayer.stateTimer = 0;
-        const int32_t clock = gStageState.stageClock;
-        const int64_t score = gGameStatus.score;
-        Hold({InputAction::Shot, InputAction::Skip});
-        Frame();
-        ++r.frames;
-        if (gBoss.kind != kind) {
-            kind = gBoss.kind;
-            (kind == "MIDDLE" ? r.midbossClock : r.bossClock) = clock;
-        }
-        if (clock == clearClock)
-            r.clearBonus = gGameStatus.score - score;
-    }
-    hooks.updateBoss = fight;
-    r.score = gGameStatus.score;
-    return r;
 }

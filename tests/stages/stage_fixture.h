@@ -21,6 +21,27 @@ protected:
     // The next n draws of RngNextInt(range) from the generator seeded with
     // seed; the generator is left seeded with seed again.
     static std::vector<int32_t> Draws(int32_t seed, int32_t range, int32_t n = 1);
+
+    // An empty field on the given lap: no enemies, bullets or items, the
+    // bullet ids from 0 and the call trace cleared.
+    static void ClearField(uint8_t lapTwo);
+    // Runs a stage script alone (no enemy moves) while the clock stands at
+    // its value; the number of frames it stood there (at most 5000).
+    static int32_t RunScriptEntry(void (*script)(StageState&), int32_t clock);
+
+    // What a whole headless play of a stage came to.
+    struct RunResult {
+        int32_t frames = 0;
+        int64_t score = 0;
+        int32_t midbossClock = -1;  // the clock when each fighter started
+        int32_t bossClock = -1;
+        int64_t clearBonus = 0;     // the score's jump in the clear frame
+    };
+    // Plays gStageState.stage from its first frame with an invulnerable
+    // player holding Shot and Skip, every frame updated and drawn, until the
+    // play returns to the front end (or a frame limit). The stage's fights are
+    // won on their first frame; clearClock is the clock of its clear entry.
+    static RunResult PlayWholeStage(uint8_t lapTwo, int32_t clearClock);
 };
 
 // What a whole headless play of a stage came to.

@@ -1,0 +1,39 @@
+// Stage 2's backgrounds: the movie's first second looping behind the field,
+// and behind the spell cards a picture under a slowly turning overlay.
+#include "stages/stage02.h"
+
+#include "platform/kit.h"
+
+#include <limits>
+
+namespace {
+
+constexpr int32_t kMovieLoopMs = 950;
+constexpr const char* kSpellBackPaths[] = {"GAMEDATA/img/back/spell/back2-1.png",
+                                           "GAMEDATA/img/back/spell/back2-2.png"};
+constexpr int32_t kFieldX = 32;
+constexpr int32_t kFieldY = 16;
+constexpr int32_t kFieldCentreX = 224;
+constexpr int32_t kFieldCentreY = 240;
+constexpr double kOverlayScale = 1.25;
+constexpr double kOverlayTurn = 0.0125;  // radians per frame; it never wraps
+
+}  // namespace
+
+void Stage02DrawBackground(StageState& stage)
+{
+    DrawLoopingMovie(stage, "GameData/movie/stage02.wmv", kMovieLoopMs, 0, 0);
+}
+
+void Stage02DrawSpellBackground(Boss& boss)
+{
+    LoadSpellBackImages(boss, kSpellBackPaths, 2);
+    GfxDrawImage(kFieldX, kFieldY, boss.spellBackImages[0], 0);
+    GfxSetFilterMode(KitFilterBilinear);
+    GfxSetBlendMode(KitBlendMultiplyAlpha, 255);
+    GfxDrawImageRotated(kFieldCentreX, kFieldCentreY, kOverlayScale, boss.spellBackAngle, boss.spellBackImages[1], 1,
+                        0);
+    GfxSetBlendMode(KitBlendNone, 0);
+    GfxSetFilterMode(KitFilterNearest);
+    AdvanceUnlessPaused(boss.spellBackAngle, kOverlayTurn, std::numeric_limits<double>::infinity());
+}
