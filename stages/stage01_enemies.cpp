@@ -7,6 +7,8 @@
 #include "shell/rng.h"
 #include "shell/sound_manager.h"
 
+#include <iterator>
+
 namespace {
 
 constexpr int32_t kMainState = 3;
@@ -368,13 +370,6 @@ void DropCircler(const Enemy& e)
     DropConnect(e);
 }
 
-// A pattern's frame, and its drops when the enemy is killed.
-struct Pattern {
-    std::string_view name;
-    void (*run)(Enemy&);
-    void (*drop)(const Enemy&);
-};
-
 void DropShotMiddle(const Enemy& e)
 {
     DropEnemyScoreRing(e.x, e.y, 20, 18);
@@ -395,7 +390,7 @@ void DropForwarder(const Enemy& e)
     DropScatteredScore(e.x, e.y, 8);
 }
 
-constexpr Pattern kPatterns[] = {
+constexpr ZakoPattern kPatterns[] = {
     {"NOSHOT", RunNoShot, DropNoShot},
     {"NOSHOTMIDDLE", RunNoShotMiddle, DropNoShotMiddle},
     {"SHOTMIDDLE", RunShotMiddle, DropShotMiddle},
@@ -409,14 +404,5 @@ constexpr Pattern kPatterns[] = {
 
 void Stage01UpdateZako(Enemy& e)
 {
-    for (const Pattern& p : kPatterns) {
-        if (e.pattern != p.name)
-            continue;
-        p.run(e);
-        if (e.hp <= 0) {
-            p.drop(e);
-            e.dead = 1;
-        }
-        return;
-    }
+    RunZakoPattern(e, kPatterns, std::size(kPatterns));
 }

@@ -7,6 +7,7 @@
 
 #include "play/stage_hooks.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -134,3 +135,25 @@ void DropScatteredScore(int32_t x, int32_t y, int32_t count);
 void DropEnemyScoreRing(int32_t x, int32_t y, int32_t count, int32_t step);
 // One falling item of a kind at (x, y).
 void DropItem(int32_t x, int32_t y, int32_t kind, const char* imageKey);
+
+// ---- Small enemies and lasers --------------------------------------------
+
+// A small enemy's frame by its pattern string, and its drops when shot down.
+struct ZakoPattern {
+    std::string_view name;
+    void (*run)(Enemy&);
+    void (*drop)(const Enemy&);
+};
+// Runs the enemy's pattern of the table (an unknown one is left alone); an
+// enemy whose hit points are gone then drops its items and is dead.
+void RunZakoPattern(Enemy& enemy, const ZakoPattern* patterns, size_t count);
+
+// A laser's head moves one step along its heading.
+void MoveLaserHead(LaserNode& head);
+// The head is outside x -128..576, y -144..624 (NaN counts as outside).
+bool LaserHeadOutside(const LaserNode& head);
+
+// A point bounced back into the field 32..416 x 16..464: a side wall
+// mirrors the heading about the vertical, the top or bottom about the
+// horizontal; x is tested before y. The number of bounces made (0 to 2).
+int32_t BounceOffField(double& x, double& y, double& angle);

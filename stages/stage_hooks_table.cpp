@@ -6,6 +6,7 @@
 // background with stage 7's hook, and stages 15 and 16 draw none.
 #include "stages/stage01.h"
 #include "stages/stage01_boss.h"
+#include "stages/stage04.h"
 #include "stages/stage_common.h"
 
 namespace {
@@ -20,7 +21,8 @@ StageHooks gStageHooks[kStageCount] = {
      Stage01UpdateZako, Stage01UpdateBoss},  // 1
     kEmptyStage,  // 2
     kEmptyStage,  // 3
-    kEmptyStage,  // 4
+    {Stage04UpdateBullet, Stage04UpdateLaser, Stage04Script, Stage04DrawBackground, Stage04DrawSpellBackground,
+     Stage04UpdateZako, EmptyStageHook},  // 4
     kEmptyStage,  // 5
     kEmptyStage,  // 6
     kEmptyStage,  // 7

@@ -1,5 +1,7 @@
 #include "tests/stages/stage_fixture.h"
 
+#include "shell/calendar_clock.h"
+#include "shell/game.h"
 #include "shell/numeric.h"
 #include "shell/rng.h"
 #include "shell/sound_manager.h"
@@ -43,6 +45,57 @@ std::vector<int32_t> StageTest::Draws(int32_t seed, int32_t range, int32_t n)
         draws.push_back(RngNextInt(range));
     RngSeed(seed);
     return draws;
+}
+
+namespace {
+
+std::time_t FixedNow()
+{
+    return 0x5EED;
+}
+
+std::tm FixedLocal(std::time_t)
+{
+    return std::tm{};
+}
+
+// A stand-in fight: won on its first frame.
+void WinAtOnce(Boss& boss)
+{
+    boss.present = 0;
+    boss.defeated = 1;
+}
+
+}  // namespace
+
+StageTest::RunResult StageTest::PlayWholeStage(uint8_t lapTwo, int32_t clearClock, int32_t frameLimit)
+{
+    KitTraceEnable(false);  // thousands of frames of draw calls
+    gCalendarClock = CalendarClock{FixedNow, FixedLocal};
+    gStageState.lapTwo = lapTwo;
+    gGame.sceneState = SceneState::Play;
+    PlayScene::Start();
+    gStageHooks[gStageState.stage - 1].updateBoss = WinAtOnce;
+    RunResult r;
+    std::string kind;
+    while (gGame.sceneState == SceneState::Play && r.frames < frameLimit) {
+        gPlayer.vulnerable = 0;
+        gPlayer.invincible = 1;
+        gPlayer.stateTimer = 0;
+        const int32_t clock = gStageState.stageClock;
+        const int64_t score = gGameStatus.score;
+        Hold({InputAction::Shot, InputAction::Skip});
+        Frame();
+        ++r.frames;
+        if (gBoss.kind != kind) {
+            kind = gBoss.kind;
+            (kind == "MIDDLE" ? r.midbossClock : r.bossClock) = clock;
+        }
+        if (clock == clearClock)
+            r.clearBonus = gGameStatus.score - score;
+    }
+    r.score = gGameStatus.score;
+    return r;
 }
 
 double Radians(double degrees)

@@ -21,6 +21,19 @@ protected:
     // The next n draws of RngNextInt(range) from the generator seeded with
     // seed; the generator is left seeded with seed again.
     static std::vector<int32_t> Draws(int32_t seed, int32_t range, int32_t n = 1);
+
+    // A whole play of the current stage, headless: an invulnerable player
+    // holding Shot and Skip, every frame updated and drawn, with a stand-in
+    // fight won on its first frame, until the play scene is left (or
+    // frameLimit frames). clearClock names the clear entry's clock.
+    struct RunResult {
+        int32_t frames = 0;
+        int64_t score = 0;
+        int32_t midbossClock = -1;  // the clock when each fighter started
+        int32_t bossClock = -1;
+        int64_t clearBonus = 0;     // the score's jump in the clear frame
+    };
+    static RunResult PlayWholeStage(uint8_t lapTwo, int32_t clearClock, int32_t frameLimit = 20000);
 };
 
 // Degrees to radians as the game's arithmetic rounds the product (a
