@@ -2,7 +2,6 @@
 // spell cards a picture with a glowing band scrolling left over it.
 #include "stages/stage04.h"
 
-#include "platform/kit.h"
 #include "shell/numeric.h"
 
 namespace {
@@ -25,12 +24,8 @@ void Stage04DrawBackground(StageState& stage)
 
 void Stage04DrawSpellBackground(Boss& boss)
 {
-    LoadSpellBackImages(boss, kSpellBackPaths, 2);
-    GfxDrawImage(kFieldX, kFieldY, boss.spellBackImages[0], 0);
     const double s = boss.spellBackScroll;
-    GfxSetBlendMode(KitBlendAdd, 255);
-    GfxDrawImage(ToInt32(kFieldX - s + kBandPeriod), kFieldY, boss.spellBackImages[1], 0);
-    GfxDrawImage(ToInt32(kFieldX - s), kFieldY, boss.spellBackImages[1], 0);
-    GfxSetBlendMode(KitBlendNone, 0);
-    AdvanceUnlessPaused(boss.spellBackScroll, kBandStep, kBandPeriod);
+    DrawPictureAndBand(boss, kSpellBackPaths,
+                       {ToInt32(kFieldX - s + kBandPeriod), kFieldY, ToInt32(kFieldX - s), kFieldY}, kBandStep,
+                       kBandPeriod);
 }

@@ -18,11 +18,6 @@ constexpr double kPi = 3.1415927410125732;
 constexpr double kTwoPi = 6.2831854820251465;
 constexpr double kSidestepSpeed = 5.0;
 
-bool LapTwo()
-{
-    return gStageState.lapTwo != 0;
-}
-
 // The digit of param (read as a binary number of `digits` digits, highest
 // first) that belongs to turn number `index`; -1 for a param outside
 // 0 .. 2^digits - 1, which never turns.

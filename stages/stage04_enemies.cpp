@@ -15,11 +15,6 @@ namespace {
 constexpr int32_t kMainState = 3;
 constexpr double kStep = 3.0;
 
-bool LapTwo()
-{
-    return gStageState.lapTwo != 0;
-}
-
 void EnterMain(Enemy& e)
 {
     e.moving = 0;

@@ -157,3 +157,18 @@ bool LaserHeadOutside(const LaserNode& head);
 // mirrors the heading about the vertical, the top or bottom about the
 // horizontal; x is tested before y. The number of bounces made (0 to 2).
 int32_t BounceOffField(double& x, double& y, double& angle);
+
+// Whether the play is on LAP 2.
+inline bool LapTwo()
+{
+    return gStageState.lapTwo != 0;
+}
+
+// A spell background of a picture and a glowing band over it: the two
+// images loaded on the first draw, the picture opaque at the field's corner,
+// the band additive at the two points given (one period apart, so that it
+// closes on itself), then the scroll moved on by step, back to 0 at period.
+struct BandPoints {
+    int32_t x1, y1, x2, y2;
+};
+void DrawPictureAndBand(Boss& boss, const char* const* paths, BandPoints band, double step, double period);
