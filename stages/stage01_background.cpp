@@ -2,7 +2,6 @@
 // spell cards a picture with a glowing strip scrolling down over it.
 #include "stages/stage01.h"
 
-#include "platform/kit.h"
 #include "shell/numeric.h"
 
 namespace {
@@ -25,12 +24,8 @@ void Stage01DrawBackground(StageState& stage)
 
 void Stage01DrawSpellBackground(Boss& boss)
 {
-    LoadSpellBackImages(boss, kSpellBackPaths, 2);
-    GfxDrawImage(kFieldX, kFieldY, boss.spellBackImages[0], 0);
     const double s = boss.spellBackScroll;
-    GfxSetBlendMode(KitBlendAdd, 255);
-    GfxDrawImage(kFieldX, ToInt32(s + kFieldY - kStripPeriod), boss.spellBackImages[1], 0);
-    GfxDrawImage(kFieldX, ToInt32(s + kFieldY), boss.spellBackImages[1], 0);
-    GfxSetBlendMode(KitBlendNone, 0);
-    AdvanceUnlessPaused(boss.spellBackScroll, kStripStep, kStripPeriod);
+    DrawPictureAndBand(boss, kSpellBackPaths,
+                       {kFieldX, ToInt32(s + kFieldY - kStripPeriod), kFieldX, ToInt32(s + kFieldY)}, kStripStep,
+                       kStripPeriod);
 }

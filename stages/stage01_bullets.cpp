@@ -14,11 +14,6 @@ namespace {
 constexpr double kEighthTurn = 0.7853981852531433;
 constexpr double kGrainSpeed = 0.5;
 
-bool LapTwo()
-{
-    return gStageState.lapTwo != 0;
-}
-
 // The turn at the end of a stop, chosen by the spawn's turn rate in degrees:
 // 1 turns +45 degrees first, 2 turns -45 degrees first, each alternating
 // after; any other rate keeps the heading. The rate comes back from radians

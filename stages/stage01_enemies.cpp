@@ -13,11 +13,6 @@ namespace {
 
 constexpr int32_t kMainState = 3;
 
-bool LapTwo()
-{
-    return gStageState.lapTwo != 0;
-}
-
 bool Odd(int32_t v)
 {
     return v % 2 != 0;

@@ -16,12 +16,6 @@ constexpr double kWireWidth = 2.0;
 constexpr double kSteerFast = 0.0872664600610733;  // 5 degrees
 constexpr double kSteerSlow = 0.01745329238474369;  // 1 degree
 
-void MoveHead(LaserNode& head)
-{
-    head.x = head.x + std::cos(head.angle) * head.speed;
-    head.y = head.y + std::sin(head.angle) * head.speed;
-}
-
 // Every node's size changes by the same steps.
 void Swell(Laser& l, double sign)
 {
@@ -82,7 +76,7 @@ void RunSensor(Laser& l, LaserNode& head)
     if (head.y <= kFieldBottom) {
         l.UpdateQuads();
         l.ShiftNodes();
-        MoveHead(head);
+        MoveLaserHead(head);
     } else {
         l.work[5] = l.work[5] + 1.0;
     }
@@ -91,18 +85,13 @@ void RunSensor(Laser& l, LaserNode& head)
     ++l.age;
 }
 
-bool HeadOutside(const LaserNode& head)
-{
-    return !(-128.0 <= head.x && head.x <= 576.0) || !(-144.0 <= head.y && head.y <= 624.0);
-}
-
 // The heading is compared with the aim without wrapping, so across the
 // -pi/pi seam the laser turns the long way round.
 void RunHoming(Laser& l, LaserNode& head)
 {
     l.UpdateQuads();
     l.ShiftNodes();
-    MoveHead(head);
+    MoveLaserHead(head);
     const double aim = std::atan2(gPlayer.y - head.y, gPlayer.x - head.x);
     const double step = l.age < 75 ? kSteerFast : kSteerSlow;
     if (aim < head.angle)
@@ -114,7 +103,7 @@ void RunHoming(Laser& l, LaserNode& head)
     else
         head.speed = head.speed + 0.075;
     ++l.age;
-    if (HeadOutside(head))
+    if (LaserHeadOutside(head))
         l.dead = 1;
 }
 

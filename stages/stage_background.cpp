@@ -7,6 +7,8 @@
 namespace {
 
 constexpr int32_t kMovieLoadClock = 1;
+constexpr int32_t kFieldLeft = 32;
+constexpr int32_t kFieldTop = 16;
 
 }  // namespace
 
@@ -43,4 +45,15 @@ void AdvanceUnlessPaused(double& value, double step, double wrap)
     value = value + step;
     if (value >= wrap)
         value = 0.0;
+}
+
+void DrawPictureAndBand(Boss& boss, const char* const* paths, BandPoints band, double step, double period)
+{
+    LoadSpellBackImages(boss, paths, 2);
+    GfxDrawImage(kFieldLeft, kFieldTop, boss.spellBackImages[0], 0);
+    GfxSetBlendMode(KitBlendAdd, 255);
+    GfxDrawImage(band.x1, band.y1, boss.spellBackImages[1], 0);
+    GfxDrawImage(band.x2, band.y2, boss.spellBackImages[1], 0);
+    GfxSetBlendMode(KitBlendNone, 0);
+    AdvanceUnlessPaused(boss.spellBackScroll, step, period);
 }

@@ -1,6 +1,8 @@
 // Steps every stage shares.
 #include "stages/stage_common.h"
 
+#include <cmath>
+
 void EmptyStageHook(Bullet&) {}
 void EmptyStageHook(Laser&) {}
 void EmptyStageHook(StageState&) {}
@@ -28,4 +30,33 @@ void AdvanceStageClock(StageState& stage)
 {
     if (stage.holdClock == 0)
         ++stage.stageClock;
+}
+
+void MoveLaserHead(LaserNode& head)
+{
+    head.x = head.x + std::cos(head.angle) * head.speed;
+    head.y = head.y + std::sin(head.angle) * head.speed;
+}
+
+bool LaserHeadOutside(const LaserNode& head)
+{
+    return !(-128.0 <= head.x && head.x <= 576.0) || !(-144.0 <= head.y && head.y <= 624.0);
+}
+
+int32_t BounceOffField(double& x, double& y, double& angle)
+{
+    constexpr double kPi = 3.1415927410125732;
+    constexpr double kTwoPi = 6.2831854820251465;
+    int32_t bounces = 0;
+    if (x < 32.0 || x > 416.0) {
+        x = x < 32.0 ? 64.0 - x : 832.0 - x;
+        angle = kPi - angle;
+        ++bounces;
+    }
+    if (y < 16.0 || y > 464.0) {
+        y = y < 16.0 ? 32.0 - y : 928.0 - y;
+        angle = kTwoPi - angle;
+        ++bounces;
+    }
+    return bounces;
 }

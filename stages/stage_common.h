@@ -136,7 +136,7 @@ void DropEnemyScoreRing(int32_t x, int32_t y, int32_t count, int32_t step);
 // One falling item of a kind at (x, y).
 void DropItem(int32_t x, int32_t y, int32_t kind, const char* imageKey);
 
-// ---- Small enemies -------------------------------------------------------
+// ---- Small enemies and lasers --------------------------------------------
 
 // A small enemy's pattern: its frame, and its drops when it is shot down.
 struct ZakoPattern {
@@ -157,3 +157,28 @@ void CountThenLeaveUpwards(Enemy& enemy);
 
 // As DropEnemyScoreRing, the first item at `start` degrees.
 void DropEnemyScoreRingFrom(int32_t x, int32_t y, int32_t count, double start, int32_t step);
+
+// A laser's head moves one step along its heading.
+void MoveLaserHead(LaserNode& head);
+// The head is outside x -128..576, y -144..624 (NaN counts as outside).
+bool LaserHeadOutside(const LaserNode& head);
+
+// A point bounced back into the field 32..416 x 16..464: a side wall
+// mirrors the heading about the vertical, the top or bottom about the
+// horizontal; x is tested before y. The number of bounces made (0 to 2).
+int32_t BounceOffField(double& x, double& y, double& angle);
+
+// Whether the play is on LAP 2.
+inline bool LapTwo()
+{
+    return gStageState.lapTwo != 0;
+}
+
+// A spell background of a picture and a glowing band over it: the two
+// images loaded on the first draw, the picture opaque at the field's corner,
+// the band additive at the two points given (one period apart, so that it
+// closes on itself), then the scroll moved on by step, back to 0 at period.
+struct BandPoints {
+    int32_t x1, y1, x2, y2;
+};
+void DrawPictureAndBand(Boss& boss, const char* const* paths, BandPoints band, double step, double period);

@@ -37,9 +37,22 @@ void Stage01FightTest::ResetFight()
     gGameStatus.lives = 3;
 }
 
+namespace {
+
+constexpr int32_t kPracticeWaitClock = 61;
+
+}  // namespace
+
+void Stage01FightTest::WaitInPracticeScript()
+{
+    if (gGameStatus.practice != 0)
+        gStageState.stageClock = kPracticeWaitClock;
+}
+
 void Stage01FightTest::StartFight(bool lapTwo, const char* kind, int32_t phases, int32_t spells)
 {
     gStageState.lapTwo = lapTwo ? 1 : 0;
+    WaitInPracticeScript();
     StartBossFight(phases, spells, gImageRegistry.Get("FAYLINDOT"), kind, kFaylinName);
 }
 

@@ -17,6 +17,9 @@ protected:
     void ResetFight();
 
     // A fight as the stage script (or spell practice) starts it.
+    // In spell practice the practice script runs in place of the stage's:
+    // it is put where it waits for the fight the test starts.
+    static void WaitInPracticeScript();
     static void StartFight(bool lapTwo, const char* kind, int32_t phases, int32_t spells);
     // One play frame (update and drawing) with the player out of reach.
     static void Step();

@@ -81,6 +81,7 @@ protected:
     static void StartSisters(bool lapTwo, int32_t phases)
     {
         gStageState.lapTwo = lapTwo ? 1 : 0;
+        WaitInPracticeScript();
         StartBossFight(phases, 3, gImageRegistry.Get("TERNIADOT"), "BOSS", kSistersName);
     }
 

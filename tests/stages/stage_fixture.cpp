@@ -74,8 +74,6 @@ int32_t StageTest::RunScriptEntry(void (*script)(StageState&), int32_t clock)
 
 namespace {
 
-constexpr int32_t kFrameLimit = 20000;
-
 std::time_t FixedNow()
 {
     return 0x5EED;
@@ -95,7 +93,7 @@ void WinAtOnce(Boss& boss)
 
 }  // namespace
 
-StageTest::RunResult StageTest::PlayWholeStage(uint8_t lapTwo, int32_t clearClock)
+StageTest::RunResult StageTest::PlayWholeStage(uint8_t lapTwo, int32_t clearClock, int32_t frameLimit)
 {
     KitTraceEnable(false);  // thousands of frames of draw calls
     gCalendarClock = CalendarClock{FixedNow, FixedLocal};
@@ -107,7 +105,7 @@ StageTest::RunResult StageTest::PlayWholeStage(uint8_t lapTwo, int32_t clearCloc
     fight = WinAtOnce;
     RunResult r;
     std::string kind;
-    while (gGame.sceneState == SceneState::Play && r.frames < kFrameLimit) {
+    while (gGame.sceneState == SceneState::Play && r.frames < frameLimit) {
         gPlayer.vulnerable = 0;
         gPlayer.invincible = 1;
         gPlayer.stateTimer = 0;

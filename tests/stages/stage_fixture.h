@@ -29,7 +29,10 @@ protected:
     // its value; the number of frames it stood there (at most 5000).
     static int32_t RunScriptEntry(void (*script)(StageState&), int32_t clock);
 
-    // What a whole headless play of a stage came to.
+    // A whole play of the current stage, headless: an invulnerable player
+    // holding Shot and Skip, every frame updated and drawn, with a stand-in
+    // fight won on its first frame, until the play scene is left (or
+    // frameLimit frames). clearClock names the clear entry's clock.
     struct RunResult {
         int32_t frames = 0;
         int64_t score = 0;
@@ -37,29 +40,7 @@ protected:
         int32_t bossClock = -1;
         int64_t clearBonus = 0;     // the score's jump in the clear frame
     };
-    // Plays gStageState.stage from its first frame with an invulnerable
-    // player holding Shot and Skip, every frame updated and drawn, until the
-    // play returns to the front end (or a frame limit). The stage's fights are
-    // won on their first frame; clearClock is the clock of its clear entry.
-    static RunResult PlayWholeStage(uint8_t lapTwo, int32_t clearClock);
-};
-
-// What a whole headless play of a stage came to.
-struct StageRunResult {
-    int32_t frames = 0;
-    int64_t score = 0;
-    int32_t midbossClock = -1;  // the clock when each fighter started
-    int32_t bossClock = -1;
-    int64_t clearBonus = 0;     // the score's jump in the clear frame
-};
-
-// A whole play of one stage from its first frame: an invulnerable player
-// holding Shot and Skip, every frame updated and drawn, the fights won on
-// their first frame (their own tests drive them), until the play returns to
-// the front end. The calendar is fixed, so two plays write the same files.
-class StageRunTest : public StageTest {
-protected:
-    static StageRunResult PlayStage(int32_t stage, uint8_t lapTwo, int32_t clearClock);
+    static RunResult PlayWholeStage(uint8_t lapTwo, int32_t clearClock, int32_t frameLimit = 20000);
 };
 
 // Degrees to radians as the game's arithmetic rounds the product (a
