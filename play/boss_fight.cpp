@@ -188,3 +188,11 @@ void EndPlainPhase(void (*drop)())
     gBoss.ResetPhase();
     gBoss.PayConnectBonus();
 }
+
+bool WanderThenRestart(Boss& boss, int32_t f, int32_t from, int32_t frames)
+{
+    if (f < from)
+        return false;
+    boss.WanderNearPlayer(1.5, frames);
+    return boss.moving == 0;
+}

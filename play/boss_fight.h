@@ -117,3 +117,9 @@ void DropScoreRing(int32_t x, int32_t y);
 // A plain phase ends without a spell result but pays the connect bonus;
 // its item drop, if any, comes after the phase count goes down.
 void EndPlainPhase(void (*drop)() = nullptr);
+
+struct Boss;
+// From frame `from` of a cycle the boss wanders toward the player (1.5 a
+// frame, `frames` a move); true once it has come to rest, when the cycle
+// starts again.
+bool WanderThenRestart(Boss& boss, int32_t f, int32_t from, int32_t frames);

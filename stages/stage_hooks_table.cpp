@@ -6,6 +6,7 @@
 // background with stage 7's hook, and stages 15 and 16 draw none.
 #include "stages/stage01.h"
 #include "stages/stage01_boss.h"
+#include "stages/stage04_boss.h"
 #include "stages/stage_common.h"
 
 namespace {
@@ -20,7 +21,8 @@ StageHooks gStageHooks[kStageCount] = {
      Stage01UpdateZako, Stage01UpdateBoss},  // 1
     kEmptyStage,  // 2
     kEmptyStage,  // 3
-    kEmptyStage,  // 4
+    {EmptyStageHook, EmptyStageHook, EmptyStageHook, EmptyStageHook, EmptyStageHook, EmptyStageHook,
+     Stage04UpdateBoss},  // 4
     kEmptyStage,  // 5
     kEmptyStage,  // 6
     kEmptyStage,  // 7

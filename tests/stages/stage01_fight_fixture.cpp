@@ -78,8 +78,13 @@ int32_t Stage01FightTest::ItemsOfKind(int32_t kind)
 
 std::vector<int32_t> Stage01FightTest::AttemptCells(const char* file)
 {
+    return AttemptCells(file, kStage01Cards);
+}
+
+std::vector<int32_t> Stage01FightTest::AttemptCells(const char* file, std::span<const int32_t> cards)
+{
     std::vector<int32_t> cells;
-    for (const int32_t k : kStage01Cards)
+    for (const int32_t k : cards)
         cells.push_back(gSaveFile.ReadInt(file, 2 * k));
     return cells;
 }

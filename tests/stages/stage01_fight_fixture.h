@@ -7,6 +7,7 @@
 #include "stages/stage01_boss.h"
 #include "tests/play/object_helpers.h"
 
+#include <span>
 #include <vector>
 
 class Stage01FightTest : public PlayTest {
@@ -29,6 +30,8 @@ protected:
     static int32_t ItemsOfKind(int32_t kind);
     // The attempt cells 2k of the Spells file in use, for the stage's cards.
     static std::vector<int32_t> AttemptCells(const char* file);
+    // The attempt cells 2k of the given cards.
+    static std::vector<int32_t> AttemptCells(const char* file, std::span<const int32_t> cards);
 };
 
 // The stage's cards by k, in the order AttemptCells reads them.
