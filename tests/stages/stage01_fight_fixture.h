@@ -8,6 +8,7 @@
 #include "tests/play/object_helpers.h"
 
 #include <span>
+#include <string>
 #include <vector>
 
 class Stage01FightTest : public PlayTest {
@@ -25,6 +26,12 @@ protected:
     // Frames until the boss's phase count changes or the fight ends; the
     // number of frames run (at most limit).
     static int32_t RunUntilPhaseEnds(int32_t limit);
+
+    // Spell practice's OVERDRIVE mode started at phase 99 of the LAP 2 boss
+    // with its cut-in picture in place (written to picturePath), one frame
+    // run; checks the declaration: hit points, 99 seconds, the largest
+    // bonus, the whole-width gauge and the picture in the cut-in.
+    void StartOverdrive(int32_t sprite, const char* name, const std::string& picturePath, int32_t hp);
 
     // The items of a kind on the field.
     static int32_t ItemsOfKind(int32_t kind);

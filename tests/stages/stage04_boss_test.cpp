@@ -185,20 +185,7 @@ TEST_F(Stage04BossTest, TimeOutsEndOnTheLastFrameAndCardsFail)
 // the fight without a drop and puts the inverted focus right.
 TEST_F(Stage04BossTest, OverdriveStartedDirectlyEndsTheFight)
 {
-    const std::string picture = "GameData/img/enemy/boss/char/solka04.png";
-    ASSERT_TRUE(WriteTestPng(dir->Path() + "/" + picture, 8, 8));
-    gGameStatus.practice = 1;
-    gStageState.overdrive = 1;
-    gPlayer.focusInverted = 1;
-    Start(true, kOverdrivePhase);
-    Step();
-    EXPECT_EQ(gBoss.maxHp, 1000);
-    EXPECT_EQ(gBoss.time, 99);
-    EXPECT_EQ(gBoss.GetBonus(), 9999999999);
-    EXPECT_EQ(gBoss.gaugeLength2, 317.0);
-    ASSERT_GT(gBoss.extraImages[0], 0);
-    ASSERT_EQ(EffectsOfKind("CUTIN").size(), 1u);
-    EXPECT_EQ(EffectsOfKind("CUTIN")[0]->image, gBoss.extraImages[0]);
+    StartOverdrive(gImageRegistry.Get("SOLKADOT"), kSolkaName, "GameData/img/enemy/boss/char/solka04.png", 1000);
     EXPECT_EQ(Attempts(kSpellsPracticeFile).back(), 1);
     EXPECT_EQ(Attempts(kSpellsFile).back(), 0);
 
