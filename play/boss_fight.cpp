@@ -218,3 +218,11 @@ void DeclarePairOverdrive(int32_t stage, int32_t hp, const char* picturePath, co
     const int32_t k = OverdriveCardIndex(stage);
     DeclareSpellWithCutIn(SpellCardAt(k)->name, k, "CUTINDB", gBoss.extraImages[1], gBoss.extraImages[0]);
 }
+
+bool WanderThenRestart(Boss& boss, int32_t f, int32_t from, int32_t frames)
+{
+    if (f < from)
+        return false;
+    boss.WanderNearPlayer(1.5, frames);
+    return boss.moving == 0;
+}

@@ -133,3 +133,8 @@ void DeclarePairCard(const CardPhase& card, int32_t portrait, int32_t secondPort
 // picture loaded into extraImages[0] first, the first into extraImages[1],
 // and both in the pair cut-in.
 void DeclarePairOverdrive(int32_t stage, int32_t hp, const char* picturePath, const char* secondPicturePath);
+struct Boss;
+// From frame `from` of a cycle the boss wanders toward the player (1.5 a
+// frame, `frames` a move); true once it has come to rest, when the cycle
+// starts again.
+bool WanderThenRestart(Boss& boss, int32_t f, int32_t from, int32_t frames);

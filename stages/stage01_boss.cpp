@@ -116,14 +116,6 @@ void Stage01UpdateBoss(Boss& boss)
     }
 }
 
-bool WanderThenRestart(Boss& boss, int32_t f, int32_t from, int32_t frames)
-{
-    if (f < from)
-        return false;
-    boss.WanderNearPlayer(1.5, frames);
-    return boss.moving == 0;
-}
-
 double ShotSlant(const Boss& boss)
 {
     return boss.vars[2] == 0.0 ? -135.0 : 135.0;

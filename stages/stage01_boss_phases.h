@@ -78,10 +78,6 @@ inline constexpr double kLargeHitRadius = 3.5;
 inline constexpr double kLargeGrazeRadius = 5.25;
 inline constexpr int32_t kSpinSpeed = 150;
 
-// From frame `from` of a cycle the boss wanders toward the player (1.5 a
-// frame, `frames` a move); true once it has come to rest, when the cycle
-// starts again.
-bool WanderThenRestart(Boss& boss, int32_t f, int32_t from, int32_t frames);
 
 // The player's place noted in vars[slot] and vars[slot + 1] (vars[slot - 1]
 // cleared) with a flash there; then the noted point made the mark in

@@ -10,6 +10,7 @@
 #include "stages/stage03.h"
 #include "stages/stage03_boss.h"
 #include "stages/stage04.h"
+#include "stages/stage04_boss.h"
 #include "stages/stage_common.h"
 
 namespace {
@@ -27,7 +28,7 @@ StageHooks gStageHooks[kStageCount] = {
     {Stage03UpdateBullet, Stage03UpdateLaser, Stage03Script, Stage03DrawBackground, Stage03DrawSpellBackground,
      Stage03UpdateZako, Stage03UpdateBoss},  // 3
     {Stage04UpdateBullet, Stage04UpdateLaser, Stage04Script, Stage04DrawBackground, Stage04DrawSpellBackground,
-     Stage04UpdateZako, EmptyStageHook},  // 4
+     Stage04UpdateZako, Stage04UpdateBoss},  // 4
     kEmptyStage,  // 5
     kEmptyStage,  // 6
     kEmptyStage,  // 7

@@ -2,13 +2,19 @@
 // real backend from the stand-in data: stage 1's LAP 1 spell card and
 // OVERDRIVE card, and stage 3's pair card (PNGs under the build tree's
 // screenshots folder).
+// Screenshots of the fights, played frame by frame and drawn by the real
+// backend from the stand-in data: stage 1's LAP 1 lights card and its
+// OVERDRIVE card, and stage 4's LAP 1 moon card (PNGs under the build
+// tree's screenshots folder).
 #include "play/play_scene.h"
+#include "play/spell_cards.h"
 #include "play/stage_hooks.h"
 #include "shell/game.h"
 #include "shell/registries.h"
 #include "stages/stage01_boss.h"
 #include "stages/stage03_boss.h"
 #include "stages/stage_common.h"
+#include "stages/stage04_boss.h"
 #include "shell/rng.h"
 #include "tests/gl/data_screen_fixture.h"
 #include "tests/stages/stage01_test_hooks.h"
@@ -134,6 +140,22 @@ TEST_F(FightScreenTest, StageThreePairCard)
     EXPECT_STREQ(gBoss.displayName, kSistersName);
     EXPECT_GT(Count({32, 16, 416, 120}, White), 40);  // the name over the field
     EXPECT_GT(Lit({32, 16, 416, 464}), 20000);         // the two portraits of the cut-in
+}
+
+// Stage 4's moon card once the moon has risen: the card's name at the top,
+// the moon at the boss and the rings of rabbits around it, with the stage's
+// own row of hooks.
+TEST_F(FightScreenTest, StageFourMoonCard)
+{
+    gStageState.stage = 4;
+    gBoss.Start(4, 3, gImageRegistry.Get("SOLKADOT"), "BOSS", kSolkaName);
+    gBoss.present = 1;
+    Play(181 + 180);
+    Shoot("stage04_lap1_moon_card");
+    EXPECT_STREQ(gBoss.spellName, SpellCardAt(kStage04MoonCard)->name);
+    EXPECT_GT(Count({32, 16, 416, 120}, White), 40);  // the name over the field
+    EXPECT_EQ(gBulletManager.bulletCount, 1 + 2 + 4 + 5 + 6 + 7 + 8 + 9 + 10);
+    EXPECT_GT(CountOnField(White), 500);  // the white rabbits of the rings
 }
 
 }  // namespace

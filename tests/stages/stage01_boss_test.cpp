@@ -3,6 +3,7 @@
 // their drops, the OVERDRIVE card started directly, and the swarm tries.
 #include "play/boss_fight.h"
 #include "shell/numeric.h"
+#include "shell/registries.h"
 #include "shell/rng.h"
 #include "stages/stage01_boss_phases.h"
 #include "tests/stages/stage01_fight_fixture.h"
@@ -187,20 +188,7 @@ TEST_F(Stage01BossTest, MidbossDropDrawsEachItemsYBeforeItsX)
 // drop and puts the inverted focus right.
 TEST_F(Stage01BossTest, OverdriveStartedDirectlyEndsTheFight)
 {
-    const std::string picture = "GameData/img/enemy/boss/char/faylin02.png";
-    ASSERT_TRUE(WriteTestPng(dir->Path() + "/" + picture, 8, 8));
-    gGameStatus.practice = 1;
-    gStageState.overdrive = 1;
-    gPlayer.focusInverted = 1;
-    StartFight(true, "BOSS", 99, 1);
-    Step();
-    EXPECT_EQ(gBoss.maxHp, 750);
-    EXPECT_EQ(gBoss.time, 99);
-    EXPECT_EQ(gBoss.GetBonus(), 9999999999);
-    EXPECT_EQ(gBoss.gaugeLength2, 317.0);
-    ASSERT_GT(gBoss.extraImages[0], 0);
-    ASSERT_EQ(EffectsOfKind("CUTIN").size(), 1u);
-    EXPECT_EQ(EffectsOfKind("CUTIN")[0]->image, gBoss.extraImages[0]);
+    StartOverdrive(gImageRegistry.Get("FAYLINDOT"), kFaylinName, "GameData/img/enemy/boss/char/faylin02.png", 750);
     EXPECT_EQ(AttemptCells(kSpellsPracticeFile).back(), 1);
     EXPECT_EQ(AttemptCells(kSpellsFile).back(), 0);
 

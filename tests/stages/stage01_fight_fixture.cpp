@@ -1,6 +1,7 @@
 #include "tests/stages/stage01_fight_fixture.h"
 
 #include "play/boss_fight.h"
+#include "play/spell_cards.h"
 #include "shell/registries.h"
 #include "shell/sound_manager.h"
 #include "tests/stages/stage01_test_hooks.h"
@@ -81,6 +82,25 @@ int32_t Stage01FightTest::RunUntilPhaseEnds(int32_t limit)
     return frames;
 }
 
+void Stage01FightTest::StartOverdrive(int32_t sprite, const char* name, const std::string& picturePath, int32_t hp)
+{
+    ASSERT_TRUE(WriteTestPng(dir->Path() + "/" + picturePath, 8, 8));
+    gGameStatus.practice = 1;
+    gStageState.overdrive = 1;
+    gPlayer.focusInverted = 1;
+    gStageState.lapTwo = 1;
+    WaitInPracticeScript();
+    StartBossFight(kOverdrivePhase, 1, sprite, "BOSS", name);
+    Step();
+    EXPECT_EQ(gBoss.maxHp, hp);
+    EXPECT_EQ(gBoss.time, 99);
+    EXPECT_EQ(gBoss.GetBonus(), 9999999999);
+    EXPECT_EQ(gBoss.gaugeLength2, 317.0);
+    ASSERT_GT(gBoss.extraImages[0], 0);
+    ASSERT_EQ(EffectsOfKind("CUTIN").size(), 1u);
+    EXPECT_EQ(EffectsOfKind("CUTIN")[0]->image, gBoss.extraImages[0]);
+}
+
 int32_t Stage01FightTest::ItemsOfKind(int32_t kind)
 {
     int32_t n = 0;
@@ -91,8 +111,13 @@ int32_t Stage01FightTest::ItemsOfKind(int32_t kind)
 
 std::vector<int32_t> Stage01FightTest::AttemptCells(const char* file)
 {
+    return AttemptCells(file, kStage01Cards);
+}
+
+std::vector<int32_t> Stage01FightTest::AttemptCells(const char* file, std::span<const int32_t> cards)
+{
     std::vector<int32_t> cells;
-    for (const int32_t k : kStage01Cards)
+    for (const int32_t k : cards)
         cells.push_back(gSaveFile.ReadInt(file, 2 * k));
     return cells;
 }

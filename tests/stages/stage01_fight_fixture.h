@@ -7,6 +7,8 @@
 #include "stages/stage01_boss.h"
 #include "tests/play/object_helpers.h"
 
+#include <span>
+#include <string>
 #include <vector>
 
 class Stage01FightTest : public PlayTest {
@@ -28,10 +30,18 @@ protected:
     // number of frames run (at most limit).
     static int32_t RunUntilPhaseEnds(int32_t limit);
 
+    // Spell practice's OVERDRIVE mode started at phase 99 of the LAP 2 boss
+    // with its cut-in picture in place (written to picturePath), one frame
+    // run; checks the declaration: hit points, 99 seconds, the largest
+    // bonus, the whole-width gauge and the picture in the cut-in.
+    void StartOverdrive(int32_t sprite, const char* name, const std::string& picturePath, int32_t hp);
+
     // The items of a kind on the field.
     static int32_t ItemsOfKind(int32_t kind);
     // The attempt cells 2k of the Spells file in use, for the stage's cards.
     static std::vector<int32_t> AttemptCells(const char* file);
+    // The attempt cells 2k of the given cards.
+    static std::vector<int32_t> AttemptCells(const char* file, std::span<const int32_t> cards);
 };
 
 // The stage's cards by k, in the order AttemptCells reads them.
