@@ -6,6 +6,7 @@
 // background with stage 7's hook, and stages 15 and 16 draw none.
 #include "stages/stage01.h"
 #include "stages/stage01_boss.h"
+#include "stages/stage02_boss.h"
 #include "stages/stage_common.h"
 
 namespace {
@@ -18,7 +19,8 @@ constexpr StageHooks kEmptyStage = {EmptyStageHook, EmptyStageHook, EmptyStageHo
 StageHooks gStageHooks[kStageCount] = {
     {Stage01UpdateBullet, Stage01UpdateLaser, Stage01Script, Stage01DrawBackground, Stage01DrawSpellBackground,
      Stage01UpdateZako, Stage01UpdateBoss},  // 1
-    kEmptyStage,  // 2
+    {EmptyStageHook, EmptyStageHook, EmptyStageHook, EmptyStageHook, EmptyStageHook, EmptyStageHook,
+     Stage02UpdateBoss},  // 2
     kEmptyStage,  // 3
     kEmptyStage,  // 4
     kEmptyStage,  // 5

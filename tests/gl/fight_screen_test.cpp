@@ -1,14 +1,17 @@
 // Screenshots of stage 1's fights, played frame by frame and drawn by the
 // real backend from the stand-in data: a LAP 1 spell card and the OVERDRIVE
-// card (PNGs under the build tree's screenshots folder).
+// card, and a card of stage 2 (PNGs under the build tree's screenshots
+// folder).
 #include "play/play_scene.h"
 #include "play/stage_hooks.h"
 #include "shell/game.h"
 #include "shell/registries.h"
 #include "stages/stage01_boss.h"
+#include "stages/stage02_boss.h"
 #include "shell/rng.h"
 #include "tests/gl/data_screen_fixture.h"
 #include "tests/stages/stage01_test_hooks.h"
+#include "tests/stages/stage02_test_hooks.h"
 
 #include <algorithm>
 
@@ -110,6 +113,22 @@ TEST_F(FightScreenTest, OverdriveCard)
     EXPECT_GT(CountOnField(Purple), 200);  // the purple turrets and pink spiral
     for (const Box& turret : {Box{32, 16, 64, 48}, Box{384, 16, 416, 48}, Box{208, 432, 240, 464}})
         EXPECT_GT(Lit(turret), 100) << turret.x1 << "," << turret.y1;
+}
+
+// Stage 2's LAP 1 water-storage card: pairs of rings turning out of the
+// boss, water pouring in at the top corners, the card's name at the top.
+TEST_F(FightScreenTest, StageTwoWaterCard)
+{
+    InstallStage02FightHooks();
+    gStageState.stage = 2;
+    gBoss.Start(3, 2, gImageRegistry.Get("QESTADOT"), "BOSS", " ");
+    gBoss.present = 1;
+    Play(181 + 400);
+    Shoot("stage02_lap1_water_card");
+    EXPECT_STREQ(gBoss.spellName, "水符「溜まりゆく潮」");
+    EXPECT_GT(Count({32, 16, 416, 120}, White), 40);  // the name over the field
+    EXPECT_GT(gBulletManager.bulletCount, 60);
+    EXPECT_GT(CountOnField(Purple), 200);  // the purple rings
 }
 
 }  // namespace

@@ -12,19 +12,7 @@
 
 namespace {
 
-constexpr int32_t kPlain = -1;
-
-struct PhaseSeen {
-    int32_t phase;
-    int32_t card;    // k, from the attempt cell the declaration raised
-    int32_t frames;  // from the phase's first frame to its last
-    bool operator==(const PhaseSeen&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const PhaseSeen& p)
-{
-    return out << "{" << p.phase << ", " << p.card << ", " << p.frames << "}";
-}
+constexpr int32_t kPlain = kPlainPhase;
 
 struct FightCase {
     const char* name;
@@ -49,31 +37,9 @@ const FightCase kFights[] = {
 
 class Stage01BossTest : public Stage01FightTest {
 protected:
-    // Runs the fight to its end, taking the boss's hit points as soon as an
-    // attack has begun (and all through the exit, which must not end by
-    // them). The card of a phase is the one whose attempt cell rose.
     static std::vector<PhaseSeen> FightThrough(const char* file)
     {
-        std::vector<PhaseSeen> seen;
-        std::vector<int32_t> cells = AttemptCells(file);
-        for (int32_t frame = 0; frame < 5000 && gBoss.present != 0; ++frame) {
-            const int32_t phase = gBoss.phasesLeft;
-            const bool starting = gBoss.phaseStarted == 0;
-            if (gBoss.phaseStep == 3 || gBoss.hidden != 0)
-                gBoss.hp = 0;
-            Step();
-            if (starting) {
-                const std::vector<int32_t> now = AttemptCells(file);
-                int32_t card = kPlain;
-                for (size_t i = 0; i < now.size(); ++i)
-                    if (now[i] != cells[i])
-                        card = kStage01Cards[i];
-                cells = now;
-                seen.push_back({phase, card, 0});
-            }
-            ++seen.back().frames;
-        }
-        return seen;
+        return Stage01FightTest::FightThrough(file, kStage01Cards);
     }
 };
 

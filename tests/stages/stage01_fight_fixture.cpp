@@ -37,10 +37,11 @@ void Stage01FightTest::ResetFight()
     gGameStatus.lives = 3;
 }
 
-void Stage01FightTest::StartFight(bool lapTwo, const char* kind, int32_t phases, int32_t spells)
+void Stage01FightTest::StartFight(bool lapTwo, const char* kind, int32_t phases, int32_t spells,
+                                  const char* spriteKey, const char* displayName)
 {
     gStageState.lapTwo = lapTwo ? 1 : 0;
-    StartBossFight(phases, spells, gImageRegistry.Get("FAYLINDOT"), kind, kFaylinName);
+    StartBossFight(phases, spells, gImageRegistry.Get(spriteKey), kind, displayName);
 }
 
 void Stage01FightTest::Step()
@@ -78,8 +79,39 @@ int32_t Stage01FightTest::ItemsOfKind(int32_t kind)
 
 std::vector<int32_t> Stage01FightTest::AttemptCells(const char* file)
 {
+    return AttemptCells(file, kStage01Cards);
+}
+
+std::vector<int32_t> Stage01FightTest::AttemptCells(const char* file, std::span<const int32_t> cards)
+{
     std::vector<int32_t> cells;
-    for (const int32_t k : kStage01Cards)
+    for (const int32_t k : cards)
         cells.push_back(gSaveFile.ReadInt(file, 2 * k));
     return cells;
+}
+
+std::vector<PhaseSeen> Stage01FightTest::FightThrough(const char* file, std::span<const int32_t> cards)
+{
+    std::vector<PhaseSeen> seen;
+    std::vector<int32_t> cells = AttemptCells(file, cards);
+    for (int32_t frame = 0; frame < 5000 && gBoss.present != 0; ++frame) {
+        const int32_t phase = gBoss.phasesLeft;
+        if (gBoss.phaseStep == 3 || gBoss.hidden != 0)
+            gBoss.hp = 0;
+        Step();
+        if (seen.empty() || seen.back().phase != phase)
+            seen.push_back({phase, kPlainPhase, 0});
+        const std::vector<int32_t> now = AttemptCells(file, cards);
+        for (size_t i = 0; i < now.size(); ++i)
+            if (now[i] != cells[i])
+                seen.back().card = cards[i];
+        cells = now;
+        ++seen.back().frames;
+    }
+    return seen;
+}
+
+std::ostream& operator<<(std::ostream& out, const PhaseSeen& p)
+{
+    return out << "{" << p.phase << ", " << p.card << ", " << p.frames << "}";
 }

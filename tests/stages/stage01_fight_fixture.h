@@ -7,7 +7,21 @@
 #include "stages/stage01_boss.h"
 #include "tests/play/object_helpers.h"
 
+#include <ostream>
+#include <span>
 #include <vector>
+
+// A card-less phase in PhaseSeen.
+inline constexpr int32_t kPlainPhase = -1;
+
+// A phase of a fight as it was run.
+struct PhaseSeen {
+    int32_t phase;
+    int32_t card;    // k, from the attempt cell the declaration raised, else kPlainPhase
+    int32_t frames;  // from the phase's first frame to its last
+    bool operator==(const PhaseSeen&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const PhaseSeen& p);
 
 class Stage01FightTest : public PlayTest {
 protected:
@@ -17,7 +31,8 @@ protected:
     void ResetFight();
 
     // A fight as the stage script (or spell practice) starts it.
-    static void StartFight(bool lapTwo, const char* kind, int32_t phases, int32_t spells);
+    static void StartFight(bool lapTwo, const char* kind, int32_t phases, int32_t spells,
+                           const char* spriteKey = "FAYLINDOT", const char* displayName = kFaylinName);
     // One play frame (update and drawing) with the player out of reach.
     static void Step();
     static void Steps(int32_t n);
@@ -29,6 +44,14 @@ protected:
     static int32_t ItemsOfKind(int32_t kind);
     // The attempt cells 2k of the Spells file in use, for the stage's cards.
     static std::vector<int32_t> AttemptCells(const char* file);
+    // The same for the given cards.
+    static std::vector<int32_t> AttemptCells(const char* file, std::span<const int32_t> cards);
+
+    // Runs the fight to its end, taking the boss's hit points as soon as an
+    // attack has begun (and all through an exit, which must not end by
+    // them). The card of a phase is the one of `cards` whose attempt cell
+    // rose while it ran.
+    static std::vector<PhaseSeen> FightThrough(const char* file, std::span<const int32_t> cards);
 };
 
 // The stage's cards by k, in the order AttemptCells reads them.
