@@ -14,15 +14,6 @@ namespace {
 
 constexpr int32_t kPlain = kPlainPhase;
 
-struct FightCase {
-    const char* name;
-    bool lapTwo;
-    const char* kind;
-    int32_t phases;
-    int32_t spells;
-    std::vector<PhaseSeen> expected;
-};
-
 // An attack phase's intro lasts 90 frames and a card's 181, so a boss
 // without hit points falls in the next frame; the exit always takes 180.
 const FightCase kFights[] = {
@@ -35,41 +26,16 @@ const FightCase kFights[] = {
      {{4, kPlain, 91}, {3, kStage01LightsCardLapTwo, 182}, {2, kPlain, 91}, {1, kStage01SwarmCardLapTwo, 182}}},
 };
 
-class Stage01BossTest : public Stage01FightTest {
-protected:
-    static std::vector<PhaseSeen> FightThrough(const char* file)
-    {
-        return Stage01FightTest::FightThrough(file, kStage01Cards);
-    }
-};
+class Stage01BossTest : public Stage01FightTest {};
 
 TEST_F(Stage01BossTest, EachFighterGoesThroughItsPhasesCountingEachCardOnce)
 {
-    for (const FightCase& c : kFights) {
-        ResetFight();
-        StartFight(c.lapTwo, c.kind, c.phases, c.spells);
-        EXPECT_EQ(FightThrough(kSpellsFile), c.expected) << c.name;
-        EXPECT_EQ(gBoss.defeated, 1) << c.name;
-        for (const PhaseSeen& p : c.expected) {
-            if (p.card != kPlain) {
-                EXPECT_EQ(gSaveFile.ReadInt(kSpellsFile, 2 * p.card), 1) << c.name << " k " << p.card;
-            }
-        }
-    }
+    ExpectFights(kFights, kStage01Cards, false, "FAYLINDOT", kFaylinName);
 }
 
 TEST_F(Stage01BossTest, PlaybackCountsNoAttempts)
 {
-    for (const FightCase& c : kFights) {
-        ResetFight();
-        gGameStatus.replaying = 1;
-        StartFight(c.lapTwo, c.kind, c.phases, c.spells);
-        const std::vector<PhaseSeen> seen = FightThrough(kSpellsFile);
-        ASSERT_EQ(seen.size(), c.expected.size()) << c.name;
-        for (const PhaseSeen& p : seen)
-            EXPECT_EQ(p.card, kPlain) << c.name;
-    }
-    EXPECT_EQ(AttemptCells(kSpellsFile), std::vector<int32_t>(std::size(kStage01Cards), 0));
+    ExpectFights(kFights, kStage01Cards, true, "FAYLINDOT", kFaylinName);
 }
 
 TEST_F(Stage01BossTest, FirstBossPhaseOnlyHoldsTheBossWhileTheDialogueRuns)

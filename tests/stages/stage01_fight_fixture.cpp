@@ -111,6 +111,31 @@ std::vector<PhaseSeen> Stage01FightTest::FightThrough(const char* file, std::spa
     return seen;
 }
 
+void Stage01FightTest::ExpectFights(std::span<const FightCase> fights, std::span<const int32_t> cards,
+                                    bool playback, const char* spriteKey, const char* displayName)
+{
+    for (const FightCase& c : fights) {
+        ResetFight();
+        gGameStatus.replaying = playback ? 1 : 0;
+        StartFight(c.lapTwo, c.kind, c.phases, c.spells, spriteKey, displayName);
+        const std::vector<PhaseSeen> seen = FightThrough(kSpellsFile, cards);
+        EXPECT_EQ(gBoss.defeated, 1) << c.name;
+        if (playback) {
+            ASSERT_EQ(seen.size(), c.expected.size()) << c.name;
+            for (const PhaseSeen& p : seen)
+                EXPECT_EQ(p.card, kPlainPhase) << c.name;
+            EXPECT_EQ(AttemptCells(kSpellsFile, cards), std::vector<int32_t>(cards.size(), 0)) << c.name;
+            continue;
+        }
+        EXPECT_EQ(seen, c.expected) << c.name;
+        for (const PhaseSeen& p : c.expected) {
+            if (p.card != kPlainPhase) {
+                EXPECT_EQ(gSaveFile.ReadInt(kSpellsFile, 2 * p.card), 1) << c.name << " k " << p.card;
+            }
+        }
+    }
+}
+
 std::ostream& operator<<(std::ostream& out, const PhaseSeen& p)
 {
     return out << "{" << p.phase << ", " << p.card << ", " << p.frames << "}";

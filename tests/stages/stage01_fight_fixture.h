@@ -23,12 +23,22 @@ struct PhaseSeen {
 };
 std::ostream& operator<<(std::ostream& out, const PhaseSeen& p);
 
+// A fight started directly, and the phases it must go through.
+struct FightCase {
+    const char* name;
+    bool lapTwo;
+    const char* kind;
+    int32_t phases;
+    int32_t spells;
+    std::vector<PhaseSeen> expected;
+};
+
 class Stage01FightTest : public PlayTest {
 protected:
     void SetUp() override;
     // Every play object and the save files as at the test's start, for the
     // next case of a table.
-    void ResetFight();
+    virtual void ResetFight();
 
     // A fight as the stage script (or spell practice) starts it.
     static void StartFight(bool lapTwo, const char* kind, int32_t phases, int32_t spells,
@@ -52,6 +62,12 @@ protected:
     // them). The card of a phase is the one of `cards` whose attempt cell
     // rose while it ran.
     static std::vector<PhaseSeen> FightThrough(const char* file, std::span<const int32_t> cards);
+
+    // Each fight from the start of the test, run through: its phases in
+    // order, each card declared and counted once in the Spells file; in
+    // playback the same phases with no attempt counted.
+    void ExpectFights(std::span<const FightCase> fights, std::span<const int32_t> cards, bool playback,
+                      const char* spriteKey, const char* displayName);
 };
 
 // The stage's cards by k, in the order AttemptCells reads them.

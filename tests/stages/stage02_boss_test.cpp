@@ -19,15 +19,6 @@ constexpr int32_t kPlain = kPlainPhase;
 constexpr int32_t kStage02Cards[] = {kStage02WaterCard,         kStage02WhirlpoolCard, kStage02WaterCardLapTwo,
                                      kStage02WhirlpoolCardLapTwo, kStage02AnchorCard,  kStage02OverdriveCard};
 
-struct FightCase {
-    const char* name;
-    bool lapTwo;
-    const char* kind;
-    int32_t phases;
-    int32_t spells;
-    std::vector<PhaseSeen> expected;
-};
-
 // The midboss's intro lasts 60 frames and its exit 120; an attack phase's
 // intro 90 and a card's 181, so a boss without hit points falls in the next
 // frame. LAP 2's last card holds for 181 frames and declares in the last of
@@ -47,35 +38,19 @@ const FightCase kFights[] = {
 
 class Stage02BossTest : public Stage01FightTest {
 protected:
-    void SetUp() override
+    void ResetFight() override
     {
-        Stage01FightTest::SetUp();
-        UseStageTwo();
-    }
-
-    static void UseStageTwo()
-    {
+        Stage01FightTest::ResetFight();
         gStageState.stage = 2;
         InstallStage02FightHooks();
     }
 
-    void Reset()
-    {
-        ResetFight();
-        UseStageTwo();
-    }
+    void Reset() { ResetFight(); }
 
     static void StartQesta(bool lapTwo, const char* kind, int32_t phases, int32_t spells)
     {
         StartFight(lapTwo, kind, phases, spells, "QESTADOT", " ");
     }
-
-    static std::vector<PhaseSeen> FightThrough(const char* file)
-    {
-        return Stage01FightTest::FightThrough(file, kStage02Cards);
-    }
-
-    static std::vector<int32_t> Attempts(const char* file) { return AttemptCells(file, kStage02Cards); }
 
     // Frames until the attack step is about to run frame f.
     static void RunToAttackFrame(int32_t f)
@@ -96,31 +71,12 @@ protected:
 
 TEST_F(Stage02BossTest, EachFighterGoesThroughItsPhasesCountingEachCardOnce)
 {
-    for (const FightCase& c : kFights) {
-        Reset();
-        StartQesta(c.lapTwo, c.kind, c.phases, c.spells);
-        EXPECT_EQ(FightThrough(kSpellsFile), c.expected) << c.name;
-        EXPECT_EQ(gBoss.defeated, 1) << c.name;
-        for (const PhaseSeen& p : c.expected) {
-            if (p.card != kPlain) {
-                EXPECT_EQ(gSaveFile.ReadInt(kSpellsFile, 2 * p.card), 1) << c.name << " k " << p.card;
-            }
-        }
-    }
+    ExpectFights(kFights, kStage02Cards, false, "QESTADOT", " ");
 }
 
 TEST_F(Stage02BossTest, PlaybackCountsNoAttempts)
 {
-    for (const FightCase& c : kFights) {
-        Reset();
-        gGameStatus.replaying = 1;
-        StartQesta(c.lapTwo, c.kind, c.phases, c.spells);
-        const std::vector<PhaseSeen> seen = FightThrough(kSpellsFile);
-        ASSERT_EQ(seen.size(), c.expected.size()) << c.name;
-        for (const PhaseSeen& p : seen)
-            EXPECT_EQ(p.card, kPlain) << c.name;
-    }
-    EXPECT_EQ(Attempts(kSpellsFile), std::vector<int32_t>(std::size(kStage02Cards), 0));
+    ExpectFights(kFights, kStage02Cards, true, "QESTADOT", " ");
 }
 
 struct TimeOutCase {
@@ -158,8 +114,9 @@ TEST_F(Stage02BossTest, TimeOutsEndOnTheLastFrameAndCardsFail)
         EXPECT_EQ(ItemsOfKind(ItemKindScore), c.scoreItems) << c.name;
         EXPECT_EQ(ItemsOfKind(ItemKindBomb), c.bombItems) << c.name;
         EXPECT_EQ(gBoss.defeated, c.endsFight ? 1 : 0) << c.name;
-        if (c.card != kPlain)
+        if (c.card != kPlain) {
             EXPECT_EQ(gSaveFile.ReadInt(kSpellsFile, 2 * c.card + 1), 0) << c.name;
+        }
     }
 }
 
