@@ -12,6 +12,7 @@
 #include "play/talk.h"
 #include "shell/numeric.h"
 #include "shell/registries.h"
+#include "shell/rng.h"
 #include "shell/save_file.h"
 #include "shell/sound_manager.h"
 
@@ -29,6 +30,8 @@ constexpr int32_t kOverdriveIndexBase = 145;
 constexpr int32_t kScoreRingItems = 16;
 constexpr double kScoreRingStep = 22.5;
 constexpr double kScoreRingRadius = 50.0;
+
+constexpr int32_t kMidbossDropItems = 20;
 
 int32_t gLastDeclaredCard = -1;
 
@@ -225,4 +228,45 @@ bool WanderThenRestart(Boss& boss, int32_t f, int32_t from, int32_t frames)
         return false;
     boss.WanderNearPlayer(1.5, frames);
     return boss.moving == 0;
+}
+
+void RunMidbossExit(const ExitStep& exit, uint64_t bonus)
+{
+    if (gBoss.phaseStarted == 0) {
+        StartAttack(nullptr, exit.phase, bonus);
+        gBoss.hidden = 1;
+    }
+    if (gBoss.phaseFrame > exit.waitFrames)
+        gBoss.MoveTo(exit.x, exit.y, exit.moveFrames);
+    ++gBoss.phaseFrame;
+    gBoss.invulnerable = 1;
+    if (gBoss.phaseFrame >= exit.length) {
+        gBoss.present = 0;
+        gBoss.defeated = 1;
+    }
+}
+
+void DropMidbossItems()
+{
+    const int32_t score = gImageRegistry.Get("SCOREITEM");
+    for (int32_t i = 0; i < kMidbossDropItems; ++i) {
+        const int32_t dy = RngNextInt(60);
+        const int32_t dx = RngNextInt(60);
+        DropBossItem(209 + dx, 165 + dy, ItemKindScore, score);
+    }
+    DropBossItem(224, 180, ItemKindBomb, gImageRegistry.Get("BOMBITEM"));
+}
+
+void RunOverdriveCard(Boss& boss, const OverdriveCard& card)
+{
+    if (boss.phaseStarted == 0)
+        DeclareOverdrive(card.stage, card.hp, card.picturePath);
+    if (boss.phaseStep == 0) {
+        if (RunIntro(card.intro))
+            card.introEnd(boss);
+    } else if (boss.phaseStep == 3) {
+        card.attack(boss);
+    }
+    if (BossPhaseOver())
+        EndOverdrive(card.stage);
 }

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+struct Boss;
+
 inline constexpr double kBossBodyRadius = 18.5;
 inline constexpr double kBossShotRadius = 25.0;
 
@@ -138,3 +140,32 @@ struct Boss;
 // frame, `frames` a move); true once it has come to rest, when the cycle
 // starts again.
 bool WanderThenRestart(Boss& boss, int32_t f, int32_t from, int32_t frames);
+
+// The midboss's exit, a phase with no end test: hidden and shielded, the
+// boss waits until the frame count has passed `waitFrames`, then leaves for
+// (x, y); after `length` frames it is gone and the fight is over.
+struct ExitStep {
+    AttackPhase phase;
+    int32_t waitFrames;
+    double x, y;
+    int32_t moveFrames;
+    int32_t length;
+};
+void RunMidbossExit(const ExitStep& exit, uint64_t bonus);
+
+// A beaten midboss's drop: 20 score items around (209..269, 165..225), each
+// item's y offset drawn before its x, then a bomb item at (224, 180).
+void DropMidbossItems();
+
+// One frame of a stage's OVERDRIVE card (phase 99): declared on its first
+// frame, then the intro, whose end `introEnd` completes, or the attack
+// step, and the end test.
+struct OverdriveCard {
+    int32_t stage;
+    int32_t hp;
+    const char* picturePath;
+    IntroStep intro;
+    void (*introEnd)(Boss&);
+    void (*attack)(Boss&);
+};
+void RunOverdriveCard(Boss& boss, const OverdriveCard& card);

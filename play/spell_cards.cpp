@@ -22,11 +22,11 @@ constexpr SpellCard kSpellCards[kSpellCardCount] = {
     /*   3 */ {  3,  1, SpellCardLap2,      SpellCardBoss,     3, 1, "灯符「四隅の見張り灯」"},
     /*   4 */ {  5,  1, SpellCardLap2,      SpellCardBoss,     1, 2, "蟲符「夜光の大群」"},
     // Stage 2
-    /*   5 */ {  6,  2, SpellCardLap1,      SpellCardBoss,     3, 0, "水符「溜め池の水位」"},
-    /*   6 */ {  8,  2, SpellCardLap1,      SpellCardBoss,     1, 1, "渦符「引き潮の渦巻き」"},
-    /*   7 */ {  7,  2, SpellCardLap2,      SpellCardBoss,     4, 0, "水符「堰を切る溜め池」"},
-    /*   8 */ {  9,  2, SpellCardLap2,      SpellCardBoss,     2, 1, "渦符「逆巻く大渦潮」"},
-    /*   9 */ { 10,  2, SpellCardLap2,      SpellCardBoss,     1, 2, "錨符「戻り錨の波飛沫」"},
+    /*   5 */ {  6,  2, SpellCardLap1,      SpellCardBoss,     3, 0, "水符「溜まりゆく潮」"},
+    /*   6 */ {  8,  2, SpellCardLap1,      SpellCardBoss,     1, 1, "渦符「引き潮の渦」"},
+    /*   7 */ {  7,  2, SpellCardLap2,      SpellCardBoss,     4, 0, "水符「満ちゆく大潮」"},
+    /*   8 */ {  9,  2, SpellCardLap2,      SpellCardBoss,     2, 1, "渦符「大渦の底」"},
+    /*   9 */ { 10,  2, SpellCardLap2,      SpellCardBoss,     1, 2, "錨符「還る錨」"},
     // Stage 3
     /*  10 */ { 11,  3, SpellCardLap1,      SpellCardBoss,     4, 0, "柱符「降りそそぐ光の柱」"},
     /*  11 */ { 13,  3, SpellCardLap1,      SpellCardBoss,     2, 1, "鈴符「こぼれ落ちる星屑」"},
@@ -179,7 +179,7 @@ constexpr SpellCard kSpellCards[kSpellCardCount] = {
     /* 145 */ {146, 16, SpellCardLap2,      SpellCardBoss,     1, 8, "Stage 16 Card 9 (LAP 2)"},
     // The OVERDRIVE cards: k = 145 + stage, N = 146 + stage.
     /* 146 */ {147,  1, SpellCardOverdrive, SpellCardBoss,    99, 1, "終符「ハロウミアの探照灯」"},
-    /* 147 */ {148,  2, SpellCardOverdrive, SpellCardBoss,    99, 1, "潮符「揺り戻しの大渦」"},
+    /* 147 */ {148,  2, SpellCardOverdrive, SpellCardBoss,    99, 1, "終符「揺り返す渦潮」"},
     /* 148 */ {149,  3, SpellCardOverdrive, SpellCardBoss,    99, 2, "Stage 3 Overdrive"},
     /* 149 */ {150,  4, SpellCardOverdrive, SpellCardBoss,    99, 0, "終符「双つの月と兎の宴」"},
     /* 150 */ {151,  5, SpellCardOverdrive, SpellCardBoss,    99, 1, "Stage 5 Overdrive"},

@@ -15,10 +15,6 @@ constexpr AttackPhase kExitPhase{625, kAttackSeconds, 2};
 
 constexpr int32_t kFirstFan = 120;
 constexpr double kFanSpread = 27.5;
-constexpr int32_t kExitWait = 90;
-constexpr int32_t kExitFrames = 180;
-
-constexpr int32_t kDropItems = 20;
 
 // Up to firstSortUntil the fan turns one way from base + spread, then the
 // other way from base - spread; the spread grows with every fan.
@@ -71,32 +67,9 @@ void MidbossAttack(Boss& boss, const MidbossAttackValues& values)
         EndPlainPhase(values.drop);
 }
 
-// No end test: the phase always lasts 180 frames, the boss waiting in
-// place for 91 of them.
+// The phase always lasts 180 frames, the boss waiting in place for 91 of
+// them.
 void MidbossExit(Boss& boss, bool keepsBonus)
 {
-    if (boss.phaseStarted == 0) {
-        StartAttack(nullptr, kExitPhase, keepsBonus ? static_cast<uint64_t>(boss.bonus) : 0);
-        boss.hidden = 1;
-    }
-    if (boss.phaseFrame > kExitWait)
-        boss.MoveTo(416.0, -100.0, 90);
-    ++boss.phaseFrame;
-    boss.invulnerable = 1;
-    if (boss.phaseFrame >= kExitFrames) {
-        boss.present = 0;
-        boss.defeated = 1;
-    }
-}
-
-// The y offset is drawn before the x offset.
-void DropMidbossItems()
-{
-    const int32_t score = gImageRegistry.Get("SCOREITEM");
-    for (int32_t i = 0; i < kDropItems; ++i) {
-        const int32_t dy = RngNextInt(60);
-        const int32_t dx = RngNextInt(60);
-        DropBossItem(209 + dx, 165 + dy, ItemKindScore, score);
-    }
-    DropBossItem(224, 180, ItemKindBomb, gImageRegistry.Get("BOMBITEM"));
+    RunMidbossExit({kExitPhase, 90, 416.0, -100.0, 90, 180}, keepsBonus ? static_cast<uint64_t>(boss.bonus) : 0);
 }

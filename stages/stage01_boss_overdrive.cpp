@@ -82,24 +82,19 @@ void OverdriveVolleys(Boss& boss)
     boss.CheckBonusLoss();
 }
 
+// The intro ends with the boss still invulnerable.
+void EndOverdriveIntro(Boss& boss)
+{
+    boss.invulnerable = 1;
+    LiftMark(boss);
+    boss.vars[2] = 0.0;
+    boss.vars[5] = RngNextInt(360);
+    gSpiralReversed = 0;
+}
+
 }  // namespace
 
-// The intro ends with the boss still invulnerable.
 void BossOverdriveCard(Boss& boss)
 {
-    if (boss.phaseStarted == 0)
-        DeclareOverdrive(kStage, kOverdriveHp, kOverdrivePicture);
-    if (boss.phaseStep == 0) {
-        if (RunIntro(kCardIntro)) {
-            boss.invulnerable = 1;
-            LiftMark(boss);
-            boss.vars[2] = 0.0;
-            boss.vars[5] = RngNextInt(360);
-            gSpiralReversed = 0;
-        }
-    } else if (boss.phaseStep == 3) {
-        OverdriveVolleys(boss);
-    }
-    if (BossPhaseOver())
-        EndOverdrive(kStage);
+    RunOverdriveCard(boss, {kStage, kOverdriveHp, kOverdrivePicture, kCardIntro, EndOverdriveIntro, OverdriveVolleys});
 }

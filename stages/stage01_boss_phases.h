@@ -68,8 +68,6 @@ void BossLightsCard(Boss& boss, const LightsCardValues& values);
 void BossSwarmCard(Boss& boss, const SwarmCardValues& values);
 void BossOverdriveCard(Boss& boss);
 
-// The midboss's drop: 20 score items around (209..269, 165..225) and a bomb.
-void DropMidbossItems();
 
 // The radii of the fights' shots: plain ones, and the larger shots that spin.
 inline constexpr double kPlainHitRadius = 3.0;

@@ -7,6 +7,7 @@
 #include "stages/stage01.h"
 #include "stages/stage01_boss.h"
 #include "stages/stage02.h"
+#include "stages/stage02_boss.h"
 #include "stages/stage03.h"
 #include "stages/stage03_boss.h"
 #include "stages/stage04.h"
@@ -24,7 +25,7 @@ StageHooks gStageHooks[kStageCount] = {
     {Stage01UpdateBullet, Stage01UpdateLaser, Stage01Script, Stage01DrawBackground, Stage01DrawSpellBackground,
      Stage01UpdateZako, Stage01UpdateBoss},  // 1
     {Stage02UpdateBullet, EmptyStageHook, Stage02Script, Stage02DrawBackground, Stage02DrawSpellBackground,
-     Stage02UpdateZako, EmptyStageHook},  // 2
+     Stage02UpdateZako, Stage02UpdateBoss},  // 2
     {Stage03UpdateBullet, Stage03UpdateLaser, Stage03Script, Stage03DrawBackground, Stage03DrawSpellBackground,
      Stage03UpdateZako, Stage03UpdateBoss},  // 3
     {Stage04UpdateBullet, Stage04UpdateLaser, Stage04Script, Stage04DrawBackground, Stage04DrawSpellBackground,

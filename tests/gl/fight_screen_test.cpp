@@ -1,11 +1,7 @@
 // Screenshots of the stages' fights, played frame by frame and drawn by the
-// real backend from the stand-in data: stage 1's LAP 1 spell card and
-// OVERDRIVE card, and stage 3's pair card (PNGs under the build tree's
-// screenshots folder).
-// Screenshots of the fights, played frame by frame and drawn by the real
-// backend from the stand-in data: stage 1's LAP 1 lights card and its
-// OVERDRIVE card, and stage 4's LAP 1 moon card (PNGs under the build
-// tree's screenshots folder).
+// real backend from the stand-in data: stage 1's LAP 1 lights card and its
+// OVERDRIVE card, a water card of stage 2, stage 3's pair card and stage 4's
+// moon card (PNGs under the build tree's screenshots folder).
 #include "play/play_scene.h"
 #include "play/spell_cards.h"
 #include "play/stage_hooks.h"
@@ -15,9 +11,11 @@
 #include "stages/stage03_boss.h"
 #include "stages/stage_common.h"
 #include "stages/stage04_boss.h"
+#include "stages/stage02_boss.h"
 #include "shell/rng.h"
 #include "tests/gl/data_screen_fixture.h"
 #include "tests/stages/stage01_test_hooks.h"
+#include "tests/stages/stage02_test_hooks.h"
 
 #include <algorithm>
 
@@ -49,8 +47,22 @@ protected:
         DataScreenTest::TearDown();
     }
 
+    // The stage's row runs only its fight, bullets, lasers and spell
+    // background: no script, no small enemies, no background.
+    static void KeepOnlyTheFight(int32_t stage)
+    {
+        gStageState.stage = stage;
+        StageHooks& row = gStageHooks[stage - 1];
+        row.script = EmptyStageHook;
+        row.drawBackground = EmptyStageHook;
+        row.updateZako = EmptyStageHook;
+    }
+
     static void StartFight(int32_t phases, int32_t spells)
     {
+        // In spell practice the practice script waits for the fight.
+        if (gGameStatus.practice != 0)
+            gStageState.stageClock = 61;
         gBoss.Start(phases, spells, gImageRegistry.Get("FAYLINDOT"), "BOSS", kFaylinName);
         gBoss.present = 1;
     }
@@ -126,12 +138,7 @@ TEST_F(FightScreenTest, OverdriveCard)
 // bullets and spell background run, not its script.
 TEST_F(FightScreenTest, StageThreePairCard)
 {
-    gStageState.stage = 3;
-    StageHooks& row = gStageHooks[2];
-    row.script = EmptyStageHook;
-    row.drawBackground = EmptyStageHook;
-    row.updateZako = EmptyStageHook;
-    row.updateBoss = Stage03UpdateBoss;
+    KeepOnlyTheFight(3);
     gBoss.Start(1, 1, gImageRegistry.Get("TERNIADOT"), "BOSS", kSistersName);
     gBoss.present = 1;
     Play(301 + 50);
@@ -147,7 +154,7 @@ TEST_F(FightScreenTest, StageThreePairCard)
 // own row of hooks.
 TEST_F(FightScreenTest, StageFourMoonCard)
 {
-    gStageState.stage = 4;
+    KeepOnlyTheFight(4);
     gBoss.Start(4, 3, gImageRegistry.Get("SOLKADOT"), "BOSS", kSolkaName);
     gBoss.present = 1;
     Play(181 + 180);
@@ -156,6 +163,22 @@ TEST_F(FightScreenTest, StageFourMoonCard)
     EXPECT_GT(Count({32, 16, 416, 120}, White), 40);  // the name over the field
     EXPECT_EQ(gBulletManager.bulletCount, 1 + 2 + 4 + 5 + 6 + 7 + 8 + 9 + 10);
     EXPECT_GT(CountOnField(White), 500);  // the white rabbits of the rings
+}
+
+// Stage 2's LAP 1 water-storage card: pairs of rings turning out of the
+// boss, water pouring in at the top corners, the card's name at the top.
+TEST_F(FightScreenTest, StageTwoWaterCard)
+{
+    InstallStage02FightHooks();
+    gStageState.stage = 2;
+    gBoss.Start(3, 2, gImageRegistry.Get("QESTADOT"), "BOSS", " ");
+    gBoss.present = 1;
+    Play(181 + 400);
+    Shoot("stage02_lap1_water_card");
+    EXPECT_STREQ(gBoss.spellName, "水符「溜まりゆく潮」");
+    EXPECT_GT(Count({32, 16, 416, 120}, White), 40);  // the name over the field
+    EXPECT_GT(gBulletManager.bulletCount, 60);
+    EXPECT_GT(CountOnField(Purple), 200);  // the purple rings
 }
 
 }  // namespace

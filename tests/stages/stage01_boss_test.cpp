@@ -13,28 +13,7 @@
 
 namespace {
 
-constexpr int32_t kPlain = -1;
-
-struct PhaseSeen {
-    int32_t phase;
-    int32_t card;    // k, from the attempt cell the declaration raised
-    int32_t frames;  // from the phase's first frame to its last
-    bool operator==(const PhaseSeen&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const PhaseSeen& p)
-{
-    return out << "{" << p.phase << ", " << p.card << ", " << p.frames << "}";
-}
-
-struct FightCase {
-    const char* name;
-    bool lapTwo;
-    const char* kind;
-    int32_t phases;
-    int32_t spells;
-    std::vector<PhaseSeen> expected;
-};
+constexpr int32_t kPlain = kPlainPhase;
 
 // An attack phase's intro lasts 90 frames and a card's 181, so a boss
 // without hit points falls in the next frame; the exit always takes 180.
@@ -48,63 +27,16 @@ const FightCase kFights[] = {
      {{4, kPlain, 91}, {3, kStage01LightsCardLapTwo, 182}, {2, kPlain, 91}, {1, kStage01SwarmCardLapTwo, 182}}},
 };
 
-class Stage01BossTest : public Stage01FightTest {
-protected:
-    // Runs the fight to its end, taking the boss's hit points as soon as an
-    // attack has begun (and all through the exit, which must not end by
-    // them). The card of a phase is the one whose attempt cell rose.
-    static std::vector<PhaseSeen> FightThrough(const char* file)
-    {
-        std::vector<PhaseSeen> seen;
-        std::vector<int32_t> cells = AttemptCells(file);
-        for (int32_t frame = 0; frame < 5000 && gBoss.present != 0; ++frame) {
-            const int32_t phase = gBoss.phasesLeft;
-            const bool starting = gBoss.phaseStarted == 0;
-            if (gBoss.phaseStep == 3 || gBoss.hidden != 0)
-                gBoss.hp = 0;
-            Step();
-            if (starting) {
-                const std::vector<int32_t> now = AttemptCells(file);
-                int32_t card = kPlain;
-                for (size_t i = 0; i < now.size(); ++i)
-                    if (now[i] != cells[i])
-                        card = kStage01Cards[i];
-                cells = now;
-                seen.push_back({phase, card, 0});
-            }
-            ++seen.back().frames;
-        }
-        return seen;
-    }
-};
+class Stage01BossTest : public Stage01FightTest {};
 
 TEST_F(Stage01BossTest, EachFighterGoesThroughItsPhasesCountingEachCardOnce)
 {
-    for (const FightCase& c : kFights) {
-        ResetFight();
-        StartFight(c.lapTwo, c.kind, c.phases, c.spells);
-        EXPECT_EQ(FightThrough(kSpellsFile), c.expected) << c.name;
-        EXPECT_EQ(gBoss.defeated, 1) << c.name;
-        for (const PhaseSeen& p : c.expected) {
-            if (p.card != kPlain) {
-                EXPECT_EQ(gSaveFile.ReadInt(kSpellsFile, 2 * p.card), 1) << c.name << " k " << p.card;
-            }
-        }
-    }
+    ExpectFights(kFights, kStage01Cards, false, "FAYLINDOT", kFaylinName);
 }
 
 TEST_F(Stage01BossTest, PlaybackCountsNoAttempts)
 {
-    for (const FightCase& c : kFights) {
-        ResetFight();
-        gGameStatus.replaying = 1;
-        StartFight(c.lapTwo, c.kind, c.phases, c.spells);
-        const std::vector<PhaseSeen> seen = FightThrough(kSpellsFile);
-        ASSERT_EQ(seen.size(), c.expected.size()) << c.name;
-        for (const PhaseSeen& p : seen)
-            EXPECT_EQ(p.card, kPlain) << c.name;
-    }
-    EXPECT_EQ(AttemptCells(kSpellsFile), std::vector<int32_t>(std::size(kStage01Cards), 0));
+    ExpectFights(kFights, kStage01Cards, true, "FAYLINDOT", kFaylinName);
 }
 
 TEST_F(Stage01BossTest, FirstBossPhaseOnlyHoldsTheBossWhileTheDialogueRuns)

@@ -50,11 +50,12 @@ void Stage01FightTest::WaitInPracticeScript()
         gStageState.stageClock = kPracticeWaitClock;
 }
 
-void Stage01FightTest::StartFight(bool lapTwo, const char* kind, int32_t phases, int32_t spells)
+void Stage01FightTest::StartFight(bool lapTwo, const char* kind, int32_t phases, int32_t spells,
+                                  const char* spriteKey, const char* displayName)
 {
     gStageState.lapTwo = lapTwo ? 1 : 0;
     WaitInPracticeScript();
-    StartBossFight(phases, spells, gImageRegistry.Get("FAYLINDOT"), kind, kFaylinName);
+    StartBossFight(phases, spells, gImageRegistry.Get(spriteKey), kind, displayName);
 }
 
 void Stage01FightTest::Step()
@@ -120,4 +121,55 @@ std::vector<int32_t> Stage01FightTest::AttemptCells(const char* file, std::span<
     for (const int32_t k : cards)
         cells.push_back(gSaveFile.ReadInt(file, 2 * k));
     return cells;
+}
+
+std::vector<PhaseSeen> Stage01FightTest::FightThrough(const char* file, std::span<const int32_t> cards)
+{
+    std::vector<PhaseSeen> seen;
+    std::vector<int32_t> cells = AttemptCells(file, cards);
+    for (int32_t frame = 0; frame < 5000 && gBoss.present != 0; ++frame) {
+        const int32_t phase = gBoss.phasesLeft;
+        if (gBoss.phaseStep == 3 || gBoss.hidden != 0)
+            gBoss.hp = 0;
+        Step();
+        if (seen.empty() || seen.back().phase != phase)
+            seen.push_back({phase, kPlainPhase, 0});
+        const std::vector<int32_t> now = AttemptCells(file, cards);
+        for (size_t i = 0; i < now.size(); ++i)
+            if (now[i] != cells[i])
+                seen.back().card = cards[i];
+        cells = now;
+        ++seen.back().frames;
+    }
+    return seen;
+}
+
+void Stage01FightTest::ExpectFights(std::span<const FightCase> fights, std::span<const int32_t> cards,
+                                    bool playback, const char* spriteKey, const char* displayName)
+{
+    for (const FightCase& c : fights) {
+        ResetFight();
+        gGameStatus.replaying = playback ? 1 : 0;
+        StartFight(c.lapTwo, c.kind, c.phases, c.spells, spriteKey, displayName);
+        const std::vector<PhaseSeen> seen = FightThrough(kSpellsFile, cards);
+        EXPECT_EQ(gBoss.defeated, 1) << c.name;
+        if (playback) {
+            ASSERT_EQ(seen.size(), c.expected.size()) << c.name;
+            for (const PhaseSeen& p : seen)
+                EXPECT_EQ(p.card, kPlainPhase) << c.name;
+            EXPECT_EQ(AttemptCells(kSpellsFile, cards), std::vector<int32_t>(cards.size(), 0)) << c.name;
+            continue;
+        }
+        EXPECT_EQ(seen, c.expected) << c.name;
+        for (const PhaseSeen& p : c.expected) {
+            if (p.card != kPlainPhase) {
+                EXPECT_EQ(gSaveFile.ReadInt(kSpellsFile, 2 * p.card), 1) << c.name << " k " << p.card;
+            }
+        }
+    }
+}
+
+std::ostream& operator<<(std::ostream& out, const PhaseSeen& p)
+{
+    return out << "{" << p.phase << ", " << p.card << ", " << p.frames << "}";
 }

@@ -7,22 +7,46 @@
 #include "stages/stage01_boss.h"
 #include "tests/play/object_helpers.h"
 
+#include <ostream>
 #include <span>
 #include <string>
 #include <vector>
+
+// A card-less phase in PhaseSeen.
+inline constexpr int32_t kPlainPhase = -1;
+
+// A phase of a fight as it was run.
+struct PhaseSeen {
+    int32_t phase;
+    int32_t card;    // k, from the attempt cell the declaration raised, else kPlainPhase
+    int32_t frames;  // from the phase's first frame to its last
+    bool operator==(const PhaseSeen&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const PhaseSeen& p);
+
+// A fight started directly, and the phases it must go through.
+struct FightCase {
+    const char* name;
+    bool lapTwo;
+    const char* kind;
+    int32_t phases;
+    int32_t spells;
+    std::vector<PhaseSeen> expected;
+};
 
 class Stage01FightTest : public PlayTest {
 protected:
     void SetUp() override;
     // Every play object and the save files as at the test's start, for the
     // next case of a table.
-    void ResetFight();
+    virtual void ResetFight();
 
     // A fight as the stage script (or spell practice) starts it.
     // In spell practice the practice script runs in place of the stage's:
     // it is put where it waits for the fight the test starts.
     static void WaitInPracticeScript();
-    static void StartFight(bool lapTwo, const char* kind, int32_t phases, int32_t spells);
+    static void StartFight(bool lapTwo, const char* kind, int32_t phases, int32_t spells,
+                           const char* spriteKey = "FAYLINDOT", const char* displayName = kFaylinName);
     // One play frame (update and drawing) with the player out of reach.
     static void Step();
     static void Steps(int32_t n);
@@ -40,8 +64,20 @@ protected:
     static int32_t ItemsOfKind(int32_t kind);
     // The attempt cells 2k of the Spells file in use, for the stage's cards.
     static std::vector<int32_t> AttemptCells(const char* file);
-    // The attempt cells 2k of the given cards.
+    // The same for the given cards.
     static std::vector<int32_t> AttemptCells(const char* file, std::span<const int32_t> cards);
+
+    // Runs the fight to its end, taking the boss's hit points as soon as an
+    // attack has begun (and all through an exit, which must not end by
+    // them). The card of a phase is the one of `cards` whose attempt cell
+    // rose while it ran.
+    static std::vector<PhaseSeen> FightThrough(const char* file, std::span<const int32_t> cards);
+
+    // Each fight from the start of the test, run through: its phases in
+    // order, each card declared and counted once in the Spells file; in
+    // playback the same phases with no attempt counted.
+    void ExpectFights(std::span<const FightCase> fights, std::span<const int32_t> cards, bool playback,
+                      const char* spriteKey, const char* displayName);
 };
 
 // The stage's cards by k, in the order AttemptCells reads them.
