@@ -44,6 +44,32 @@ for k in 0 1 2 3 4 146; do
   [ "$(cell "$data/SAVEDATA/SpellsSP.svd" $((2 * k)))" = 1 ]
 done
 
+# Each stage of the first two areas, played through on both laps by an
+# invulnerable player holding Shot and Skip, declares every card of its laps
+# in order, reaches the clear, writes it to Flags.svd and plays back to the
+# same digest.
+for stage in 1 2 3 4; do
+  for lap in 1 2; do
+    data="$work/stage$stage$lap"
+    mkdir -p "$data/SAVEDATA" "$data/Replay"
+    "$check" --stage "$stage" --lap "$lap" --invulnerable --hold shot,skip --seed 3 --frames 40000 \
+      --data "$data" --record "$work/s.rpy" > "$work/s.txt"
+    end_line "$work/s.txt" | grep -q ' cleared=1 '
+    grep -q '^ *[0-9]* *stage clear$' "$work/s.txt"
+    cards=$(grep -o 'spell declared k=[0-9]*' "$work/s.txt" | sed 's/.*k=//' | tr '\n' ' ')
+    case "$stage$lap" in
+      11) [ "$cards" = "0 1 " ] ;;      12) [ "$cards" = "2 3 4 " ] ;;
+      21) [ "$cards" = "5 6 " ] ;;      22) [ "$cards" = "7 8 9 " ] ;;
+      31) [ "$cards" = "10 11 12 " ] ;; 32) [ "$cards" = "13 14 15 " ] ;;
+      41) [ "$cards" = "16 17 18 " ] ;; 42) [ "$cards" = "19 20 21 " ] ;;
+    esac
+    cellNo=$((stage - 1)); [ "$lap" = 2 ] && cellNo=$((stage + 17))
+    [ "$(cell "$data/SAVEDATA/Flags.svd" "$cellNo")" = 1 ]
+    "$check" --play "$work/s.rpy" --invulnerable --data "$data" --frames 40000 > "$work/t.txt"
+    [ "$(digest "$work/s.txt")" = "$(digest "$work/t.txt")" ]
+  done
+done
+
 # Bad input is refused with the usage, not run.
 if "$check" --stage 17 2> "$work/err.txt"; then exit 1; fi
 grep -q usage "$work/err.txt"
