@@ -181,4 +181,33 @@ TEST_F(FightScreenTest, StageTwoWaterCard)
     EXPECT_GT(CountOnField(Purple), 200);  // the purple rings
 }
 
+// The last card of each LAP 2 boss fight of stages 2 to 4, started at its
+// phase with only the fight, its bullets and its spell background running:
+// the card's name from the table at the top.
+TEST_F(FightScreenTest, LapTwoLastCards)
+{
+    struct Case {
+        int32_t stage;
+        const char* sprite;
+        const char* picture;
+        int32_t frames;
+    };
+    for (const Case c : {Case{2, "QESTADOT", "stage02_lap2_last_card", 180 + 181 + 240},
+                         Case{3, "TERNIADOT", "stage03_lap2_last_card", 301 + 240},
+                         Case{4, "SOLKADOT", "stage04_lap2_last_card", 181 + 240}}) {
+        const int32_t k = SpellCardIndex(c.stage, 1, SpellCardBoss, 1);
+        ASSERT_GE(k, 0) << c.stage;
+        gBulletManager.ClearAll();
+        gEffectManager.Clear();
+        KeepOnlyTheFight(c.stage);
+        gStageState.lapTwo = 1;
+        gBoss.Start(1, 1, gImageRegistry.Get(c.sprite), "BOSS", "Boss");
+        gBoss.present = 1;
+        Play(c.frames);
+        Shoot(c.picture);
+        EXPECT_STREQ(gBoss.spellName, SpellCardAt(k)->name) << c.stage;
+        EXPECT_GT(Count({32, 16, 416, 120}, White), 40) << c.stage;  // the name over the field
+    }
+}
+
 }  // namespace

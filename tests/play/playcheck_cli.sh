@@ -29,11 +29,11 @@ grep -q 'cannot be played' "$work/err.txt"
 head -c 1000 "$work/r.rpy" > "$work/cut.rpy"
 "$check" --play "$work/cut.rpy" --frames 300 | grep -q '^end frames=300 '
 
-# The practice play of each card of stage 1 fights that card alone, ends
+# The practice play of each card of stages 1 to 4 fights that card alone, ends
 # after it back on the practice screen, and counts the attempt in SpellsSP.svd
 # with Spells.svd untouched.
 cell() { od -An -t d4 -j $((4 * $2)) -N 4 "$1" | tr -d ' '; }
-for k in 0 1 2 3 4 146; do
+for k in $(seq 0 21) 146 147 148 149; do
   data="$work/practice$k"
   mkdir -p "$data/SAVEDATA" "$data/Replay"
   "$check" --practice "$k" --invulnerable --data "$data" --frames 20000 > "$work/p.txt"
