@@ -237,14 +237,14 @@ TEST_F(Stage01ScriptTest, BossStartsPresentWithItsDialogueNext)
 // game is paused it stands (paused, not stopped) and is never rewound.
 TEST_F(Stage01ScriptTest, BackgroundMovieLoopsAndStandsWhilePaused)
 {
-    MovieSynthSpec spec;
-    spec.width = 64;
-    spec.height = 48;
-    spec.lengthMs = 6000;
-    spec.keyframeFrames = 15;
+    MovieSynthSpec shortMovie;
+    shortMovie.width = 64;
+    shortMovie.height = 48;
+    shortMovie.lengthMs = 6000;
+    shortMovie.keyframeFrames = 15;
     std::string error;
     dir->MakeDir("GameData/movie");
-    ASSERT_TRUE(WriteSynthMovie(dir->Path() + "/GameData/movie/stage01.wmv", spec, error)) << error;
+    ASSERT_TRUE(WriteSynthMovie(dir->Path() + "/GameData/movie/stage01.wmv", shortMovie, error)) << error;
     gStageState.stageClock = 1;
     Stage01DrawBackground(gStageState);
     const int32_t movie = gStageState.movie;
