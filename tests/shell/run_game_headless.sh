@@ -5,19 +5,24 @@
 # passes: Load, the logo, the title. It must exit 0, having created the save
 # files, without a sequence error or a save-file error. With an input script
 # (KIT_NULL_INPUT) and a check script, the check then runs in the data
-# directory and must exit 0 too.
+# directory and must exit 0 too; a prepare script runs there before the
+# game, and RUN_PASSES sets how many passes the game runs.
 set -euo pipefail
 game=$1
 standin=$2
 input=${3:-}
 check=${4:-}
+prepare=${5:-}
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 "$standin" "$dir" > /dev/null
 mkdir -p "$dir/lock"
 cd "$dir"
+if [ -n "$prepare" ]; then
+  bash "$prepare"
+fi
 status=0
-KIT_BACKEND=null KIT_MSGBOX_ANSWER=no KIT_NULL_FRAMES=600 KIT_LOCK_DIR="$dir/lock" \
+KIT_BACKEND=null KIT_MSGBOX_ANSWER=no KIT_NULL_FRAMES="${RUN_PASSES:-600}" KIT_LOCK_DIR="$dir/lock" \
   KIT_NULL_INPUT="$input" KIT_DEBUG_PRINT=1 SDL_AUDIODRIVER=dummy "$game" 2> "$dir/stderr.txt" || status=$?
 cat "$dir/stderr.txt" >&2
 if [ "$status" -ne 0 ]; then
