@@ -19,6 +19,7 @@ struct RngState {
 };
 
 RngState gRng;
+RngState gSavedRng;
 
 uint32_t Temper(uint32_t y)
 {
@@ -85,4 +86,14 @@ int32_t RngNextInt(int32_t n)
 uint64_t RngDrawCount()
 {
     return gRng.draws;
+}
+
+void RngSaveState()
+{
+    gSavedRng = gRng;
+}
+
+void RngRestoreState()
+{
+    gRng = gSavedRng;
 }

@@ -15,3 +15,8 @@ int32_t RngNextInt(int32_t n);
 // The outputs drawn since the last seeding: tests and the play checker
 // compare it to see that two runs drew alike.
 uint64_t RngDrawCount();
+
+// Keeps the generator's whole state aside and puts it back: what is drawn in
+// between does not count.
+void RngSaveState();
+void RngRestoreState();

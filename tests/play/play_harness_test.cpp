@@ -278,6 +278,26 @@ TEST_F(HarnessTest, ABossFightIsReportedPhaseByPhase)
     EXPECT_EQ(gGameStatus.score, 1000000);
 }
 
+// An effect held at its first frame by the pause menu draws its random
+// numbers in every drawing pass; the passes with the menu up put them back,
+// and the pass that runs the play again draws them once.
+TEST_F(HarnessTest, PassesWithTheMenuUpDrawNoRandomNumbers)
+{
+    InstallTestStage([](StageState&) {});
+    PlayCheckOptions options;
+    options.fixedSeed = true;
+    StartPlay(options);
+    Run(40);
+    gPauseMenu.paused = 1;
+    gEffectManager.Spawn(100.0, 100.0, "BULLETEFFECT", 0, 0, 0.0, 0);
+    const uint64_t before = RngDrawCount();
+    Run(5);
+    EXPECT_EQ(RngDrawCount(), before);
+    gPauseMenu.paused = 0;
+    Run(1);
+    EXPECT_EQ(RngDrawCount(), before + 1);
+}
+
 // Stage 1 as it is played, with two pauses through the real menu while its
 // bullets and effects are alive: one left by the Pause key, one by choosing
 // the resume entry with Shot. The recording plays back to the same state in
