@@ -4,8 +4,6 @@
 
 #include "platform/kit.h"
 
-#include <limits>
-
 namespace {
 
 constexpr int32_t kMovieLoopMs = 950;
@@ -35,5 +33,5 @@ void Stage02DrawSpellBackground(Boss& boss)
                         0);
     GfxSetBlendMode(KitBlendNone, 0);
     GfxSetFilterMode(KitFilterNearest);
-    AdvanceUnlessPaused(boss.spellBackAngle, kOverlayTurn, std::numeric_limits<double>::infinity());
+    AdvanceUnlessPaused(boss.spellBackAngle, kOverlayTurn, kNeverWraps);
 }

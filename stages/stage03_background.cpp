@@ -16,8 +16,6 @@ constexpr int32_t kCentreX = 224;
 constexpr int32_t kCentreY = 240;
 constexpr double kLayerScale = 1.25;
 constexpr double kTurnPerFrame = 0.0125;
-// The angle only grows; it is set back to 0 at every phase end.
-constexpr double kNoWrap = 1.0e300;
 
 }  // namespace
 
@@ -35,5 +33,5 @@ void Stage03DrawSpellBackground(Boss& boss)
     GfxDrawImageRotated(kCentreX, kCentreY, kLayerScale, a, boss.spellBackImages[1], 1, 0);
     GfxDrawImageRotated(kCentreX, kCentreY, kLayerScale, -a, boss.spellBackImages[1], 1, 0);
     GfxSetBlendMode(KitBlendNone, 0);
-    AdvanceUnlessPaused(boss.spellBackAngle, kTurnPerFrame, kNoWrap);
+    AdvanceUnlessPaused(boss.spellBackAngle, kTurnPerFrame, kNeverWraps);
 }

@@ -102,6 +102,9 @@ void ReturnToFrontEnd(const StageState& stage);
 
 // ---- Backgrounds -------------------------------------------------------
 
+// A wrap for AdvanceUnlessPaused that is never reached.
+inline constexpr double kNeverWraps = 1.0e300;
+
 // The background movie: loaded and started when the stage clock is 1, paused
 // while the game is paused or over, rewound to its start once it has played
 // loopMs, drawn opaque at (x, y).

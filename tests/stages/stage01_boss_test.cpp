@@ -131,13 +131,7 @@ TEST_F(Stage01BossTest, OverdriveStartedDirectlyEndsTheFight)
     EXPECT_EQ(gBoss.phaseFrame, 301);
     EXPECT_EQ(EffectsOfKind("LIGHT3").size(), 2u);
 
-    gBoss.hp = 0;
-    Step();
-    EXPECT_EQ(gBoss.present, 0);
-    EXPECT_EQ(gBoss.defeated, 1);
-    EXPECT_EQ(gPlayer.focusInverted, 0);
-    EXPECT_EQ(ItemsOfKind(ItemKindScore), 0);
-    EXPECT_EQ(gSaveFile.ReadInt(kSpellsPracticeFile, 2 * kStage01OverdriveCard + 1), 1);
+    ExpectOverdriveEndsTheFight(kStage01OverdriveCard);
 }
 
 struct SwarmCase {

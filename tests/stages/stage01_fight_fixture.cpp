@@ -173,3 +173,14 @@ std::ostream& operator<<(std::ostream& out, const PhaseSeen& p)
 {
     return out << "{" << p.phase << ", " << p.card << ", " << p.frames << "}";
 }
+
+void Stage01FightTest::ExpectOverdriveEndsTheFight(int32_t card)
+{
+    gBoss.hp = 0;
+    Step();
+    EXPECT_EQ(gBoss.present, 0);
+    EXPECT_EQ(gBoss.defeated, 1);
+    EXPECT_EQ(gPlayer.focusInverted, 0);
+    EXPECT_EQ(ItemsOfKind(ItemKindScore), 0);
+    EXPECT_EQ(gSaveFile.ReadInt(kSpellsPracticeFile, 2 * card + 1), 1);
+}

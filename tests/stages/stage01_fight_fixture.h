@@ -59,6 +59,10 @@ protected:
     // run; checks the declaration: hit points, 99 seconds, the largest
     // bonus, the whole-width gauge and the picture in the cut-in.
     void StartOverdrive(int32_t sprite, const char* name, const std::string& picturePath, int32_t hp);
+    // The OVERDRIVE card's boss shot down: the fight is over, the focus is
+    // the player's own again, nothing drops, and the card is captured in
+    // the practice file.
+    static void ExpectOverdriveEndsTheFight(int32_t card);
 
     // The items of a kind on the field.
     static int32_t ItemsOfKind(int32_t kind);

@@ -172,13 +172,7 @@ TEST_F(Stage02BossTest, OverdriveStartedDirectlyEndsTheFight)
     EXPECT_EQ(gBoss.invulnerable, 0);
     EXPECT_EQ(BulletsWithBehaviour("UZUO"), 1);
 
-    gBoss.hp = 0;
-    Step();
-    EXPECT_EQ(gBoss.present, 0);
-    EXPECT_EQ(gBoss.defeated, 1);
-    EXPECT_EQ(gPlayer.focusInverted, 0);
-    EXPECT_EQ(ItemsOfKind(ItemKindScore), 0);
-    EXPECT_EQ(gSaveFile.ReadInt(kSpellsPracticeFile, 2 * kStage02OverdriveCard + 1), 1);
+    ExpectOverdriveEndsTheFight(kStage02OverdriveCard);
 }
 
 // One cycle of the midboss (f = 120 to 210): on LAP 1 volleys of two on even

@@ -291,13 +291,7 @@ TEST_F(Stage03BossTest, OverdriveStartedDirectlyEndsTheFight)
     Step();
     EXPECT_EQ(gBoss.invulnerable, 0);
 
-    gBoss.hp = 0;
-    Step();
-    EXPECT_EQ(gBoss.present, 0);
-    EXPECT_EQ(gBoss.defeated, 1);
-    EXPECT_EQ(gPlayer.focusInverted, 0);
-    EXPECT_EQ(ItemsOfKind(ItemKindScore), 0);
-    EXPECT_EQ(gSaveFile.ReadInt(kSpellsPracticeFile, 2 * kStage03OverdriveCard + 1), 1);
+    ExpectOverdriveEndsTheFight(kStage03OverdriveCard);
 }
 
 // Phase 99 exists only on LAP 2, and only the boss kind fights.

@@ -199,13 +199,7 @@ TEST_F(Stage04BossTest, OverdriveStartedDirectlyEndsTheFight)
     EXPECT_EQ(BulletsOf("REFLECTLUNA"), 2);
     EXPECT_EQ(BulletsOf("RABBIT"), 2 * 374);
 
-    gBoss.hp = 0;
-    Step();
-    EXPECT_EQ(gBoss.present, 0);
-    EXPECT_EQ(gBoss.defeated, 1);
-    EXPECT_EQ(gPlayer.focusInverted, 0);
-    EXPECT_EQ(ItemsOfKind(ItemKindScore), 0);
-    EXPECT_EQ(gSaveFile.ReadInt(kSpellsPracticeFile, 2 * kStage04OverdriveCard + 1), 1);
+    ExpectOverdriveEndsTheFight(kStage04OverdriveCard);
 }
 
 // The pre-fight dialogue holds phase 5 with the boss shielded. On LAP 2 a
