@@ -7,11 +7,13 @@
 // bound to no pad button, is skipped; an end marker in place of an action
 // or hold count ends the playback like one in place of a frame number; and
 // records that go back in time, which no recording writes, end the input
-// there with a debug line instead of being read again in every frame.
+// there with a debug line instead of being read again in every frame. The
+// end marker ends the playback only once the game-over menu is up.
 #include "shell/input_state.h"
 
 #include "frontend/front_end.h"
 #include "platform/kit.h"
+#include "play/pause_menu.h"
 #include "play/play_scene.h"
 #include "shell/replay_header.h"
 
@@ -89,15 +91,23 @@ void InputState::PlayReplayFrame()
         ++replayFrame;
 }
 
+// The end marker is written when the game-over menu opens, where the next
+// record would stand; a play whose last frames held nothing reaches it
+// early. The playback then runs on without input, the stream held on the
+// marker, and ends at the marker's read after the game-over menu opened.
 bool InputState::ReadReplayValue(int32_t& value)
 {
     value = 0;
     if (!replayFile)
         return false;
     const bool whole = ReadReplayCell(replayFile, value);
-    if (value == kReplayEndMarker)
+    if (value != kReplayEndMarker)
+        return whole;
+    if (gPauseMenu.gameOver != 0)
         EndReplayPlayback(FrontEndScreenTitle);
-    return whole;
+    else
+        std::fseek(replayFile, -4, SEEK_CUR);
+    return false;
 }
 
 int32_t InputState::ReadReplayInt()

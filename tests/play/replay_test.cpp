@@ -3,6 +3,7 @@
 // damaged replay files do (never a crash, a hang or a read of a closed
 // stream).
 #include "frontend/front_end.h"
+#include "play/pause_menu.h"
 #include "shell/game.h"
 #include "shell/input_state.h"
 #include "shell/replay_header.h"
@@ -128,35 +129,47 @@ TEST_F(ReplayTest, DamagedRecordsEndTheInputAndThePlaybackGoesOn)
     }
 }
 
-// The end marker ends the playback on the title, wherever in a record it
-// stands; the step stops at once (the stream is not read once closed) and
-// the rest of the frame runs without input.
-TEST_F(ReplayTest, TheEndMarkerEndsThePlaybackOnTheTitle)
+// Once the game-over menu is up, the end marker ends the playback on the
+// title, wherever in a record it stands; the step stops at once (the stream
+// is not read once closed) and the rest of the frame runs without input.
+// Reached before the game over (nothing was held in the play's last
+// frames), it holds the playback on it with no input until then.
+TEST_F(ReplayTest, TheEndMarkerEndsThePlaybackOnTheTitleOnceTheGameIsOver)
 {
     struct Case {
         const char* name;
         std::vector<int32_t> records;
-        int32_t framesPlayed;
+        std::vector<int32_t> shotPerFrame;
     };
     const Case cases[] = {
-        {"in place of a frame", {0, 4, 1, 1, 4, 2, -1, 2, 4, 3}, 1},
-        {"in place of an action", {0, -1, 4, 1}, 0},
-        {"in place of a hold count", {0, 4, -1, 0, 5, 1}, 0},
+        {"in place of a frame", {0, 4, 1, 1, 4, 2, -1, 2, 4, 3}, {1, 2, 0, 0, 0}},
+        {"in place of an action", {0, -1, 4, 1}, {0, 0, 0, 0, 0}},
+        {"in place of a hold count", {0, 4, -1, 0, 5, 1}, {0, 0, 0, 0, 0}},
     };
     for (const Case& c : cases) {
         StartPlayback(Bytes(c.records));
         SpawnReadyBullet({});
         gFrontEnd.screen = FrontEndScreenReplaySelect;
-        KitTraceClear();
-        for (int32_t f = 0; f < 3 && gGameStatus.replaying != 0; ++f)
+        std::vector<int32_t> shots;
+        for (int32_t f = 0; f < 5; ++f) {
             gInputState.PlayReplayFrame();
-        EXPECT_EQ(gInputState.replayFrame, c.framesPlayed) << c.name;
+            shots.push_back(gInputState.padHold[kShotButton]);
+        }
+        EXPECT_EQ(shots, c.shotPerFrame) << c.name;
+        EXPECT_EQ(gInputState.replayFrame, 5) << c.name;
+        EXPECT_EQ(gGameStatus.replaying, 1) << c.name;
+
+        gPauseMenu.gameOver = 1;
+        gInputState.PlayReplayFrame();
+        EXPECT_EQ(gInputState.replayFrame, 5) << c.name;
         EXPECT_EQ(gInputState.replayFile, nullptr) << c.name;
         EXPECT_EQ(gGameStatus.replaying, 0) << c.name;
         EXPECT_EQ(gGame.sceneState, SceneState::FrontEnd) << c.name;
         EXPECT_EQ(gFrontEnd.screen, FrontEndScreenTitle) << c.name;
         EXPECT_EQ(gBulletManager.bulletCount, 0) << c.name;
         EXPECT_EQ(Pads({kShotButton}), std::vector<int32_t>{0}) << c.name;
+        gPauseMenu.gameOver = 0;
+        gGame.sceneState = SceneState::Play;
     }
 }
 

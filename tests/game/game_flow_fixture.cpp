@@ -1,0 +1,169 @@
+#include "tests/game/game_flow_fixture.h"
+
+#include "frontend/front_end.h"
+#include "platform/null/input_script.h"
+#include "play/pause_menu.h"
+#include "play/play_scene.h"
+#include "play/player.h"
+#include "play/stage_hooks.h"
+#include "play/talk.h"
+#include "shell/calendar_clock.h"
+#include "shell/game.h"
+#include "shell/save_file.h"
+#include "tests/data/generated_data.h"
+#include "tests/play/play_fixture.h"
+#include "tools/playcheck/play_state_hash.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+StageHooks gSavedHooks[kStageCount] = {};
+
+// The stage script runs after every object of the frame has collided: a
+// hit dropped there never counts.
+void InvulnerableScript(StageState& stage)
+{
+    gSavedHooks[stage.stage - 1].script(stage);
+    gPlayer.hit = 0;
+}
+
+// Every play starts from the same seed and date.
+std::time_t FixedTime()
+{
+    return 1797274913;
+}
+
+std::tm LocalTime(std::time_t t)
+{
+    return SystemCalendarClock().toLocal(t);
+}
+
+constexpr int32_t kMenuLockPasses = 15;       // a decide locks the next 14 passes
+constexpr int32_t kTitleWaitPasses = 70;      // GAME START waits 65 passes
+constexpr int64_t kLogoPasses = 260;
+
+}  // namespace
+
+void GameFlowTest::SetUp()
+{
+    KitTest::SetUp();
+    KitTraceEnable(false);
+    std::copy(std::begin(gStageHooks), std::end(gStageHooks), gSavedHooks);
+    ResetPlayObjects();
+    gGame = Game();
+    gCalendarClock = CalendarClock{FixedTime, LocalTime};
+    BuildData(dir->Path());
+}
+
+void GameFlowTest::TearDown()
+{
+    gInputState.CloseReplayStream();
+    std::copy(std::begin(gSavedHooks), std::end(gSavedHooks), gStageHooks);
+    ResetPlayObjects();
+    gGame = Game();
+    KitTest::TearDown();
+}
+
+void GameFlowTest::Pass()
+{
+    ASSERT_TRUE(gGame.RunPass());
+}
+
+bool GameFlowTest::PassUntil(const std::function<bool()>& done, int64_t max)
+{
+    for (int64_t i = 0; i < max && !done(); ++i) {
+        Pass();
+        if (testing::Test::HasFatalFailure())
+            return false;
+    }
+    return done();
+}
+
+void GameFlowTest::Wait(int32_t passes)
+{
+    for (int32_t i = 0; i < passes; ++i)
+        Pass();
+}
+
+void GameFlowTest::SetKeys(std::initializer_list<const char*> names)
+{
+    uint8_t keys[256] = {};
+    for (const char* name : names)
+        keys[InputKeyCode(name)] = 1;
+    null().SetInput(keys, 0);
+}
+
+void GameFlowTest::HoldKeys(std::initializer_list<const char*> names)
+{
+    SetKeys(names);
+}
+
+void GameFlowTest::Tap(const char* name)
+{
+    SetKeys({name});
+    Pass();
+    SetKeys({});
+    Pass();
+}
+
+void GameFlowTest::ReachTitle()
+{
+    ASSERT_TRUE(PassUntil([] { return gFrontEnd.screen == FrontEndScreenTitle; }, kLogoPasses));
+    Wait(5);
+}
+
+void GameFlowTest::StartFromTitle(int32_t team, int32_t area)
+{
+    auto on = [](int32_t screen) { return [screen] { return gFrontEnd.screen == screen; }; };
+    ASSERT_EQ(gFrontEnd.cursor, TitleMenuGameStart);
+    Tap("Z");
+    ASSERT_TRUE(PassUntil(on(FrontEndScreenPlayerSelect), kTitleWaitPasses));
+    Wait(kMenuLockPasses);
+    if (gFrontEnd.cursor != team)
+        Tap("RIGHT");
+    ASSERT_EQ(gFrontEnd.cursor, team);
+    Tap("Z");
+    ASSERT_EQ(gFrontEnd.screen, FrontEndScreenStageSelect);
+    Wait(kMenuLockPasses);
+    for (int32_t a = 0; a < area; ++a) {
+        Tap("DOWN");
+        Wait(kMenuLockPasses);
+    }
+    ASSERT_EQ(gFrontEnd.cursor, area);
+    Tap("Z");
+    ASSERT_EQ(gFrontEnd.screen, FrontEndScreenLapSelect);
+    Wait(kMenuLockPasses);
+    Tap("Z");
+    ASSERT_TRUE(PassUntil([] { return gGame.sceneState == SceneState::Play; }, 5));
+}
+
+void GameFlowTest::PlayUntilLeft(int64_t max, std::vector<uint64_t>* digests, const std::function<bool()>& stop)
+{
+    for (int64_t i = 0; i < max && gGame.sceneState == SceneState::Play; ++i) {
+        if (stop && stop())
+            return;
+        if (advanceTalk_)
+            SetKeys(gTalk.active != 0 && i % 2 == 0 ? std::initializer_list<const char*>{"Z"}
+                                                  : std::initializer_list<const char*>{});
+        const bool runs = PlayScene::RunsPlayThisPass() && !gPauseMenu.gameOver;
+        Pass();
+        if (testing::Test::HasFatalFailure())
+            return;
+        if (runs && digests)
+            digests->push_back(PlayStateHash());
+    }
+}
+
+void GameFlowTest::MakePlayerInvulnerable()
+{
+    for (int32_t s = 0; s < kStageCount; ++s)
+        if (gSavedHooks[s].script)
+            gStageHooks[s].script = InvulnerableScript;
+}
+
+int32_t GameFlowTest::FlagCell(int32_t cell)
+{
+    return gSaveFile.ReadInt(kFlagsFile, cell);
+}

@@ -1,0 +1,50 @@
+// The whole game in one process on the headless backend: generated stand-in
+// data in a fresh directory, and the game's own main-loop passes from the
+// very first (Load) on, driven by the keyboard, with the real front end, play
+// engine and stages.
+#pragma once
+
+#include "tests/support/kit_fixture.h"
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
+class GameFlowTest : public KitTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // One main-loop pass; the test fails when the loop would end.
+    void Pass();
+    // Passes until the condition holds, at most max; false when it never did.
+    bool PassUntil(const std::function<bool()>& done, int64_t max);
+    void Wait(int32_t passes);
+    // The keys (names as in the input scripts) held from the next pass on.
+    void HoldKeys(std::initializer_list<const char*> names);
+    // A key held for one pass, then released for one.
+    void Tap(const char* name);
+    // The title, from the game's first pass.
+    void ReachTitle();
+    // GAME START, the team, the area (Down presses from area 0) and LAP 1:
+    // passes until the play has begun.
+    void StartFromTitle(int32_t team, int32_t area);
+    // Passes of the current play until it leaves the Play scene (or max);
+    // the play digest after every pass that ran a play frame is appended
+    // to digests.
+    void PlayUntilLeft(int64_t max, std::vector<uint64_t>* digests = nullptr,
+                       const std::function<bool()>& stop = nullptr);
+    // Shot pressed every other pass while a dialogue is up, nothing held
+    // otherwise: a play left to itself.
+    void AdvanceDialogueOnly() { advanceTalk_ = true; }
+    // Hits are dropped in every stage from now on.
+    static void MakePlayerInvulnerable();
+
+    // A Flags.svd cell (-1 when unreadable).
+    static int32_t FlagCell(int32_t cell);
+
+private:
+    bool advanceTalk_ = false;
+    void SetKeys(std::initializer_list<const char*> names);
+};
