@@ -3,9 +3,8 @@
 # practice attempt of card 0 in SpellsSP.svd (Spells.svd as it was), and the
 # play time written by the way back to the practice screen.
 set -euo pipefail
-cell() { od -An -t d4 -j $((4 * $2)) -N 4 "$1" | xargs; }
-[ "$(cell SAVEDATA/System.svd 0)" = 1 ] || { echo "plays: $(cell SAVEDATA/System.svd 0)" >&2; exit 1; }
-[ "$(cell SAVEDATA/SpellsSP.svd 0)" = 1 ] || { echo "practice attempts of card 0: $(cell SAVEDATA/SpellsSP.svd 0)" >&2; exit 1; }
-[ "$(cell SAVEDATA/Spells.svd 0)" = 1 ] || { echo "attempts of card 0: $(cell SAVEDATA/Spells.svd 0)" >&2; exit 1; }
-played=$(cell SAVEDATA/System.svd 1); played=${played:-0}
-[ "$played" -gt 200 ] || { echo "play time: $played" >&2; exit 1; }
+source "$(dirname "$0")/../shell/save_cells.sh"
+expect_cells SAVEDATA/System.svd 0 "1" "plays counted"
+expect_cells SAVEDATA/SpellsSP.svd 0 "1" "practice attempts of card 0"
+expect_cells SAVEDATA/Spells.svd 0 "1" "attempts of card 0"
+expect_above SAVEDATA/System.svd 1 200 "play time"

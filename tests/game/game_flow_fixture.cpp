@@ -2,6 +2,7 @@
 
 #include "frontend/front_end.h"
 #include "platform/null/input_script.h"
+#include "play/game_status.h"
 #include "play/pause_menu.h"
 #include "play/play_scene.h"
 #include "play/player.h"
@@ -40,7 +41,6 @@ std::tm LocalTime(std::time_t t)
     return SystemCalendarClock().toLocal(t);
 }
 
-constexpr int32_t kMenuLockPasses = 15;       // a decide locks the next 14 passes
 constexpr int32_t kTitleWaitPasses = 70;      // GAME START waits 65 passes
 constexpr int64_t kLogoPasses = 260;
 
@@ -87,7 +87,7 @@ void GameFlowTest::Wait(int32_t passes)
         Pass();
 }
 
-void GameFlowTest::SetKeys(std::initializer_list<const char*> names)
+void GameFlowTest::SetKeyList(const std::vector<const char*>& names)
 {
     uint8_t keys[256] = {};
     for (const char* name : names)
@@ -97,14 +97,15 @@ void GameFlowTest::SetKeys(std::initializer_list<const char*> names)
 
 void GameFlowTest::HoldKeys(std::initializer_list<const char*> names)
 {
-    SetKeys(names);
+    held_ = names;
+    SetKeyList(held_);
 }
 
 void GameFlowTest::Tap(const char* name)
 {
-    SetKeys({name});
+    SetKeyList({name});
     Pass();
-    SetKeys({});
+    SetKeyList({});
     Pass();
 }
 
@@ -139,14 +140,28 @@ void GameFlowTest::StartFromTitle(int32_t team, int32_t area)
     ASSERT_TRUE(PassUntil([] { return gGame.sceneState == SceneState::Play; }, 5));
 }
 
+void GameFlowTest::BackToTitleFromAreaSelect()
+{
+    ASSERT_EQ(gFrontEnd.screen, FrontEndScreenStageSelect);
+    Wait(kMenuLockPasses);
+    Tap("X");
+    ASSERT_EQ(gFrontEnd.screen, FrontEndScreenPlayerSelect);
+    Wait(kMenuLockPasses);
+    Tap("X");
+    ASSERT_EQ(gFrontEnd.screen, FrontEndScreenTitle);
+    ASSERT_TRUE(PassUntil([] { return gFrontEnd.gameStartPending == 0; }, kTitleWaitPasses));
+    Wait(kMenuLockPasses);
+}
+
 void GameFlowTest::PlayUntilLeft(int64_t max, std::vector<uint64_t>* digests, const std::function<bool()>& stop)
 {
     for (int64_t i = 0; i < max && gGame.sceneState == SceneState::Play; ++i) {
         if (stop && stop())
             return;
-        if (advanceTalk_)
-            SetKeys(gTalk.active != 0 && i % 2 == 0 ? std::initializer_list<const char*>{"Z"}
-                                                  : std::initializer_list<const char*>{});
+        if (gTalk.active != 0 && gGameStatus.replaying == 0)
+            SetKeyList(i % 2 == 0 ? std::vector<const char*>{"Z"} : std::vector<const char*>{});
+        else
+            SetKeyList(held_);
         const bool runs = PlayScene::RunsPlayThisPass() && !gPauseMenu.gameOver;
         Pass();
         if (testing::Test::HasFatalFailure())

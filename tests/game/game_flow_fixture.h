@@ -13,6 +13,9 @@
 
 class GameFlowTest : public KitTest {
 protected:
+    // Passes that let a menu's decide lock run out.
+    static constexpr int32_t kMenuLockPasses = 15;
+
     void SetUp() override;
     void TearDown() override;
 
@@ -21,7 +24,8 @@ protected:
     // Passes until the condition holds, at most max; false when it never did.
     bool PassUntil(const std::function<bool()>& done, int64_t max);
     void Wait(int32_t passes);
-    // The keys (names as in the input scripts) held from the next pass on.
+    // The keys (names as in the input scripts) held from the next pass on,
+    // and through the plays of PlayUntilLeft.
     void HoldKeys(std::initializer_list<const char*> names);
     // A key held for one pass, then released for one.
     void Tap(const char* name);
@@ -30,14 +34,16 @@ protected:
     // GAME START, the team, the area (Down presses from area 0) and LAP 1:
     // passes until the play has begun.
     void StartFromTitle(int32_t team, int32_t area);
-    // Passes of the current play until it leaves the Play scene (or max);
-    // the play digest after every pass that ran a play frame is appended
-    // to digests.
+    // From the area select, through the team select, back to the title
+    // (once its wait is over).
+    void BackToTitleFromAreaSelect();
+    // Passes of the current play until it leaves the Play scene, the stop
+    // condition holds or max passes have run; the play digest after every
+    // pass that ran a play frame is appended to digests. The held keys are
+    // held, except while a dialogue is up outside a playback: then Shot is
+    // pressed every other pass to move it on.
     void PlayUntilLeft(int64_t max, std::vector<uint64_t>* digests = nullptr,
                        const std::function<bool()>& stop = nullptr);
-    // Shot pressed every other pass while a dialogue is up, nothing held
-    // otherwise: a play left to itself.
-    void AdvanceDialogueOnly() { advanceTalk_ = true; }
     // Hits are dropped in every stage from now on.
     static void MakePlayerInvulnerable();
 
@@ -45,6 +51,6 @@ protected:
     static int32_t FlagCell(int32_t cell);
 
 private:
-    bool advanceTalk_ = false;
-    void SetKeys(std::initializer_list<const char*> names);
+    std::vector<const char*> held_;
+    void SetKeyList(const std::vector<const char*>& names);
 };

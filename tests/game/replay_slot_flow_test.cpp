@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int32_t kMenuLockPasses = 15;
 constexpr int64_t kLongestPlay = 60 * 60 * 20;
 
 std::string FileBytes(const std::string& path)
@@ -51,7 +50,6 @@ TEST_F(ReplaySlotFlowTest, AGameOverKeptInSlotThreePlaysBackToTheSameStates)
 
     // The player stands still until the last life is lost.
     std::vector<uint64_t> recorded;
-    AdvanceDialogueOnly();
     PlayUntilLeft(kLongestPlay, &recorded, [] { return gPauseMenu.gameOver != 0; });
     ASSERT_EQ(gPauseMenu.gameOver, 1) << "no game over within " << kLongestPlay << " passes"
         << " (lives " << gGameStatus.lives << ")";
@@ -85,19 +83,15 @@ TEST_F(ReplaySlotFlowTest, AGameOverKeptInSlotThreePlaysBackToTheSameStates)
     Tap("X");
     ASSERT_TRUE(On(FrontEndScreenStageSelect));
     EXPECT_FALSE(std::filesystem::exists("SAVEDATA/Replay.svd"));
-    Wait(kMenuLockPasses);
-    Tap("X");
-    ASSERT_TRUE(On(FrontEndScreenPlayerSelect));
-    Wait(kMenuLockPasses);
-    Tap("X");
-    ASSERT_TRUE(On(FrontEndScreenTitle));
+    BackToTitleFromAreaSelect();
+    ASSERT_FALSE(HasFatalFailure());
 
     // The replay list, slot 3.
-    Wait(kMenuLockPasses);
-    while (gFrontEnd.cursor != TitleMenuReplay) {
+    for (int32_t i = 0; i < TitleMenuReplay; ++i) {
         Tap("DOWN");
         Wait(kMenuLockPasses);
     }
+    ASSERT_EQ(gFrontEnd.cursor, TitleMenuReplay);
     Tap("Z");
     ASSERT_TRUE(PassUntil([this] { return On(FrontEndScreenReplaySelect); }, 80));
     EXPECT_NE(gFrontEnd.replaySlotLines[2].find("TEAM-A　LAP-1　STAGE1"), std::string::npos)
