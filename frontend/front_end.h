@@ -151,6 +151,9 @@ public:
     // The start of the practice play of the chosen area, team, row and mode
     // (spell_practice.cpp).
     void StartSpellPractice();
+    // The music slots released, then the title music in slot 0 from its
+    // loop point (also on the ways back from a play).
+    void PlayTitleMusic();
 
 private:
     void DrawHeading(const char* english, const char* japanese);
@@ -176,8 +179,6 @@ private:
     bool RunTitleWait();
     void StartTitleMusic();
     void ChooseTitleEntry();
-    // Music slot 0 released, then the title music from its loop point.
-    void PlayTitleMusic();
     // Back to the title on one of its entries, without its entry effects.
     void ReturnToTitle(int32_t entry);
     // The fade and the doors that open a screen drawn with counter 0.

@@ -4,7 +4,6 @@
 #include "frontend/front_end.h"
 
 #include "frontend/spell_practice.h"
-#include "platform/kit.h"
 #include "play/spell_cards.h"
 #include "shell/game.h"
 #include "shell/input_state.h"
@@ -108,11 +107,9 @@ void ReturnToPracticeScreen()
     gInputState.CloseReplayStream();
     gGame.sceneState = SceneState::FrontEnd;
     gSoundManager.StopSlots(1, 1, 1);
-    gSoundManager.DeleteBgm();
     gFrontEnd.LoadScoreTotals();
     gFrontEnd.screen = FrontEndScreenSpellPractice;
-    gSoundManager.SetSlot(SndLoad(kTitleMusicPath, 3, -1), 0);
-    gSoundManager.PlaySlot(kTitleMusicLoopMs, 0);
+    gFrontEnd.PlayTitleMusic();
 }
 
 }  // namespace

@@ -51,14 +51,6 @@ void DeleteRecording()
     FsRemove(kReplayFile);
 }
 
-// Spell practice goes back to its screen with the title music.
-void PlayTitleMusicAfterPractice()
-{
-    gSoundManager.DeleteBgm();
-    gSoundManager.SetSlot(SndLoad(kTitleMusicPath, 3, -1), 0);
-    gSoundManager.PlaySlot(kTitleMusicLoopMs, 0);
-}
-
 int32_t ScreenAfterPlay(bool afterGameOver, bool wasReplaying)
 {
     if (Practice())
@@ -93,8 +85,9 @@ void LeavePlayToTitle()
     gFrontEnd.screen = ScreenAfterPlay(afterGameOver, wasReplaying);
     gGame.sceneState = SceneState::FrontEnd;
     gSoundManager.StopSlots(1, 1, 1);
+    // Spell practice goes back to its screen with the title music.
     if (Practice())
-        PlayTitleMusicAfterPractice();
+        gFrontEnd.PlayTitleMusic();
 }
 
 void RestartPlay()

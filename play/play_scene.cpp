@@ -67,15 +67,11 @@ void ClearPlayObjects()
     gItemManager.Clear();
 }
 
-// Pause during playback ends it: back to the replay list with the title
-// music, and the screen effects of the front end's fade and door.
+// Pause during playback ends it, on the replay list.
 void StopPlayback()
 {
     EndReplayPlayback(FrontEndScreenReplaySelect);
-    gSoundManager.SetSlot(SndLoad(kTitleMusicPath, 3, -1), 0);
-    gSoundManager.PlaySlot(kTitleMusicLoopMs, 0);
-    gScreenEffectList.Spawn(0, 0, "FADEOUT", 0, kFadeScreenLayer, kPlaybackStopFadeFrames);
-    gScreenEffectList.Spawn(0, 0, "DOOR", 0, kDoorScreenLayer, 0);
+    ShowReplayListAfterPlayback();
 }
 
 void ReadStageRecords()
@@ -190,6 +186,14 @@ void EndReplayPlayback(int32_t frontEndScreen)
     gSoundManager.StopSlots(1, 1, 1);
     gInputState.CloseReplayStream();
     gGameStatus.replaying = 0;
+}
+
+void ShowReplayListAfterPlayback()
+{
+    gFrontEnd.screen = FrontEndScreenReplaySelect;
+    gFrontEnd.PlayTitleMusic();
+    gScreenEffectList.Spawn(0, 0, "FADEOUT", 0, kFadeScreenLayer, kPlaybackStopFadeFrames);
+    gScreenEffectList.Spawn(0, 0, "DOOR", 0, kDoorScreenLayer, 0);
 }
 
 bool PlayScene::RunsPlayThisPass()

@@ -23,6 +23,9 @@ struct PlayScene {
 // reloaded, the field emptied, the front end on the given screen, the music
 // stopped and the replay stream closed.
 void EndReplayPlayback(int32_t frontEndScreen);
+// The replay list after a playback: the title music in place of the play's,
+// and the front end's fade and door.
+void ShowReplayListAfterPlayback();
 
 // The drawing pass of one play frame.
 void DrawPlayScreen();

@@ -3,8 +3,7 @@
 #include "stages/stage_common.h"
 
 #include "frontend/front_end.h"
-#include "platform/kit.h"
-#include "play/screen_effects.h"
+#include "play/play_scene.h"
 #include "shell/game.h"
 #include "shell/input_state.h"
 #include "shell/save_file.h"
@@ -40,16 +39,6 @@ void WriteResults(const StageState& stage)
         gSaveFile.WriteInt64(kScoreFile, cell, gGameStatus.hiScore);
     gSaveFile.WriteInt(kFlagsFile, cell, 1);
     gSaveFile.WriteInt(kSystemFile, kPlayFramesCell, gGameStatus.playFrames);
-}
-
-// After a playback: the replay list, with the title music and the door.
-void ShowReplayList()
-{
-    gFrontEnd.screen = FrontEndScreenReplaySelect;
-    gSoundManager.SetSlot(SndLoad(kTitleMusicPath, 3, -1), 0);
-    gSoundManager.PlaySlot(kTitleMusicLoopMs, 0);
-    gScreenEffectList.Spawn(0, 0, "FADEOUT", 0, 0, kScreenFadeFrames);
-    gScreenEffectList.Spawn(0, 0, "DOOR", 0, 1, 0);
 }
 
 }  // namespace
@@ -92,7 +81,7 @@ void ReturnToFrontEnd(const StageState& stage)
     gSoundManager.ApplyBgmVolume();
     gFrontEnd.LoadScoreTotals();
     if (playback)
-        ShowReplayList();
+        ShowReplayListAfterPlayback();
     else
         gFrontEnd.screen = FrontEndScreenSaveReplayQuestion;
 }

@@ -7,8 +7,10 @@
 #include "shell/game.h"
 #include "shell/input_state.h"
 #include "shell/rng.h"
+#include "shell/sound_manager.h"
 #include "tests/play/object_helpers.h"
 #include "tests/play/play_harness.h"
+#include "tests/support/test_sound.h"
 
 #include <algorithm>
 
@@ -123,6 +125,10 @@ TEST_F(HarnessTest, PauseStopsAFastForwardedPlaybackWithinItsPass)
     PlayBack("0 LCTRL\n20 LCTRL ESC\n");
     Run(19);
     const int32_t clock = gStageState.stageClock;
+    ASSERT_TRUE(WriteTestWav("stage.wav", TestRamp(100)));
+    const int32_t stageMusic = SndLoad("stage.wav", 1, -1);
+    ASSERT_GT(stageMusic, 0);
+    gSoundManager.SetSlot(stageMusic, 0);
     KitTraceEnable(true);
     EXPECT_FALSE(session.Pass());
     EXPECT_EQ(gStageState.stageClock, clock);
@@ -130,12 +136,16 @@ TEST_F(HarnessTest, PauseStopsAFastForwardedPlaybackWithinItsPass)
     EXPECT_EQ(gGameStatus.replaying, 0);
     EXPECT_EQ(gFrontEnd.screen, FrontEndScreenReplaySelect);
     EXPECT_EQ(Plays("PAUSE"), 0);
-    // The title music is loaded and nothing stops the music after it.
+    // The play's music is released, the title music loaded, and nothing
+    // stops the music after it.
     const std::vector<TraceRecord>& trace = KitTrace();
     const auto title = std::find_if(trace.begin(), trace.end(), [](const TraceRecord& r) {
         return r.op == KitOp::SndLoad && r.text == "GameData/music/title.ogg";
     });
     ASSERT_NE(title, trace.end());
+    EXPECT_TRUE(std::any_of(trace.begin(), title, [stageMusic](const TraceRecord& r) {
+        return r.op == KitOp::GfxDeleteHandle && r.IntArg(0) == stageMusic;
+    }));
     EXPECT_TRUE(std::none_of(title, trace.end(), [](const TraceRecord& r) { return r.op == KitOp::SndStop; }));
 }
 
