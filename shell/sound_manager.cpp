@@ -55,10 +55,15 @@ void SoundManager::SetSlotVolume(int32_t slot, int32_t volume)
         SndSetVolume(bgmSlots[slot], volume);
 }
 
+// A slot owns its music: the sound it held is released when another takes
+// its place (stale or 0 after DeleteBgm, which costs nothing).
 void SoundManager::SetSlot(int32_t sound, int32_t slot)
 {
-    if (IsSlot(slot))
-        bgmSlots[slot] = sound;
+    if (!IsSlot(slot))
+        return;
+    if (bgmSlots[slot] != sound)
+        GfxDeleteHandle(bgmSlots[slot], 0);
+    bgmSlots[slot] = sound;
 }
 
 void SoundManager::PlaySlot(int32_t loopMs, int32_t slot)

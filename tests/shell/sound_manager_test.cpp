@@ -149,6 +149,21 @@ TEST_F(SoundManagerTest, SlotsResumeLoopedAndIgnoreOtherSlotNumbers)
     EXPECT_EQ(gSoundManager.bgmSlots[0], music);
 }
 
+// Music put into a slot releases what the slot held (it would otherwise
+// stay loaded, and playing, with nothing left to stop it).
+TEST_F(SoundManagerTest, ASlotReleasesTheMusicItHeldWhenGivenAnother)
+{
+    const int32_t old = gSoundManager.bgmSlots[0];
+    const int32_t next = SndLoad("music.ogg", 3, -1);
+    gSoundManager.SetSlot(next, 0);
+    gSoundManager.SetSlot(next, 0);
+    const auto deletes = Calls(KitOp::GfxDeleteHandle);
+    ASSERT_EQ(deletes.size(), 1u);
+    EXPECT_EQ(deletes[0].IntArg(0), old);
+    EXPECT_EQ(SndIsPlaying(old), 0);  // it was playing
+    EXPECT_EQ(gSoundManager.bgmSlots[0], next);
+}
+
 TEST_F(SoundManagerTest, DeletedMusicKeepsItsNumberInTheSlot)
 {
     const int32_t music = gSoundManager.bgmSlots[1];
