@@ -12,9 +12,6 @@
 
 namespace {
 
-constexpr int32_t kFieldCentreX = 224;
-constexpr int32_t kFieldCentreY = 240;
-
 // The whole screen cleared, then the field zoomed and turned about its centre.
 void DrawZoomedField(double scale, double angle)
 {

@@ -3,13 +3,9 @@
 #pragma once
 
 #include "platform/kit.h"
+#include "play/play_field.h"
 
 #include <cstdint>
-
-inline constexpr int32_t kFieldLeft = 32;
-inline constexpr int32_t kFieldTop = 16;
-inline constexpr int32_t kFieldRight = 416;
-inline constexpr int32_t kFieldBottom = 464;
 
 inline int32_t CopyField()
 {

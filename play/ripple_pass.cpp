@@ -6,6 +6,7 @@
 
 #include "play/boss.h"
 #include "play/pause_menu.h"
+#include "play/play_field.h"
 #include "shell/startup.h"
 
 #include <algorithm>
@@ -17,8 +18,6 @@ constexpr int32_t kSquare = 256;
 constexpr int32_t kHalfSquare = 128;
 constexpr int32_t kMaxLeft = 192;
 constexpr int32_t kMaxTop = 224;
-constexpr int32_t kFieldLeft = 32;
-constexpr int32_t kFieldRight = 416;
 constexpr double kPi = 3.141592654;
 
 bool RippleShown(const Boss& boss)

@@ -2,6 +2,7 @@
 // spell cards a picture with a glowing strip scrolling down over it.
 #include "stages/stage01.h"
 
+#include "play/play_field.h"
 #include "shell/numeric.h"
 
 namespace {
@@ -9,8 +10,6 @@ namespace {
 constexpr int32_t kMovieLoopMs = 4999;
 constexpr const char* kSpellBackPaths[] = {"GAMEDATA/img/back/spell/back1-1.png",
                                            "GAMEDATA/img/back/spell/back1-2.png"};
-constexpr int32_t kFieldX = 32;
-constexpr int32_t kFieldY = 16;
 // The strip is drawn twice, one period apart, so that it closes on itself.
 constexpr double kStripPeriod = 792.0;
 constexpr double kStripStep = 0.75;
@@ -25,7 +24,6 @@ void Stage01DrawBackground(StageState& stage)
 void Stage01DrawSpellBackground(Boss& boss)
 {
     const double s = boss.spellBackScroll;
-    DrawPictureAndBand(boss, kSpellBackPaths,
-                       {kFieldX, ToInt32(s + kFieldY - kStripPeriod), kFieldX, ToInt32(s + kFieldY)}, kStripStep,
-                       kStripPeriod);
+    const BandPoints strip = {kFieldLeft, ToInt32(s + kFieldTop - kStripPeriod), kFieldLeft, ToInt32(s + kFieldTop)};
+    DrawPictureAndBand(boss, kSpellBackPaths, strip, kStripStep, kStripPeriod);
 }

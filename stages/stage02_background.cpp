@@ -3,16 +3,13 @@
 #include "stages/stage02.h"
 
 #include "platform/kit.h"
+#include "play/play_field.h"
 
 namespace {
 
 constexpr int32_t kMovieLoopMs = 950;
 constexpr const char* kSpellBackPaths[] = {"GAMEDATA/img/back/spell/back2-1.png",
                                            "GAMEDATA/img/back/spell/back2-2.png"};
-constexpr int32_t kFieldX = 32;
-constexpr int32_t kFieldY = 16;
-constexpr int32_t kFieldCentreX = 224;
-constexpr int32_t kFieldCentreY = 240;
 constexpr double kOverlayScale = 1.25;
 constexpr double kOverlayTurn = 0.0125;  // radians per frame; it never wraps
 
@@ -26,7 +23,7 @@ void Stage02DrawBackground(StageState& stage)
 void Stage02DrawSpellBackground(Boss& boss)
 {
     LoadSpellBackImages(boss, kSpellBackPaths, 2);
-    GfxDrawImage(kFieldX, kFieldY, boss.spellBackImages[0], 0);
+    GfxDrawImage(kFieldLeft, kFieldTop, boss.spellBackImages[0], 0);
     GfxSetFilterMode(KitFilterBilinear);
     GfxSetBlendMode(KitBlendMultiplyAlpha, 255);
     GfxDrawImageRotated(kFieldCentreX, kFieldCentreY, kOverlayScale, boss.spellBackAngle, boss.spellBackImages[1], 1,

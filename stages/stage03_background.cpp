@@ -4,16 +4,13 @@
 #include "stages/stage03.h"
 
 #include "platform/kit.h"
+#include "play/play_field.h"
 
 namespace {
 
 constexpr int32_t kMovieLoopMs = 3960;
 constexpr const char* kSpellBackPaths[] = {"GAMEDATA/img/back/spell/back3-1.png",
                                            "GAMEDATA/img/back/spell/back3-2.png"};
-constexpr int32_t kFieldX = 32;
-constexpr int32_t kFieldY = 16;
-constexpr int32_t kCentreX = 224;
-constexpr int32_t kCentreY = 240;
 constexpr double kLayerScale = 1.25;
 constexpr double kTurnPerFrame = 0.0125;
 
@@ -21,17 +18,17 @@ constexpr double kTurnPerFrame = 0.0125;
 
 void Stage03DrawBackground(StageState& stage)
 {
-    DrawLoopingMovie(stage, "GameData/movie/stage03.wmv", kMovieLoopMs, kFieldX, kFieldY);
+    DrawLoopingMovie(stage, "GameData/movie/stage03.wmv", kMovieLoopMs, kFieldLeft, kFieldTop);
 }
 
 void Stage03DrawSpellBackground(Boss& boss)
 {
     LoadSpellBackImages(boss, kSpellBackPaths, 2);
-    GfxDrawImage(kFieldX, kFieldY, boss.spellBackImages[0], 1);
+    GfxDrawImage(kFieldLeft, kFieldTop, boss.spellBackImages[0], 1);
     const double a = boss.spellBackAngle;
     GfxSetBlendMode(KitBlendMultiply, 255);
-    GfxDrawImageRotated(kCentreX, kCentreY, kLayerScale, a, boss.spellBackImages[1], 1, 0);
-    GfxDrawImageRotated(kCentreX, kCentreY, kLayerScale, -a, boss.spellBackImages[1], 1, 0);
+    GfxDrawImageRotated(kFieldCentreX, kFieldCentreY, kLayerScale, a, boss.spellBackImages[1], 1, 0);
+    GfxDrawImageRotated(kFieldCentreX, kFieldCentreY, kLayerScale, -a, boss.spellBackImages[1], 1, 0);
     GfxSetBlendMode(KitBlendNone, 0);
     AdvanceUnlessPaused(boss.spellBackAngle, kTurnPerFrame, kNeverWraps);
 }

@@ -2,6 +2,7 @@
 // spell cards a picture with a glowing band scrolling left over it.
 #include "stages/stage04.h"
 
+#include "play/play_field.h"
 #include "shell/numeric.h"
 
 namespace {
@@ -9,8 +10,6 @@ namespace {
 constexpr int32_t kMovieLoopMs = 9999;
 constexpr const char* kSpellBackPaths[] = {"GAMEDATA/img/back/spell/back4-1.png",
                                            "GAMEDATA/img/back/spell/back4-2.png"};
-constexpr int32_t kFieldX = 32;
-constexpr int32_t kFieldY = 16;
 // The band is drawn twice, one period apart, so that it closes on itself.
 constexpr double kBandPeriod = 512.0;
 constexpr double kBandStep = 0.75;
@@ -25,7 +24,6 @@ void Stage04DrawBackground(StageState& stage)
 void Stage04DrawSpellBackground(Boss& boss)
 {
     const double s = boss.spellBackScroll;
-    DrawPictureAndBand(boss, kSpellBackPaths,
-                       {ToInt32(kFieldX - s + kBandPeriod), kFieldY, ToInt32(kFieldX - s), kFieldY}, kBandStep,
-                       kBandPeriod);
+    const BandPoints band = {ToInt32(kFieldLeft - s + kBandPeriod), kFieldTop, ToInt32(kFieldLeft - s), kFieldTop};
+    DrawPictureAndBand(boss, kSpellBackPaths, band, kBandStep, kBandPeriod);
 }

@@ -3,12 +3,11 @@
 #include "stages/stage_common.h"
 
 #include "platform/kit.h"
+#include "play/play_field.h"
 
 namespace {
 
 constexpr int32_t kMovieLoadClock = 1;
-constexpr int32_t kFieldLeft = 32;
-constexpr int32_t kFieldTop = 16;
 
 }  // namespace
 

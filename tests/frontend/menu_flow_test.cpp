@@ -2,50 +2,18 @@
 // headless kit with the keyboard: logo, title, team, area and lap, then the
 // StartPlay scene with the chosen team, stage and lap.
 #include "frontend/front_end.h"
-#include "platform/null/input_script.h"
 #include "play/player.h"
 #include "play/stage_state.h"
 #include "shell/game.h"
 #include "tests/frontend/front_end_fixture.h"
+#include "tests/support/game_passes.h"
 
-#include <functional>
 #include <string>
 
 namespace {
 
-class MenuFlowTest : public FrontEndTest {
-protected:
-    void Pass()
-    {
-        ASSERT_TRUE(gGame.RunPass());
-    }
-
-    // Passes until the condition holds; false when it did not within max.
-    bool PassUntil(const std::function<bool()>& done, int32_t max)
-    {
-        for (int32_t i = 0; i < max && !done(); ++i)
-            Pass();
-        return done();
-    }
-
-    // The key held for one pass, then released for one.
-    void TapKey(const char* name)
-    {
-        uint8_t keys[256] = {};
-        keys[InputKeyCode(name)] = 1;
-        null().SetInput(keys, 0);
-        Pass();
-        const uint8_t none[256] = {};
-        null().SetInput(none, 0);
-        Pass();
-    }
-
-    void Wait(int32_t passes)
-    {
-        for (int32_t i = 0; i < passes; ++i)
-            Pass();
-    }
-};
+using MenuFlowTest = FrontEndTest;
+using namespace GamePasses;
 
 }  // namespace
 
@@ -69,21 +37,21 @@ TEST_F(MenuFlowTest, TheMenusStartThePlayOfTheChosenTeamAreaAndLap)
     ASSERT_EQ(gGame.sceneState, SceneState::FrontEnd);
     ASSERT_TRUE(PassUntil(on(FrontEndScreenTitle), 211));
     Wait(5);
-    TapKey("Z");
+    GamePasses::Tap("Z");
     ASSERT_TRUE(PassUntil(on(FrontEndScreenPlayerSelect), 70));
     Wait(15);
-    TapKey("RIGHT");
-    TapKey("Z");
+    GamePasses::Tap("RIGHT");
+    GamePasses::Tap("Z");
     ASSERT_EQ(gFrontEnd.screen, FrontEndScreenStageSelect);
     Wait(15);
-    TapKey("DOWN");
+    GamePasses::Tap("DOWN");
     Wait(2);
-    TapKey("DOWN");
+    GamePasses::Tap("DOWN");
     EXPECT_EQ(gFrontEnd.cursor, 2);
-    TapKey("Z");
+    GamePasses::Tap("Z");
     ASSERT_EQ(gFrontEnd.screen, FrontEndScreenLapSelect);
     Wait(15);
-    TapKey("DOWN");
+    GamePasses::Tap("DOWN");
     EXPECT_EQ(gFrontEnd.subCursor, 1);
     uint8_t z[256] = {};
     z[InputKeyCode("Z")] = 1;

@@ -12,6 +12,8 @@
 
 #include <filesystem>
 
+using namespace GamePasses;
+
 namespace {
 
 constexpr int64_t kLongestStage = 60 * 60 * 10;

@@ -1,7 +1,6 @@
 #include "tests/game/game_flow_fixture.h"
 
 #include "frontend/front_end.h"
-#include "platform/null/input_script.h"
 #include "play/game_status.h"
 #include "play/pause_menu.h"
 #include "play/play_scene.h"
@@ -17,6 +16,8 @@
 
 #include <algorithm>
 #include <iterator>
+
+using namespace GamePasses;
 
 namespace {
 
@@ -66,47 +67,10 @@ void GameFlowTest::TearDown()
     KitTest::TearDown();
 }
 
-void GameFlowTest::Pass()
-{
-    ASSERT_TRUE(gGame.RunPass());
-}
-
-bool GameFlowTest::PassUntil(const std::function<bool()>& done, int64_t max)
-{
-    for (int64_t i = 0; i < max && !done(); ++i) {
-        Pass();
-        if (testing::Test::HasFatalFailure())
-            return false;
-    }
-    return done();
-}
-
-void GameFlowTest::Wait(int32_t passes)
-{
-    for (int32_t i = 0; i < passes; ++i)
-        Pass();
-}
-
-void GameFlowTest::SetKeyList(const std::vector<const char*>& names)
-{
-    uint8_t keys[256] = {};
-    for (const char* name : names)
-        keys[InputKeyCode(name)] = 1;
-    null().SetInput(keys, 0);
-}
-
 void GameFlowTest::HoldKeys(std::initializer_list<const char*> names)
 {
     held_ = names;
-    SetKeyList(held_);
-}
-
-void GameFlowTest::Tap(const char* name)
-{
-    SetKeyList({name});
-    Pass();
-    SetKeyList({});
-    Pass();
+    SetKeys(held_);
 }
 
 void GameFlowTest::ReachTitle()
@@ -159,9 +123,9 @@ void GameFlowTest::PlayUntilLeft(int64_t max, std::vector<uint64_t>* digests, co
         if (stop && stop())
             return;
         if (gTalk.active != 0 && gGameStatus.replaying == 0)
-            SetKeyList(i % 2 == 0 ? std::vector<const char*>{"Z"} : std::vector<const char*>{});
+            SetKeys(i % 2 == 0 ? std::vector<const char*>{"Z"} : std::vector<const char*>{});
         else
-            SetKeyList(held_);
+            SetKeys(held_);
         const bool runs = PlayScene::RunsPlayThisPass() && !gPauseMenu.gameOver;
         Pass();
         if (testing::Test::HasFatalFailure())

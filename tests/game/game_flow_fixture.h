@@ -1,9 +1,10 @@
 // The whole game in one process on the headless backend: generated stand-in
 // data in a fresh directory, and the game's own main-loop passes from the
-// very first (Load) on, driven by the keyboard, with the real front end, play
-// engine and stages.
+// very first (Load) on, driven by the keyboard (GamePasses), with the real
+// front end, play engine and stages.
 #pragma once
 
+#include "tests/support/game_passes.h"
 #include "tests/support/kit_fixture.h"
 
 #include <cstdint>
@@ -19,16 +20,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // One main-loop pass; the test fails when the loop would end.
-    void Pass();
-    // Passes until the condition holds, at most max; false when it never did.
-    bool PassUntil(const std::function<bool()>& done, int64_t max);
-    void Wait(int32_t passes);
     // The keys (names as in the input scripts) held from the next pass on,
     // and through the plays of PlayUntilLeft.
     void HoldKeys(std::initializer_list<const char*> names);
-    // A key held for one pass, then released for one.
-    void Tap(const char* name);
     // The title, from the game's first pass.
     void ReachTitle();
     // GAME START, the team, the area (Down presses from area 0) and LAP 1:
@@ -52,5 +46,4 @@ protected:
 
 private:
     std::vector<const char*> held_;
-    void SetKeyList(const std::vector<const char*>& names);
 };

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+using namespace GamePasses;
+
 namespace {
 
 constexpr int64_t kLongestPlay = 60 * 60 * 20;

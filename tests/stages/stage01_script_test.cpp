@@ -278,9 +278,7 @@ TEST_F(Stage01ScriptTest, BackgroundMovieLoopsAndStandsWhilePaused)
 // the game is paused.
 TEST_F(Stage01ScriptTest, SpellBackgroundLoadsOnceAndScrolls)
 {
-    dir->MakeDir("GAMEDATA/img/back/spell");
-    ASSERT_TRUE(WriteTestPng(dir->Path() + "/GAMEDATA/img/back/spell/back1-1.png", 384, 448));
-    ASSERT_TRUE(WriteTestPng(dir->Path() + "/GAMEDATA/img/back/spell/back1-2.png", 384, 792));
+    ASSERT_TRUE(WriteSpellBackPictures(1, 384, 792));
     for (int32_t i = 0; i < 3; ++i)
         Stage01DrawSpellBackground(gBoss);
     EXPECT_EQ(Calls(KitOp::GfxLoadImage).size(), 2u);

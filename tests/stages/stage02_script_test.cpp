@@ -213,9 +213,7 @@ TEST_F(Stage02ScriptTest, FightsStartWithTheLapsCounts)
 // game is paused, is multiplied over the picture and drawn filtered.
 TEST_F(Stage02ScriptTest, SpellBackgroundTurnsAndStandsWhilePaused)
 {
-    dir->MakeDir("GAMEDATA/img/back/spell");
-    ASSERT_TRUE(WriteTestPng(dir->Path() + "/GAMEDATA/img/back/spell/back2-1.png", 384, 448));
-    ASSERT_TRUE(WriteTestPng(dir->Path() + "/GAMEDATA/img/back/spell/back2-2.png", 512, 512));
+    ASSERT_TRUE(WriteSpellBackPictures(2, 512, 512));
     for (int32_t i = 0; i < 4; ++i)
         Stage02DrawSpellBackground(gBoss);
     EXPECT_EQ(Calls(KitOp::GfxLoadImage).size(), 2u);

@@ -19,17 +19,9 @@ protected:
         gStageState.stage = 3;
     }
 
-    // Runs the script alone while the clock stands at its value; the number
-    // of frames it stood there.
     static int32_t RunEntry(int32_t clock)
     {
-        gStageState.stageClock = clock;
-        int32_t frames = 0;
-        while (gStageState.stageClock == clock && frames < 5000) {
-            Stage03Script(gStageState);
-            ++frames;
-        }
-        return frames;
+        return RunScriptEntry(Stage03Script, clock);
     }
 
     // "PATTERN x,y,param1" of each enemy, in spawn order.
@@ -204,9 +196,7 @@ TEST_F(Stage03ScriptTest, MovieDrawnAtTheFieldCorner)
 // name change reloads both pictures.
 TEST_F(Stage03ScriptTest, SpellBackgroundTurnsTwoCopiesOppositeWays)
 {
-    dir->MakeDir("GAMEDATA/img/back/spell");
-    ASSERT_TRUE(WriteTestPng(dir->Path() + "/GAMEDATA/img/back/spell/back3-1.png", 384, 448));
-    ASSERT_TRUE(WriteTestPng(dir->Path() + "/GAMEDATA/img/back/spell/back3-2.png", 256, 256));
+    ASSERT_TRUE(WriteSpellBackPictures(3, 256, 256));
     for (int32_t i = 0; i < 4; ++i)
         Stage03DrawSpellBackground(gBoss);
     EXPECT_EQ(Calls(KitOp::GfxLoadImage).size(), 2u);

@@ -19,17 +19,9 @@ protected:
         gStageState.stage = 4;
     }
 
-    // Runs the script alone (no enemy moves) while the clock stands at its
-    // value; the number of frames it stood there.
     static int32_t RunEntry(int32_t clock)
     {
-        gStageState.stageClock = clock;
-        int32_t frames = 0;
-        while (gStageState.stageClock == clock && frames < 5000) {
-            Stage04Script(gStageState);
-            ++frames;
-        }
-        return frames;
+        return RunScriptEntry(Stage04Script, clock);
     }
 
     // How many enemies of each pattern and param1.

@@ -61,6 +61,13 @@ void StageTest::ClearField(uint8_t lapTwo)
     gStageState.lapTwo = lapTwo;
 }
 
+bool StageTest::WriteSpellBackPictures(int32_t stage, int32_t overlayWidth, int32_t overlayHeight) const
+{
+    dir->MakeDir("GAMEDATA/img/back/spell");
+    const std::string base = dir->Path() + "/GAMEDATA/img/back/spell/back" + std::to_string(stage);
+    return WriteTestPng(base + "-1.png", 384, 448) && WriteTestPng(base + "-2.png", overlayWidth, overlayHeight);
+}
+
 int32_t StageTest::RunScriptEntry(void (*script)(StageState&), int32_t clock)
 {
     gStageState.stageClock = clock;

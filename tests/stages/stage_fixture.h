@@ -41,6 +41,11 @@ protected:
         int64_t clearBonus = 0;     // the score's jump in the clear frame
     };
     static RunResult PlayWholeStage(uint8_t lapTwo, int32_t clearClock, int32_t frameLimit = 20000);
+
+    // The stage's two spell-background pictures as test images: the field-
+    // sized picture and the overlay of the given size. False when one could
+    // not be written.
+    bool WriteSpellBackPictures(int32_t stage, int32_t overlayWidth, int32_t overlayHeight) const;
 };
 
 // Degrees to radians as the game's arithmetic rounds the product (a
