@@ -13,6 +13,7 @@
 #include "stages/stage06_boss.h"
 #include "stages/stage_boss_talk.h"
 #include "tests/stages/stage01_fight_fixture.h"
+#include "tests/stages/stage_fixture.h"
 
 #include <cmath>
 #include <string>
@@ -48,18 +49,6 @@ const FightCase kFights[] = {
       {2, kPlain, 91},
       {1, kStage06WallCardLapTwo, 182}}},
 };
-
-// The next n draws of RngNextInt(range) from the generator seeded with
-// seed; the generator is left seeded with seed again.
-std::vector<int32_t> Draws(int32_t seed, int32_t range, int32_t n = 1)
-{
-    RngSeed(seed);
-    std::vector<int32_t> draws;
-    for (int32_t i = 0; i < n; ++i)
-        draws.push_back(RngNextInt(range));
-    RngSeed(seed);
-    return draws;
-}
 
 class Stage06BossTest : public Stage01FightTest {
 protected:
@@ -265,7 +254,7 @@ TEST_F(Stage06BossTest, CageThenRabbitsFromWideningBands)
         EXPECT_EQ(cage[0].uncancellable, 1);
 
         RunToAttackFrame(c.top);
-        const std::vector<int32_t> top = Draws(11, c.band, 2);
+        const std::vector<int32_t> top = SeededDraws(11, c.band, 2);
         const std::vector<Bullet> first = NextVolley();
         ASSERT_EQ(first.size(), 2u);
         EXPECT_EQ(first[0].x, 224 - top[0]);
@@ -329,7 +318,7 @@ TEST_F(Stage06BossTest, SpiralsPairUpAt700HitPoints)
         const int32_t period = c.lapTwo ? 45 : 60;
         RunToAttackFrame(period);
         gBoss.hp = c.hp;
-        const std::vector<int32_t> d = Draws(21, 75);
+        const std::vector<int32_t> d = SeededDraws(21, 75);
         const std::vector<Bullet> volley = NextVolley();
         const std::string label = std::to_string(c.lapTwo) + " " + std::to_string(c.hp);
         ASSERT_EQ(volley.size(), c.bullets) << label;
