@@ -4,10 +4,6 @@
 
 #include "stages/stage_common.h"
 
-// The fighters' names over the gauge.
-inline constexpr const char* kStage06MidbossName = "Solka";
-inline constexpr const char* kStage06BossName = "Lusavi";
-
 void Stage06Script(StageState& stage);
 void Stage06DrawBackground(StageState& stage);
 void Stage06DrawSpellBackground(Boss& boss);

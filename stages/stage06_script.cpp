@@ -5,6 +5,7 @@
 #include "stages/stage06.h"
 
 #include "play/boss.h"
+#include "play/fighter_names.h"
 #include "play/talk.h"
 #include "shell/numeric.h"
 #include "stages/stage_boss_talk.h"
@@ -202,7 +203,7 @@ void WaitThenResetSweep(StageState& s)
 
 void StartMidboss()
 {
-    StartFight({false, 3, 1, "SOLKADOT", "MIDDLE", kStage06MidbossName, false, false});
+    StartFight({false, 3, 1, "SOLKADOT", "MIDDLE", FighterName(Fighter::Solka), false, false});
 }
 
 void MidbossAppears()
@@ -214,7 +215,7 @@ void MidbossAppears()
 
 void StartBoss()
 {
-    StartFight({true, 6, 3, "LUSAVIDOT", "BOSS", kStage06BossName, true, true});
+    StartFight({true, 6, 3, "LUSAVIDOT", "BOSS", FighterName(Fighter::Lusavi), true, true});
 }
 
 void SpawnTrio()

@@ -3,6 +3,7 @@
 // OVERDRIVE card, a water card of stage 2, stage 3's pair card and stage 4's
 // moon card, stage 6's ball card and its LAP 2 spiral card (PNGs under the
 // build tree's screenshots folder).
+#include "play/fighter_names.h"
 #include "play/play_scene.h"
 #include "play/spell_cards.h"
 #include "play/stage_hooks.h"
@@ -66,7 +67,7 @@ protected:
         // In spell practice the practice script waits for the fight.
         if (gGameStatus.practice != 0)
             gStageState.stageClock = 61;
-        gBoss.Start(phases, spells, gImageRegistry.Get("FAYLINDOT"), "BOSS", kFaylinName);
+        gBoss.Start(phases, spells, gImageRegistry.Get("FAYLINDOT"), "BOSS", FighterName(Fighter::Faylin));
         gBoss.present = 1;
     }
 
@@ -142,12 +143,12 @@ TEST_F(FightScreenTest, OverdriveCard)
 TEST_F(FightScreenTest, StageThreePairCard)
 {
     KeepOnlyTheFight(3);
-    gBoss.Start(1, 1, gImageRegistry.Get("TERNIADOT"), "BOSS", kSistersName);
+    gBoss.Start(1, 1, gImageRegistry.Get("TERNIADOT"), "BOSS", FighterGroupName(FighterGroup::Sisters));
     gBoss.present = 1;
     Play(301 + 50);
     Shoot("stage03_lap1_pair_card");
     EXPECT_STREQ(gBoss.spellName, "双符「姉妹の照準線」");
-    EXPECT_STREQ(gBoss.displayName, kSistersName);
+    EXPECT_STREQ(gBoss.displayName, FighterGroupName(FighterGroup::Sisters));
     EXPECT_GT(Count({32, 16, 416, 120}, White), 40);  // the name over the field
     EXPECT_GT(Lit({32, 16, 416, 464}), 20000);         // the two portraits of the cut-in
 }
@@ -158,7 +159,7 @@ TEST_F(FightScreenTest, StageThreePairCard)
 TEST_F(FightScreenTest, StageFourMoonCard)
 {
     KeepOnlyTheFight(4);
-    gBoss.Start(4, 3, gImageRegistry.Get("SOLKADOT"), "BOSS", kSolkaName);
+    gBoss.Start(4, 3, gImageRegistry.Get("SOLKADOT"), "BOSS", FighterName(Fighter::Solka));
     gBoss.present = 1;
     Play(181 + 180);
     Shoot("stage04_lap1_moon_card");
@@ -224,7 +225,7 @@ bool Green(const Rgb& c)
 TEST_F(FightScreenTest, StageSixLapOneBallCard)
 {
     KeepOnlyTheFight(6);
-    gBoss.Start(5, 3, gImageRegistry.Get("LUSAVIDOT"), "BOSS", kStage06BossName);
+    gBoss.Start(5, 3, gImageRegistry.Get("LUSAVIDOT"), "BOSS", FighterName(Fighter::Lusavi));
     gBoss.present = 1;
     Play(181 + 300);
     Shoot("stage06_lap1_ball_card");
@@ -240,7 +241,7 @@ TEST_F(FightScreenTest, StageSixLapTwoSpiralCard)
 {
     KeepOnlyTheFight(6);
     gStageState.lapTwo = 1;
-    gBoss.Start(3, 3, gImageRegistry.Get("LUSAVIDOT"), "BOSS", kStage06BossName);
+    gBoss.Start(3, 3, gImageRegistry.Get("LUSAVIDOT"), "BOSS", FighterName(Fighter::Lusavi));
     gBoss.present = 1;
     gBoss.x = 224;
     gBoss.y = 136;

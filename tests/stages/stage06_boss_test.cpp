@@ -3,6 +3,7 @@
 // OVERDRIVE card started directly, and the patterns' timings, draws and
 // quirks.
 #include "play/boss_fight.h"
+#include "play/fighter_names.h"
 #include "play/player.h"
 #include "play/spell_cards.h"
 #include "play/talk.h"
@@ -78,7 +79,7 @@ protected:
     {
         const bool boss = kind[0] == 'B';
         StartFight(lapTwo, kind, phases, 1, boss ? "LUSAVIDOT" : "SOLKADOT",
-                   boss ? kStage06BossName : kStage06MidbossName);
+                   boss ? FighterName(Fighter::Lusavi) : FighterName(Fighter::Solka));
         gBoss.x = 224;
         gBoss.y = boss ? 136 : 240;
     }
@@ -113,12 +114,12 @@ protected:
 
 TEST_F(Stage06BossTest, EachFighterGoesThroughItsPhasesCountingEachCardOnce)
 {
-    ExpectFights(kFights, kStage06Cards, false, "LUSAVIDOT", kStage06BossName);
+    ExpectFights(kFights, kStage06Cards, false, "LUSAVIDOT", FighterName(Fighter::Lusavi));
 }
 
 TEST_F(Stage06BossTest, PlaybackCountsNoAttempts)
 {
-    ExpectFights(kFights, kStage06Cards, true, "LUSAVIDOT", kStage06BossName);
+    ExpectFights(kFights, kStage06Cards, true, "LUSAVIDOT", FighterName(Fighter::Lusavi));
 }
 
 constexpr int32_t kUnchecked = -1;
@@ -418,7 +419,7 @@ TEST_F(Stage06BossTest, BallCardBallsAnswerOnlyToTheSides)
 // at frame 240, and its end ends the fight without a drop.
 TEST_F(Stage06BossTest, OverdriveStartedDirectlyEndsTheFight)
 {
-    StartOverdrive(gImageRegistry.Get("LUSAVIDOT"), kStage06BossName, "GameData/img/enemy/boss/char/lusavi04.png",
+    StartOverdrive(gImageRegistry.Get("LUSAVIDOT"), FighterName(Fighter::Lusavi), "GameData/img/enemy/boss/char/lusavi04.png",
                    1200);
     EXPECT_EQ(gSaveFile.ReadInt(kSpellsPracticeFile, 2 * kStage06OverdriveCard), 1);
     EXPECT_EQ(gSaveFile.ReadInt(kSpellsFile, 2 * kStage06OverdriveCard), 0);
