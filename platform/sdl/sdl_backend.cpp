@@ -4,6 +4,7 @@
 #include "platform/kit.h"
 #include "platform/sdl/gl_renderer.h"
 #include "platform/sdl/sdl_keymap.h"
+#include "platform/sdl/sdl_message_box.h"
 #include "platform/winapi.h"
 
 #include <algorithm>
@@ -241,26 +242,7 @@ bool SdlBackend::ReadScreen(std::vector<uint8_t>& rgba)
 bool SdlBackend::ShowMessageBox(const char* text, const char* caption, int32_t buttons,
                                 int32_t icon, int32_t& answer)
 {
-    SDL_MessageBoxButtonData yesNoCancel[] = {
-        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, WinIdYes, "はい"},
-        {0, WinIdNo, "いいえ"},
-        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, WinIdCancel, "キャンセル"},
-    };
-    SDL_MessageBoxButtonData ok[] = {
-        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, WinIdOk, "OK"},
-    };
-    SDL_MessageBoxData data{};
-    data.flags = icon == WinMbIconWarning ? SDL_MESSAGEBOX_WARNING : SDL_MESSAGEBOX_INFORMATION;
-    data.window = window_;
-    data.title = caption ? caption : "";
-    data.message = text ? text : "";
-    data.numbuttons = buttons == WinMbYesNoCancel ? 3 : 1;
-    data.buttons = buttons == WinMbYesNoCancel ? yesNoCancel : ok;
-    int pressed = -1;
-    if (SDL_ShowMessageBox(&data, &pressed) != 0 || pressed < 0)
-        return false;
-    answer = pressed;
-    return true;
+    return ShowSdlMessageBox(text, caption, buttons, icon, window_, answer);
 }
 
 SdlBackend& TheSdlBackend()
