@@ -73,9 +73,8 @@ protected:
         const char* display = std::getenv("DISPLAY");
         if (!display || !*display)
             GTEST_SKIP() << "no display (run through scripts/test.sh)";
-        // Held for the whole test: opening and closing SDL's X11 video many
-        // times in a row fails now and then, and each box would do it once.
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        // Held for the whole test, so that the boxes do not connect again each.
+        ASSERT_TRUE(StartX11Video()) << SDL_GetError();
         videoHeld = true;
     }
 

@@ -17,11 +17,20 @@ bool X11Of(SDL_Window* window, Display*& display, Window& xwindow)
     return true;
 }
 
+int IgnoreXError(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
+// A window that is not wholly on the display cannot be read: false then.
 bool Grab(Display* display, Window drawable, int32_t w, int32_t h, XPicture& out)
 {
     XSync(display, False);
+    auto previous = XSetErrorHandler(&IgnoreXError);
     XImage* image = XGetImage(display, drawable, 0, 0, static_cast<unsigned>(w), static_cast<unsigned>(h),
                               AllPlanes, ZPixmap);
+    XSync(display, False);
+    XSetErrorHandler(previous);
     if (!image)
         return false;
     out.width = w;
@@ -54,6 +63,31 @@ bool GrabDisplay(SDL_Window* window, XPicture& out)
     Window root = DefaultRootWindow(display);
     XWindowAttributes a;
     return XGetWindowAttributes(display, root, &a) && Grab(display, root, a.width, a.height, out);
+}
+
+bool StartX11Video()
+{
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+            const char* driver = SDL_GetCurrentVideoDriver();
+            if (driver && SDL_strcmp(driver, "x11") == 0)
+                return true;
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        }
+        SDL_Delay(50);
+    }
+    return false;
+}
+
+bool ResizeWindow(SDL_Window* window, int32_t w, int32_t h)
+{
+    Display* display = nullptr;
+    Window xwindow = 0;
+    if (!X11Of(window, display, xwindow))
+        return false;
+    XResizeWindow(display, xwindow, static_cast<unsigned>(w), static_cast<unsigned>(h));
+    XSync(display, False);
+    return true;
 }
 
 bool WindowPlace(SDL_Window* window, int32_t& x, int32_t& y, int32_t& w, int32_t& h)

@@ -18,5 +18,13 @@ struct XPicture {
 bool GrabWindow(SDL_Window* window, XPicture& out);
 // The whole display the window is on.
 bool GrabDisplay(SDL_Window* window, XPicture& out);
+// Starts SDL's video on the X display, trying again a few times: connecting
+// to the X server many times in quick succession fails now and then, and
+// SDL then falls back to a driver without a screen. False when it never
+// reaches X; SDL_QuitSubSystem(SDL_INIT_VIDEO) ends what it started.
+bool StartX11Video();
+
+// Resizes the window on the X server, as a window manager or the player would.
+bool ResizeWindow(SDL_Window* window, int32_t w, int32_t h);
 // Where the window's own area lies on the display.
 bool WindowPlace(SDL_Window* window, int32_t& x, int32_t& y, int32_t& w, int32_t& h);
