@@ -46,31 +46,30 @@ std::unique_ptr<TextFont> OpenFont(const FontFile& file, int32_t size, int32_t t
 }
 
 // The first font that has every character of the texts, else the one that
-// lacks the fewest.
+// lacks the fewest. The system's fonts are searched only when the game's own
+// lack characters.
 bool ChooseFont(const std::string& texts, FontFile& chosen)
 {
-    std::vector<FontFile> candidates;
-    for (const char* path : kOwnFonts) {
-        std::string resolved = FsResolveExisting(path);
-        if (!resolved.empty())
-            candidates.push_back({resolved, 0});
-    }
-    FontFile system;
-    if (ResolveFontFace("IPA Pゴシック", system))
-        candidates.push_back(system);
     int32_t best = -1;
-    for (const FontFile& file : candidates) {
+    auto fits = [&](const FontFile& file) {
         std::unique_ptr<TextFont> font = OpenFont(file, kTextSize, 6);
         if (!font)
-            continue;
+            return false;
         int32_t missing = font->MissingGlyphs(texts.c_str());
         if (best < 0 || missing < best) {
             best = missing;
             chosen = file;
         }
-        if (missing == 0)
-            break;
+        return missing == 0;
+    };
+    for (const char* path : kOwnFonts) {
+        std::string resolved = FsResolveExisting(path);
+        if (!resolved.empty() && fits({resolved, 0}))
+            return true;
     }
+    FontFile system;
+    if (ResolveFontFace("IPA Pゴシック", system))
+        fits(system);
     return best >= 0;
 }
 
@@ -107,6 +106,7 @@ bool MessageDialog::Prepare()
     if (!ChooseFont(texts, file) || !(font_ = OpenFont(file, kTextSize, 6)))
         return false;
     iconFont_ = OpenFont(file, 24, 8);
+    fontPath_ = file.path;
     missing_ = font_->MissingGlyphs(texts.c_str());
 
     const bool icon = icon_ != WinMbIconNone && iconFont_;

@@ -54,7 +54,9 @@ public:
     int32_t ButtonCount() const { return static_cast<int32_t>(buttons_.size()); }
     const DialogRect& ButtonRect(int32_t i) const { return buttons_[i].rect; }
     int32_t Focus() const { return focus_; }
-    // Characters of the caption, text and labels that the chosen font lacks.
+    // The font file drawing the box, and the characters of the caption,
+    // text and labels that it lacks.
+    const std::string& FontPath() const { return fontPath_; }
     int32_t MissingGlyphs() const { return missing_; }
 
 private:
@@ -76,6 +78,7 @@ private:
     std::vector<Button> buttons_;
     std::unique_ptr<TextFont> font_, iconFont_;
     int32_t width_ = 0, height_ = 0;
+    std::string fontPath_;
     int32_t missing_ = 0;
     DialogRect captionRect_, iconRect_, textRect_;
     std::vector<uint32_t> picture_;
