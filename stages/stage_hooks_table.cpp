@@ -14,6 +14,8 @@
 #include "stages/stage04_boss.h"
 #include "stages/stage06.h"
 #include "stages/stage06_boss.h"
+#include "stages/stage10.h"
+#include "stages/stage10_boss.h"
 #include "stages/stage_common.h"
 
 namespace {
@@ -38,7 +40,8 @@ StageHooks gStageHooks[kStageCount] = {
     kEmptyStage,  // 7
     kEmptyStage,  // 8
     kEmptyStage,  // 9
-    kEmptyStage,  // 10
+    {Stage10UpdateBullet, Stage10UpdateLaser, Stage10Script, Stage10DrawBackground, Stage10DrawSpellBackground,
+     Stage10UpdateZako, Stage10UpdateBoss},  // 10
     kEmptyStage,  // 11
     kEmptyStage,  // 12
     kEmptyStage,  // 13

@@ -139,7 +139,9 @@ bool PlaySession::Pass()
     if (gGame.sceneState != SceneState::Play)
         return false;
     const bool open = gGame.RunPass();
-    if (dropHits_)
+    // Field objects of the drawing pass hit the player after the script:
+    // their hits are dropped here.
+    if (dropHits_ || hookedStage_ != 0)
         gPlayer.hit = 0;
     ++frames_;
     return open && gGame.sceneState == SceneState::Play;
