@@ -12,6 +12,8 @@
 #include "stages/stage03_boss.h"
 #include "stages/stage04.h"
 #include "stages/stage04_boss.h"
+#include "stages/stage07.h"
+#include "stages/stage07_boss.h"
 #include "stages/stage_common.h"
 
 namespace {
@@ -32,7 +34,8 @@ StageHooks gStageHooks[kStageCount] = {
      Stage04UpdateZako, Stage04UpdateBoss},  // 4
     kEmptyStage,  // 5
     kEmptyStage,  // 6
-    kEmptyStage,  // 7
+    {Stage07UpdateBullet, Stage07UpdateLaser, Stage07Script, Stage07DrawBackground, Stage07DrawSpellBackground,
+     Stage07UpdateZako, Stage07UpdateBoss},  // 7
     kEmptyStage,  // 8
     kEmptyStage,  // 9
     kEmptyStage,  // 10
