@@ -329,6 +329,9 @@ constexpr ZakoPattern kPatterns[] = {
     {"SETSHOT", RunSetShot, DropSetShot},     {"RING", RunRing, DropThirtyOne},
     {"HOKAN", RunSunflower, DropSunflower},   {"KEDAMA", RunKedama, DropKedama},
     {"LITTLE", RunLittle, DropThirtyOne},     {"TOVIN", Stage07RunTovinFigure, DropNothing},
+    {"DORWEN1", Stage07RunDorwenFollower, DropNothing}, {"DORWEN2", Stage07RunDorwenMirror, DropNothing},
+    {"DORWEN3", Stage07RunDorwenPacer, DropNothing},    {"DORWEN4", Stage07RunDorwenCircler, DropNothing},
+    {"DORWENOD", Stage07RunDorwenOverdrive, DropNothing}, {"TAMSUOD", Stage07RunTamsuOverdrive, DropNothing},
 };
 
 }  // namespace
