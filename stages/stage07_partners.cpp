@@ -323,6 +323,26 @@ void BreakForGood(Enemy& e)
     gBoss.vars[0] = 1.0;
 }
 
+void RunPacer(Enemy& e)
+{
+    if (e.state == 0) {
+        if (e.initialised == 0)
+            e.SetHitPoints(2000, 45.0, 25.0);
+        if (Enter(e, 64.0, 210.0))
+            for (int32_t i = 0; i < 3; ++i)
+                e.work[i] = 0.0;
+        return;
+    }
+    if (e.state != kMainState)
+        return;
+    if (e.work[0] == 0.0 && e.stateTimer > 120)
+        Pace(e);
+    if (e.hp < 1800 && e.work[0] == 0.0)
+        BreakForGood(e);
+    ++e.stateTimer;
+}
+
+
 // ---- DORWEN4 -----------------------------------------------------------------------
 
 constexpr LaserFans kPartnerFansLapOne{4, 90, 45, 8.0};
@@ -439,23 +459,12 @@ void Stage07RunDorwenMirror(Enemy& e)
     RunMirrorPartner(e, LapTwoPlay() ? kMirrorLapTwo : kMirrorLapOne);
 }
 
+
+
+// The change to the circler comes in whatever state the pacer is.
 void Stage07RunDorwenPacer(Enemy& e)
 {
-    if (e.state == 0) {
-        if (e.initialised == 0)
-            e.SetHitPoints(2000, 45.0, 25.0);
-        if (Enter(e, 64.0, 210.0))
-            for (int32_t i = 0; i < 3; ++i)
-                e.work[i] = 0.0;
-        return;
-    }
-    if (e.state != kMainState)
-        return;
-    if (e.work[0] == 0.0 && e.stateTimer > 120)
-        Pace(e);
-    if (e.hp < 1800 && e.work[0] == 0.0)
-        BreakForGood(e);
-    ++e.stateTimer;
+    RunPacer(e);
     if (gBoss.phasesLeft == 1)
         Become(e, "DORWEN4");
 }
