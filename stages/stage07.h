@@ -1,15 +1,10 @@
 // Stage 7: area 4, team 0, against the other team's pilots. The hooks of
-// its script, backgrounds, bullets, laser and small enemies, and the names
-// over the gauge.
+// its script, backgrounds, bullets, laser and small enemies.
 #pragma once
 
 #include "stages/stage_common.h"
 
 #include <cstdint>
-
-// The midboss, and the pair the boss fight is against.
-inline constexpr const char* kStage07MidbossName = "タムス";
-inline constexpr const char* kStage07BossName = "トヴィン＆ドルウェン";
 
 void Stage07Script(StageState& stage);
 // Stage 8 draws its field with this hook too.

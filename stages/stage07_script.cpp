@@ -3,6 +3,7 @@
 // pair between two dialogues, and the end of the stage.
 #include "stages/stage07.h"
 
+#include "play/fighter_names.h"
 #include "play/talk.h"
 
 #include <cstdint>
@@ -216,7 +217,7 @@ void WaitThenSkipToBoss(StageState& s)
 // The midboss starts unseen; she appears with her dialogue a frame later.
 void StartMidboss()
 {
-    StartFight({true, 2, 1, "ETAMSUDOT", "MIDDLE", kStage07MidbossName, false, false});
+    StartFight({true, 2, 1, "ETAMSUDOT", "MIDDLE", FighterName(Fighter::Tamsu), false, false});
 }
 
 void ShowMidbossWithTalk()
@@ -228,7 +229,7 @@ void ShowMidbossWithTalk()
 
 void StartBoss()
 {
-    StartFight({true, 6, 3, "ETOVINDOT", "BOSS", kStage07BossName, true, true});
+    StartFight({true, 6, 3, "ETOVINDOT", "BOSS", FighterGroupName(FighterGroup::TovinDorwen), true, true});
 }
 
 }  // namespace

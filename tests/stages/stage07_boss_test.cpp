@@ -3,6 +3,7 @@
 // drops, the Spells cells, the partner's life beside the boss (break,
 // drift, revive) and the OVERDRIVE card started directly.
 #include "play/boss_fight.h"
+#include "play/fighter_names.h"
 #include "play/player.h"
 #include "play/spell_cards.h"
 #include "play/talk.h"
@@ -41,7 +42,7 @@ protected:
     static void Start(bool lapTwo, const char* kind, int32_t phases)
     {
         StartFight(lapTwo, kind, phases, 3, kind == std::string("MIDDLE") ? "ETAMSUDOT" : "ETOVINDOT",
-                   kind == std::string("MIDDLE") ? kStage07MidbossName : kStage07BossName);
+                   kind == std::string("MIDDLE") ? FighterName(Fighter::Tamsu) : FighterGroupName(FighterGroup::TovinDorwen));
     }
 
     static Enemy* Partner(const char* pattern)
@@ -91,7 +92,7 @@ TEST_F(Stage07BossTest, EachFightGoesThroughItsPhases)
           {1, kStage07LaserCardLapTwo, 182}}},
     };
     for (const bool playback : {false, true})
-        ExpectFights(fights, kStage07Cards, playback, "ETOVINDOT", kStage07BossName);
+        ExpectFights(fights, kStage07Cards, playback, "ETOVINDOT", FighterGroupName(FighterGroup::TovinDorwen));
 }
 
 struct TimeOutCase {
@@ -442,7 +443,7 @@ TEST_F(Stage07BossTest, PhaseWithoutACaseDoesNothing)
                          Case{false, "MIDDLE1", 1}}) {
         ResetFight();
         gStageState.lapTwo = c.lapTwo ? 1 : 0;
-        StartBossFight(c.phases, 1, 0, c.kind, kStage07BossName);
+        StartBossFight(c.phases, 1, 0, c.kind, FighterGroupName(FighterGroup::TovinDorwen));
         Steps(5);
         EXPECT_EQ(gBoss.phaseStarted, 0) << c.kind << " " << c.phases;
         EXPECT_EQ(gBoss.present, 1) << c.kind << " " << c.phases;
@@ -462,7 +463,7 @@ TEST_F(Stage07BossTest, OverdriveStartedDirectly)
     gPlayer.focusInverted = 1;
     gStageState.lapTwo = 1;
     WaitInPracticeScript();
-    StartBossFight(99, 1, gImageRegistry.Get("ETOVINDOT"), "BOSS", kStage07BossName);
+    StartBossFight(99, 1, gImageRegistry.Get("ETOVINDOT"), "BOSS", FighterGroupName(FighterGroup::TovinDorwen));
     Step();
     EXPECT_EQ(gBoss.maxHp, 150);
     EXPECT_EQ(gBoss.GetBonus(), 9999999999);
