@@ -86,11 +86,15 @@ void MoveStopAndGo(Bullet& b)
         b.Accelerate();
         b.Advance();
     } else if (b.age >= 210) {
-        b.image = gImageRegistry.Get("TYOUDANPU");
-        b.colour = 7;
-        b.speed = LapTwo() ? 4.0 : 2.0;
-        if (b.age == 210 && b.param == 1)
-            Bell();
+        // The new look and speed hold from age 210 on; nothing else
+        // changes them, so they are set once.
+        if (b.age == 210) {
+            b.image = gImageRegistry.Get("TYOUDANPU");
+            b.colour = 7;
+            b.speed = LapTwo() ? 4.0 : 2.0;
+            if (b.param == 1)
+                Bell();
+        }
         b.Advance();
     }
     Age(b);
