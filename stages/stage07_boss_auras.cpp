@@ -5,6 +5,7 @@
 
 #include "play/boss.h"
 #include "play/enemy.h"
+#include "shell/numeric.h"
 #include "shell/registries.h"
 #include "shell/rng.h"
 #include "shell/sound_manager.h"
@@ -37,7 +38,7 @@ void SwapForCard(Boss& boss)
 // of each), then walks to the other side in 60.
 void Pace(Boss& boss)
 {
-    const int32_t c = static_cast<int32_t>(boss.vars[2]) % kPaceCycle;
+    const int32_t c = ToInt32(boss.vars[2]) % kPaceCycle;
     if (c < kPaceStand) {
         if (c == 0)
             boss.vars[1] = boss.vars[1] == 0.0 ? 1.0 : 0.0;

@@ -17,7 +17,7 @@ namespace Stage07 {
 namespace {
 
 constexpr AttackPhase kKnifePhase{1000, 40, kPlainGaugeMode};
-constexpr double kCycleStart = 150.0;
+constexpr int32_t kCycleStart = 150;
 constexpr double kPairTop = 16.0;
 
 // A knife that waits, then turns one way (s = 0) or the other by 1.25
@@ -94,7 +94,7 @@ void Attack(Boss& boss, const KnifeAttackValues& v)
     if (v.fourthBlock && f > 450 && f <= 570 && f % 2 == 0)
         FireRoundBoss(boss, "KUNAIDANY", 2);
     if (++boss.phaseFrame == v.cycleEnd) {
-        boss.phaseFrame = static_cast<int32_t>(kCycleStart);
+        boss.phaseFrame = kCycleStart;
         boss.vars[4] = kPairTop;
     }
 }

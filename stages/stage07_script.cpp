@@ -5,6 +5,7 @@
 
 #include "play/fighter_names.h"
 #include "play/talk.h"
+#include "shell/numeric.h"
 
 #include <cstdint>
 #include <iterator>
@@ -38,7 +39,7 @@ struct PlaceList {
 // which steps on and wraps at the list's length.
 int32_t NextPlace(StageState& s, int32_t element, PlaceList list)
 {
-    const int32_t value = list.values[static_cast<int32_t>(s.param[element]) % list.count];
+    const int32_t value = list.values[ToInt32(s.param[element]) % list.count];
     s.param[element] += 1.0;
     if (s.param[element] >= list.count)
         s.param[element] = 0.0;
