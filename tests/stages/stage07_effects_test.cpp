@@ -202,4 +202,39 @@ TEST_F(Stage07EffectTest, GrowingBoxWidensFromTheBoss)
     EXPECT_EQ(draws[0].IntArg(3), 252);
 }
 
+// A run with the pause menu up only draws: no kind's frame, counters or
+// life change, no bullet is fired, and the random numbers stay as they were.
+TEST_F(Stage07EffectTest, PausedRunsLeaveTheStageObjectsAsTheyWere)
+{
+    // Run first to a frame where a counter would move: 15 is a step of the
+    // shadows' animation and a shot of the fountain.
+    struct Case {
+        const char* kind;
+        int32_t layer;
+        int32_t runsBefore;
+    };
+    const Case cases[] = {{"SETSHOT", 0, 15},  {"TRANS", 5, 15},    {"SCALE1", 5, 15},   {"SCALE2", 5, 15},
+                          {"AURAWAKU", 0, 15}, {"AURASPARK", 2, 3}, {"DORWENS", 3, 15}, {"DORWENM", 3, 15}};
+    for (const Case& c : cases) {
+        gEffectManager.Clear();
+        gBulletManager.ClearAll();
+        gBoss.spellActive = c.kind == std::string("TRANS") ? 0 : 1;
+        const Bullet* b = SpawnBullet(BulletArgs());
+        Spawn(c.kind, c.layer, c.kind == std::string("TRANS") ? 664.0 : b->id, 57, 100.0, 100.0);
+        Run(c.layer, c.runsBefore);
+        const Effect* e = Find(c.kind);
+        ASSERT_NE(e, nullptr) << c.kind;
+        const Effect before = *e;
+        const int32_t bullets = gBulletManager.bulletCount;
+        gPauseMenu.paused = 1;
+        EXPECT_EQ(DrawsMadeBy([&] { Run(c.layer, 15); }), 0) << c.kind;
+        gPauseMenu.paused = 0;
+        ASSERT_EQ(Find(c.kind), e) << c.kind;
+        EXPECT_EQ(e->frame, before.frame) << c.kind;
+        for (int32_t i = 0; i < kEffectScratchCount; ++i)
+            EXPECT_EQ(e->scratch[i], before.scratch[i]) << c.kind << " scratch " << i;
+        EXPECT_EQ(gBulletManager.bulletCount, bullets) << c.kind;
+    }
+}
+
 }  // namespace
