@@ -80,7 +80,7 @@ void RunCurve(Laser& l)
             TurnRule(*h, 1.0);
         if (l.age > 60)
             SpeedRule(*h);
-        MoveAlong(*h, h->angle);
+        MoveLaserHead(*h);
     }
     AgeAndDieAfter(l, 180);
 }
@@ -113,7 +113,7 @@ void RunCurl(Laser& l)
             h->angle = h->angle + 0.75 * h->turnRate;
             h->speed = h->speed - 3 * h->accel;
         }
-        MoveAlong(*h, h->angle);
+        MoveLaserHead(*h);
     }
     AgeAndDieAfter(l, 240);
 }
@@ -125,7 +125,7 @@ void RunBend(Laser& l)
             SpeedRule(*h);
         if (l.age < 60)
             h->angle = h->angle + h->turnRate;
-        MoveAlong(*h, h->angle);
+        MoveLaserHead(*h);
     }
     AgeAndDieAfter(l, 180);
 }
@@ -142,7 +142,7 @@ void RunClaw(Laser& l)
     if (LaserNode* h = StepNodes(l)) {
         TurnRule(*h, ClawScale(l.age));
         SpeedRule(*h);
-        MoveAlong(*h, h->angle);
+        MoveLaserHead(*h);
     }
     AgeAndDieAfter(l, 180);
 }
@@ -179,7 +179,7 @@ void DarkenOnMarkers(Laser& l)
 void RunMarkerRay(Laser& l)
 {
     if (LaserNode* h = StepNodes(l)) {
-        MoveAlong(*h, h->angle);
+        MoveLaserHead(*h);
         DarkenOnMarkers(l);
     }
     AgeAndDieAfter(l, 120);
@@ -213,7 +213,7 @@ void TurnAtBands(Laser& l, LaserNode& h)
 void RunBandRay(Laser& l)
 {
     if (LaserNode* h = StepNodes(l)) {
-        MoveAlong(*h, h->angle);
+        MoveLaserHead(*h);
         TurnAtBands(l, *h);
     }
     AgeAndDieAfter(l, 120);
