@@ -12,6 +12,8 @@
 #include "stages/stage03_boss.h"
 #include "stages/stage04.h"
 #include "stages/stage04_boss.h"
+#include "stages/stage08.h"
+#include "stages/stage08_boss.h"
 #include "stages/stage_common.h"
 
 namespace {
@@ -33,7 +35,8 @@ StageHooks gStageHooks[kStageCount] = {
     kEmptyStage,  // 5
     kEmptyStage,  // 6
     kEmptyStage,  // 7
-    kEmptyStage,  // 8
+    {Stage08UpdateBullet, EmptyStageHook, Stage08Script, EmptyStageHook, Stage08DrawSpellBackground,
+     Stage08UpdateZako, Stage08UpdateBoss},  // 8
     kEmptyStage,  // 9
     kEmptyStage,  // 10
     kEmptyStage,  // 11
