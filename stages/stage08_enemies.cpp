@@ -81,50 +81,14 @@ void Orbit(Enemy& e)
     e.work[6] = e.work[6] + kSwellStep;
 }
 
-// Six scales that wait, then curl away while speeding up.
+constexpr ScaleLook kGreenScales = {"UROKODANG", 3, 1.5, 180.0};
+constexpr ScaleLook kYellowScales = {"UROKODANY", 2, 1.5, 180.0};
+
 void FireScales(Enemy& e)
 {
-    gSoundManager.PlayEffect("SHOT", 1.0);
     const bool first = e.work[0] == 0.0;
-    BulletSpawn s;
-    s.x = e.x;
-    s.y = e.y;
-    s.speedLimit = 1.5;
-    s.accel = 0.025;
-    s.appearFrames = 5.0;
-    s.hitRadius = 3.0;
-    s.grazeRadius = 4.5;
-    s.image = gImageRegistry.Get(first ? "UROKODANG" : "UROKODANY");
-    s.colour = first ? 3 : 2;
-    s.turnRate = first ? 3.0 : -3.0;
-    s.maxTurn = first ? 180.0 : -180.0;
-    s.angle = first ? e.work[2] + e.work[1] : e.work[2] - e.work[1];
-    gBulletManager.SpawnFan(s, 6, 45);
+    FireScaleFan(e.x, e.y, e.work[2], e.work[1], first ? 1.0 : -1.0, first ? kGreenScales : kYellowScales);
     e.work[1] = e.work[1] + 27.5;
-}
-
-// Six crosses from the centre, braking to six different speeds; the
-// second burst turns the other way.
-void Burst(Enemy& e, const char* image, int32_t colour, double sense)
-{
-    gSoundManager.PlayEffect("BELL", 1.0);
-    BulletSpawn s;
-    s.x = kCentreX;
-    s.y = kCentreY;
-    s.speed = 6.0;
-    s.accel = -0.5;
-    s.appearFrames = 10.0;
-    s.spinSprite = 1;
-    s.spinSpeed = 150;
-    s.hitRadius = 3.5;
-    s.grazeRadius = 5.25;
-    s.image = gImageRegistry.Get(image);
-    s.colour = colour;
-    for (int32_t k = 0; k <= 5; ++k) {
-        s.speedLimit = 0.75 + 0.5 * k;
-        s.angle = e.work[3] + sense * 15 * k;
-        gBulletManager.SpawnFan(s, 4, 90);
-    }
 }
 
 // What the partner lost to shots comes off the boss, unless shielded.
@@ -162,11 +126,11 @@ void TorbodCycle(Enemy& e)
         e.x = kCentreX;
         e.y = kCentreY;
         e.facing = 3;
-        Burst(e, "WAKUDANPI", 8, 1.0);
+        FireStarBurst(kCentreX, kCentreY, e.work[3], 1.0, "WAKUDANPI", 8);
         e.work[3] = e.work[3] + 3.75;
     }
     if (t == kSecondBurst)
-        Burst(e, "WAKUDANPU", 7, -1.0);
+        FireStarBurst(kCentreX, kCentreY, e.work[3], -1.0, "WAKUDANPU", 7);
     PassDamageOn(e);
     ++e.stateTimer;
     if (e.stateTimer == kCycle) {
