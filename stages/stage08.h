@@ -4,10 +4,6 @@
 
 #include "stages/stage_common.h"
 
-// The fighters' names over the gauge: the midboss and the boss.
-inline constexpr const char* kTorbName = "トルブ";
-inline constexpr const char* kKesuName = "ケス";
-
 void Stage08Script(StageState& stage);
 void Stage08DrawSpellBackground(Boss& boss);
 void Stage08UpdateBullet(Bullet& bullet);

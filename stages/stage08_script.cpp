@@ -2,6 +2,7 @@
 // the boss between two dialogues, and the end of the stage.
 #include "stages/stage08.h"
 
+#include "play/fighter_names.h"
 #include "stages/stage_area4.h"
 
 namespace {
@@ -63,7 +64,7 @@ void Stage08Script(StageState& s)
     case 301:
     case 421: WaitThenResetAlternation(s); break;
     case 420: Area4::WaveB(s); break;
-    case 600: StartFight({true, 2, 1, "ETORBDOT", "MIDDLE", kTorbName, false, false}); break;
+    case 600: StartFight({true, 2, 1, "ETORBDOT", "MIDDLE", FighterName(Fighter::Torb), false, false}); break;
     case 601: MeetMidboss(); break;
     case 602: RunTalk(s, false); break;
     case 603: WaitForMidboss(s); break;
@@ -76,7 +77,7 @@ void Stage08Script(StageState& s)
         Area4::SpawnHokan(461, 166, 1);
         break;
     case 1341: LastWait(s); break;
-    case 3000: StartFight({true, 6, 3, "EKESUDOT", "BOSS", kKesuName, true, true}); break;
+    case 3000: StartFight({true, 6, 3, "EKESUDOT", "BOSS", FighterName(Fighter::Kesu), true, true}); break;
     case 3001: RunTalk(s, false); break;
     case 3100: WaitForBoss(s); break;
     case 3160: RunTalk(s, true); break;

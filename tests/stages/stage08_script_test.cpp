@@ -171,7 +171,7 @@ TEST_F(Stage08ScriptTest, SpellBackgroundsScrollTurnAndStandWhilePaused)
     Stage08DrawSpellBackground(gBoss);
     EXPECT_EQ(gBoss.spellBackScroll, 0.0);
 
-    gBoss.Start(6, 3, 0, "BOSS", kKesuName);
+    gBoss.Start(6, 3, 0, "BOSS", "");
     KitTraceClear();
     Stage08DrawSpellBackground(gBoss);
     EXPECT_EQ(Calls(KitOp::GfxDrawImage).size(), 1u);
