@@ -14,6 +14,8 @@ void Stage08UpdateZako(Enemy& enemy);
 BulletSpawn Stage08Shot(double x, double y, const char* image, int32_t colour, double appear, double hit,
                         double graze);
 
+namespace Stage08 {
+
 // The shots the midboss and the boss's partner share, from (x, y).
 // Six scales (a fan of 6 x 45) from rest, speeding up to `limit` while
 // curling by up to maxTurn degrees, heading aim + sense x offset; sense -1
@@ -28,3 +30,5 @@ void FireScaleFan(double x, double y, double aim, double offset, double sense, c
 // Six crosses (fans of 4 x 90) braking to six speeds, the k-th turned
 // sense x 15 k degrees from base. "BELL" first.
 void FireStarBurst(double x, double y, double base, double sense, const char* image, int32_t colour);
+
+}  // namespace Stage08

@@ -15,6 +15,10 @@ namespace Stage08Boss {
 
 namespace {
 
+using Stage08::FireScaleFan;
+using Stage08::FireStarBurst;
+using Stage08::ScaleLook;
+
 // vars of the dash: 0 the figure's sense, 1 the fans' spiral, 2 the aim
 // taken at 120, 3 the bursts' base angle.
 constexpr int32_t kSense = 0, kSpiral = 1, kAim = 2, kBurstBase = 3;

@@ -13,6 +13,10 @@
 
 namespace {
 
+using Stage08::FireScaleFan;
+using Stage08::FireStarBurst;
+using Stage08::ScaleLook;
+
 constexpr int32_t kKedamaLife = 300;
 constexpr int32_t kMainState = 3;
 

@@ -19,6 +19,8 @@ BulletSpawn Stage08Shot(double x, double y, const char* image, int32_t colour, d
     return s;
 }
 
+namespace Stage08 {
+
 void FireScaleFan(double x, double y, double aim, double offset, double sense, const ScaleLook& look)
 {
     gSoundManager.PlayEffect("SHOT", 1.0);
@@ -45,3 +47,5 @@ void FireStarBurst(double x, double y, double base, double sense, const char* im
         gBulletManager.SpawnFan(s, 4, 90);
     }
 }
+
+}  // namespace Stage08
