@@ -59,6 +59,10 @@ protected:
     static void ExpectSetUp(const Enemy& enemy, const ZakoSetup& want, const std::string& name);
 };
 
+// The next n draws of RngNextInt(range) from the generator seeded with
+// seed; the generator is left seeded with seed again.
+std::vector<int32_t> SeededDraws(int32_t seed, int32_t range, int32_t n = 1);
+
 // Degrees to radians as the game's arithmetic rounds the product (a
 // constant product would be folded by the compiler in full precision).
 double Radians(double degrees);
