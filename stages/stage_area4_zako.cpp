@@ -199,7 +199,8 @@ void RunSetShot(Enemy& e)
     CountThenLeaveUpwards(e, 180, 240);
 }
 
-// Crosses the field from the left on a wave, a volley every 90 frames.
+// Crosses the field from the left on a wave, a volley every 90 frames; it
+// runs from its very first frame.
 void RunRing(Enemy& e)
 {
     if (e.state == 0) {
@@ -207,7 +208,6 @@ void RunRing(Enemy& e)
             e.SetHitPoints(20, 8.0, 24.0);
         EnterMain(e);
         e.facing = 1;
-        return;
     }
     if (e.state != kMainState)
         return;

@@ -126,7 +126,7 @@ TEST_F(Stage08EnemyTest, LifetimesAndPaths)
     };
     const Case cases[] = {
         {{"SETSHOT", 224, -44, 0}, 61 + 240, -1, -1},
-        {{"RING", 0, 210, 0}, 1 + 45, 90, 158},  // t 0..44: 210 - 90 sin 35.2 degrees, cut
+        {{"RING", 0, 210, 0}, 45, 90, 158},  // t 0..44 from the first frame: 210 - 90 sin 35.2 degrees, cut
         {{"HOKAN", -57, 240, 0}, 56 + 560, -1, -1},
         {{"KEDAMA", 48, -34, 0}, 1 + 300, 48, 566},
         {{"KEDAMA", 400, 504, 1}, 1 + 300, 400, -96},
