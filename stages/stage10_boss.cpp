@@ -3,6 +3,7 @@
 #include "stages/stage10_boss.h"
 
 #include "play/boss.h"
+#include "play/spell_cards.h"
 #include "stages/stage10_boss_phases.h"
 
 #include <string_view>
@@ -24,11 +25,40 @@ void MidbossFight(Boss& boss, const MidbossValues& lap)
     }
 }
 
-// Dalme's fight is not in yet: it ends at once.
-void BossFight(Boss& boss)
+const Lap kBossLapOne{false,
+                      40,
+                      {kStage10RootCard, 1000, 70, 5200000},
+                      {kStage10RingCard, 1000, 70, 5400000},
+                      {kStage10LatticeCard, 1250, 70, 5750000},
+                      {kStage10SphereCard, 1875, 70, 6000000}};
+const Lap kBossLapTwo{true,
+                      99,
+                      {kStage10RootCardLapTwo, 1000, 70, 7200000},
+                      {kStage10BorderCard, 1000, 70, 7400000},
+                      {kStage10LatticeCardLapTwo, 1250, 70, 7750000},
+                      {kStage10SphereCardLapTwo, 1875, 70, 8000000}};
+
+void BossFight(Boss& boss, const Lap& lap)
 {
-    boss.present = 0;
-    boss.defeated = 1;
+    switch (boss.phasesLeft) {
+    case 7: CurveAttack(boss, lap); break;
+    case 6: RootCard(boss, lap); break;
+    case 5: SpiralAttack(boss, lap); break;
+    case 4:
+        if (lap.two)
+            BorderCard(boss, lap);
+        else
+            RingCard(boss, lap);
+        break;
+    case 3: FourColourAttack(boss, lap); break;
+    case 2: LatticeCard(boss, lap); break;
+    case 1: SphereCard(boss, lap); break;
+    case kOverdrivePhase:
+        if (lap.two)
+            LatticeOverdriveCard(boss);
+        break;
+    default: break;
+    }
 }
 
 }  // namespace
@@ -39,5 +69,5 @@ void Stage10UpdateBoss(Boss& boss)
     if (boss.kind == std::string_view("MIDDLE"))
         MidbossFight(boss, two ? kMidbossLapTwo : kMidbossLapOne);
     else if (boss.kind == std::string_view("BOSS"))
-        BossFight(boss);
+        BossFight(boss, two ? kBossLapTwo : kBossLapOne);
 }
