@@ -2,7 +2,11 @@
 // both laps, its time-outs and its explosion's drop, and the timings of its
 // volleys.
 #include "play/boss_fight.h"
+#include "play/fighter_names.h"
+#include "play/game_status.h"
 #include "play/player.h"
+#include "play/spell_cards.h"
+#include "play/effect.h"
 #include "shell/registries.h"
 #include "shell/rng.h"
 #include "stages/stage10.h"
@@ -24,6 +28,32 @@ const FightCase kMidbossFights[] = {
     {"LAP 2 midboss", true, "MIDDLE", 3, 0, {{3, kPlain, 61}, {2, kPlain, 61}, {1, kPlain, 61}}},
 };
 
+constexpr int32_t kStage10Cards[] = {kStage10RootCard,       kStage10RingCard,          kStage10LatticeCard,
+                                     kStage10SphereCard,     kStage10RootCardLapTwo,    kStage10BorderCard,
+                                     kStage10LatticeCardLapTwo, kStage10SphereCardLapTwo, kStage10OverdriveCard};
+
+// Dalme stands 60 frames before her first attack and flies 90 before the
+// others; a card's intro lasts 180 frames (the attack then starts at frame
+// 1); the last card's interlude of 180 frames and flight of 120 come first.
+const FightCase kBossFights[] = {
+    {"LAP 1 boss", false, "BOSS", 7, 4,
+     {{7, kPlain, 61},
+      {6, kStage10RootCard, 182},
+      {5, kPlain, 91},
+      {4, kStage10RingCard, 182},
+      {3, kPlain, 91},
+      {2, kStage10LatticeCard, 182},
+      {1, kStage10SphereCard, 181 + 120}}},
+    {"LAP 2 boss", true, "BOSS", 7, 4,
+     {{7, kPlain, 61},
+      {6, kStage10RootCardLapTwo, 182},
+      {5, kPlain, 91},
+      {4, kStage10BorderCard, 182},
+      {3, kPlain, 91},
+      {2, kStage10LatticeCardLapTwo, 182},
+      {1, kStage10SphereCardLapTwo, 181 + 120}}},
+};
+
 class Stage10BossTest : public Stage01FightTest {
 protected:
     void ResetFight() override
@@ -35,6 +65,13 @@ protected:
     }
 
     void Reset() { ResetFight(); }
+
+    static void StartDalme(bool lapTwo, int32_t phases)
+    {
+        StartFight(lapTwo, "BOSS", phases, 4, "DALMEDOT", FighterName(Fighter::Dalme));
+        gBoss.x = 224;
+        gBoss.y = 136;
+    }
 
     static void StartRobot(bool lapTwo, int32_t phases)
     {
@@ -66,6 +103,16 @@ protected:
 TEST_F(Stage10BossTest, RobotGoesThroughItsThreePhases)
 {
     ExpectFights(kMidbossFights, {}, false, "MB1DOT", Stage10::kMidbossName);
+}
+
+TEST_F(Stage10BossTest, DalmeGoesThroughHerPhasesCountingEachCardOnce)
+{
+    ExpectFights(kBossFights, kStage10Cards, false, "DALMEDOT", FighterName(Fighter::Dalme));
+}
+
+TEST_F(Stage10BossTest, PlaybackCountsNoAttempts)
+{
+    ExpectFights(kBossFights, kStage10Cards, true, "DALMEDOT", FighterName(Fighter::Dalme));
 }
 
 // The first phase flies the robot in from above the field; the later ones
@@ -154,6 +201,110 @@ TEST_F(Stage10BossTest, ExplosionDropsScoreAnExtraLifeAndAConnectItem)
     EXPECT_EQ(std::pair(items[40]->x, items[40]->y), std::pair(224.0, 210.0));
     EXPECT_EQ(items[41]->kind, ItemKindConnect);
     EXPECT_EQ(std::pair(items[41]->x, items[41]->y), std::pair(224.0, 150.0));
+}
+
+// A time-out counts on the last frame of the last second; cards then fail,
+// write their attempt but no capture, and drop their ring of 16. LAP 2's
+// opening attack lasts 99 seconds, LAP 1's 40.
+TEST_F(Stage10BossTest, DalmeTimeOutsEndOnTheLastFrameAndCardsFail)
+{
+    struct Case {
+        const char* name;
+        bool lapTwo;
+        int32_t phases;
+        int32_t frames;  // from the phase's first frame to its last
+        int32_t card;
+        bool endsFight;
+    };
+    const Case cases[] = {
+        {"LAP 1 opening", false, 7, 60 * 40 + 59, kPlain, false},
+        {"LAP 2 opening", true, 7, 60 * 99 + 59, kPlain, false},
+        {"LAP 1 roots", false, 6, 60 * 70 + 59, kStage10RootCard, false},
+        {"LAP 2 borders", true, 4, 60 * 70 + 59, kStage10BorderCard, false},
+        // The interlude holds the timer at 70 for its 181 frames (its
+        // fraction at 0); the card's 70 seconds then run out 4200 frames on.
+        {"LAP 1 sphere", false, 1, 181 + 60 * 70, kStage10SphereCard, true},
+    };
+    for (const Case& c : cases) {
+        Reset();
+        StartDalme(c.lapTwo, c.phases);
+        EXPECT_EQ(RunUntilPhaseEnds(10000), c.frames) << c.name;
+        EXPECT_EQ(gBoss.phasesLeft, c.phases - 1) << c.name;
+        EXPECT_EQ(Plays("FAILED"), c.card == kPlain ? 0 : 1) << c.name;
+        EXPECT_EQ(gBoss.defeated, c.endsFight ? 1 : 0) << c.name;
+        if (c.card == kPlain)
+            continue;
+        EXPECT_EQ(ItemsOfKind(ItemKindScore), 16) << c.name;
+        EXPECT_EQ(gSaveFile.ReadInt(kSpellsFile, 2 * c.card), 1) << c.name;
+        EXPECT_EQ(gSaveFile.ReadInt(kSpellsFile, 2 * c.card + 1), 0) << c.name;
+    }
+}
+
+// Kept as the fight has it: LAP 1's lattice card shows its result twice and
+// pays the carried connect bonus twice; LAP 2's once.
+TEST_F(Stage10BossTest, LapOneLatticeCardEndsWithTwoResults)
+{
+    for (const bool lapTwo : {false, true}) {
+        Reset();
+        StartDalme(lapTwo, 2);
+        RunToAttackFrame(1);
+        gBoss.connectBonus = 1000;
+        const int64_t score = gGameStatus.score;
+        gBoss.hp = 0;
+        Step();
+        EXPECT_EQ(gBoss.phasesLeft, 1);
+        const int32_t card = lapTwo ? kStage10LatticeCardLapTwo : kStage10LatticeCard;
+        EXPECT_EQ(gSaveFile.ReadInt(kSpellsFile, 2 * card + 1), 1) << lapTwo;
+        EXPECT_EQ(EffectsOfKind("SPELLGET").size(), lapTwo ? 1u : 2u) << lapTwo;
+        EXPECT_GT(gGameStatus.score, score) << lapTwo;
+    }
+}
+
+// The last card's interlude: the gauge stays full whatever it takes and the
+// timer stands; in practice it lasts 30 frames instead of 180.
+TEST_F(Stage10BossTest, SphereInterludeCannotBeHurtAndIsShortInPractice)
+{
+    StartDalme(false, 1);
+    for (int32_t i = 0; i < 100; ++i) {
+        gBoss.hp = 10;
+        Step();
+    }
+    EXPECT_EQ(gBoss.hp, 750);
+    EXPECT_EQ(gBoss.time, 70);
+    EXPECT_EQ(gBoss.invulnerable, 1);
+    EXPECT_EQ(gBoss.phaseStep, 0);
+
+    Reset();
+    gGameStatus.practice = 1;
+    StartDalme(false, 1);
+    Steps(31);
+    EXPECT_EQ(gBoss.phaseStep, 1);
+    EXPECT_EQ(gBoss.maxHp, 1875);
+    gGameStatus.practice = 0;
+}
+
+// Spell practice's OVERDRIVE mode: its own cut-in picture, no damage before
+// the first beam at frame 120, and its end ends the fight without a drop.
+TEST_F(Stage10BossTest, OverdriveStartedDirectlyEndsTheFight)
+{
+    StartOverdrive(gImageRegistry.Get("DALMEDOT"), FighterName(Fighter::Dalme),
+                   "GameData/img/enemy/boss/char/dalme05.png", 1000);
+    EXPECT_EQ(gSaveFile.ReadInt(kSpellsPracticeFile, 2 * kStage10OverdriveCard), 1);
+    EXPECT_EQ(gSaveFile.ReadInt(kSpellsFile, 2 * kStage10OverdriveCard), 0);
+    RunToAttackFrame(120);
+    EXPECT_EQ(gBoss.invulnerable, 1);
+    Step();
+    EXPECT_EQ(gBoss.invulnerable, 0);
+    EXPECT_EQ(gBulletManager.laserCount, 1);
+    ExpectOverdriveEndsTheFight(kStage10OverdriveCard);
+}
+
+// Normal play on LAP 2 ends the fight at phase 1; LAP 1 has no phase 99.
+TEST_F(Stage10BossTest, PhaseNinetyNineOnlyOnLapTwo)
+{
+    StartDalme(false, kOverdrivePhase);
+    Steps(5);
+    EXPECT_EQ(gBoss.phaseStarted, 0);
 }
 
 }  // namespace
