@@ -18,11 +18,6 @@
 namespace Stage10Fight {
 namespace {
 
-void Flip(double& v)
-{
-    v = v == 0.0 ? 1.0 : 0.0;
-}
-
 // The card's first frame, intro to (x, y), then its attack.
 void RunCard(Boss& boss, const CardPhase& card, double x, double y, void (*pattern)(Boss&, int32_t, const Lap&),
              const Lap& lap, void (*end)(const CardPhase&))
@@ -77,7 +72,7 @@ void ThrowClaws(Boss& boss, const Lap& lap)
         l.accel = 0.05;
         gBulletManager.SpawnLaser(l);
     }
-    Flip(boss.vars[1]);
+    Toggle(boss.vars[1]);
 }
 
 void RootPattern(Boss& boss, int32_t f, const Lap& lap)
@@ -87,7 +82,7 @@ void RootPattern(Boss& boss, int32_t f, const Lap& lap)
     if (f % 180 == 0) {
         gSoundManager.PlayEffect("BVUN", 1.0);
         RaiseRoots(boss, boss.vars[0] == 0.0 ? kBlueRoots : kRedRoots);
-        Flip(boss.vars[0]);
+        Toggle(boss.vars[0]);
     }
     if (f % 120 == 0)
         ThrowClaws(boss, lap);
@@ -202,7 +197,7 @@ void LatticePattern(Boss& boss, int32_t f, const Lap& lap)
                 UprightBeam(boss, 128, 192);
             else
                 LyingBeam(boss, 112, 256);
-            Flip(boss.vars[1]);
+            Toggle(boss.vars[1]);
         }
     }
 }

@@ -198,7 +198,7 @@ void Bursts(Boss& boss, int32_t f, const MidbossValues& v)
         BurstDrive(boss) = BurstDrive(boss) + 1;
     }
     if (f % v.togglePeriod == 0)
-        Drive(boss) = Drive(boss) == 0.0 ? 1.0 : 0.0;
+        Toggle(Drive(boss));
 }
 
 }  // namespace

@@ -62,6 +62,12 @@ void LatticeOverdriveCard(Boss& boss);          // phase 99
 
 // ---- Shared by the boss's phases ---------------------------------------------
 
+// A variable used as a switch: 0 becomes 1, anything else 0.
+inline void Toggle(double& v)
+{
+    v = v == 0.0 ? 1.0 : 0.0;
+}
+
 // The heading from the boss to the player, in degrees.
 double BossAim(const Boss& boss);
 // A curving laser of the given look from (x, y): additive, 20 nodes of

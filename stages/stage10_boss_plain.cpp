@@ -11,13 +11,6 @@
 namespace Stage10Fight {
 namespace {
 
-constexpr double kFlip[] = {1.0, 0.0};
-
-void Flip(double& v)
-{
-    v = kFlip[v == 0.0 ? 0 : 1];
-}
-
 // The first frame's gauge and phase, then the entry (standing, or flying
 // to (224, 166)); true in the frame it ends, the charge ready again.
 bool PlainEntry(Boss& boss, int32_t time, uint64_t bonus, bool moves)
@@ -182,7 +175,7 @@ void SpiralLapTwo(Boss& boss, int32_t f)
         const int32_t angle = RngNextInt(360);
         const double sense = boss.vars[2] == 0.0 ? 1.0 : -1.0;
         PinkOrbFan(boss, 15, 24, angle, 1.0, 4.0, 0.05, 9999 * sense, 0.75 * sense);
-        Flip(boss.vars[2]);
+        Toggle(boss.vars[2]);
     }
 }
 
@@ -255,7 +248,7 @@ void SpiralAttack(Boss& boss, const Lap& lap)
         RunPlainAttack(boss, SpiralPattern, lap);
         if (CycleAfterWander(boss, lap.two ? 355 : 300, lap.two ? 360 : 320, 0)) {
             boss.chargeStarted = 0;
-            Flip(boss.vars[1]);
+            Toggle(boss.vars[1]);
         }
     }
     EndIfOver();

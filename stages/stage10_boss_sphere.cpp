@@ -27,11 +27,6 @@ double& Radius(Boss& b)
     return b.vars[0];
 }
 
-void Flip(double& v)
-{
-    v = v == 0.0 ? 1.0 : 0.0;
-}
-
 // Step 0: the gauge full and the timer still; 180 frames (30 in practice).
 void Interlude(Boss& boss)
 {
@@ -96,7 +91,7 @@ void OrbitFan(Boss& boss, const Lap& lap)
     orb.behaviour = "SPHERE";
     SpawnShotFan(kCentreX, kCentreY, orb, lap.two ? 10 : 6, lap.two ? 36 : 60);
     boss.vars[4] = boss.vars[4] + 17.5;
-    Flip(boss.vars[5]);
+    Toggle(boss.vars[5]);
 }
 
 void OrbitLasers(Boss& boss, const Lap& lap)
