@@ -18,19 +18,6 @@ namespace {
 
 constexpr int32_t kShot = 1u << static_cast<int32_t>(InputAction::Shot);
 
-// A shower of bullets from random places at random headings, every 5 frames.
-void RandomShower(StageState& stage)
-{
-    if (stage.stageClock % 5 != 0)
-        return;
-    BulletArgs a;
-    a.x = 50 + RngNextInt(300);
-    a.y = 40;
-    a.angle = 60 + RngNextInt(60);
-    a.speed = 2.0;
-    SpawnBullet(a);
-}
-
 // Aimed rings at the player until the game is over.
 void AimedRings(StageState& stage)
 {
@@ -60,7 +47,7 @@ class HarnessTest : public PlayHarnessTest {
 protected:
     // Records a play with a pause from pump 70 to the end of the menu's
     // closing fade; the digests of the recorded play.
-    void RecordWithPause(std::vector<uint64_t>& recorded)
+    void RecordWithPause(std::vector<PlayDigests>& recorded)
     {
         InstallTestStage(RandomShower);
         PlayCheckOptions options;
@@ -90,7 +77,7 @@ protected:
 
 TEST_F(HarnessTest, ARecordingPlaysBackToTheSameStateInEveryFrame)
 {
-    std::vector<uint64_t> recorded;
+    std::vector<PlayDigests> recorded;
     RecordWithPause(recorded);
     // The pass that opens the menu and those with the menu up do not run the
     // play; the one in which its closing fade ends does.
@@ -98,7 +85,7 @@ TEST_F(HarnessTest, ARecordingPlaysBackToTheSameStateInEveryFrame)
     ASSERT_LT(recorded.size(), 70u + 60 + 120);
     PlayBack();
     Run(static_cast<int64_t>(recorded.size()));
-    EXPECT_EQ(digests, recorded);
+    EXPECT_EQ(PlayStates(digests), PlayStates(recorded));
     EXPECT_GT(gBulletManager.bulletCount, 0);
     EXPECT_EQ(gGame.sceneState, SceneState::Play);
 }
@@ -106,20 +93,20 @@ TEST_F(HarnessTest, ARecordingPlaysBackToTheSameStateInEveryFrame)
 // Skip held during the playback: four frames per pass, the same frames.
 TEST_F(HarnessTest, AFastForwardedPlaybackRunsFourFramesAPassInStep)
 {
-    std::vector<uint64_t> recorded;
+    std::vector<PlayDigests> recorded;
     RecordWithPause(recorded);
     PlayBack("0 LCTRL\n");
     Run(static_cast<int64_t>(recorded.size() / 4));
     ASSERT_EQ(digests.size(), recorded.size() / 4);
     for (size_t i = 0; i < digests.size(); ++i)
-        EXPECT_EQ(digests[i], recorded[4 * i + 3]) << "pass " << i;
+        EXPECT_EQ(digests[i].play, recorded[4 * i + 3].play) << "pass " << i;
 }
 
 // Pause stops a fast-forwarded playback in the pass's first round; no
 // round after it runs the script on the emptied field or opens the menu.
 TEST_F(HarnessTest, PauseStopsAFastForwardedPlaybackWithinItsPass)
 {
-    std::vector<uint64_t> recorded;
+    std::vector<PlayDigests> recorded;
     RecordWithPause(recorded);
     RegisterTestSounds();
     PlayBack("0 LCTRL\n20 LCTRL ESC\n");
@@ -152,7 +139,7 @@ TEST_F(HarnessTest, PauseStopsAFastForwardedPlaybackWithinItsPass)
 TEST_F(HarnessTest, TheSameSeedGivesTheSamePlayAndAnotherSeedAnother)
 {
     InstallTestStage(RandomShower);
-    uint64_t last[3] = {};
+    PlayDigests last[3] = {};
     const int32_t seeds[3] = {77, 77, 78};
     for (int i = 0; i < 3; ++i) {
         PlayCheckOptions options;
@@ -164,8 +151,8 @@ TEST_F(HarnessTest, TheSameSeedGivesTheSamePlayAndAnotherSeedAnother)
         last[i] = digests.back();
         EndPlay();
     }
-    EXPECT_EQ(last[0], last[1]);
-    EXPECT_NE(last[0], last[2]);
+    EXPECT_EQ(last[0].play, last[1].play);
+    EXPECT_NE(last[0].play, last[2].play);
 }
 
 TEST_F(HarnessTest, AnInvulnerablePlayerLosesNoLife)
@@ -197,11 +184,11 @@ TEST_F(HarnessTest, AGameOverReplayEndsOnTheTitleInStep)
     StartPlay(options);
     Run(1500);
     ASSERT_EQ(gPauseMenu.gameOver, 1);
-    const std::vector<uint64_t> recorded = digests;
+    const std::vector<PlayDigests> recorded = digests;
     EndPlay("Replay1.rpy");
     PlayBack();
     Run(1500);
-    EXPECT_EQ(digests, recorded);
+    EXPECT_EQ(PlayStates(digests), PlayStates(recorded));
     EXPECT_EQ(events.back(), "play left for front-end screen 1");
     EXPECT_EQ(gGameStatus.replaying, 0);
     EXPECT_EQ(gInputState.replayFile, nullptr);
@@ -289,22 +276,24 @@ TEST_F(HarnessTest, ABossFightIsReportedPhaseByPhase)
 }
 
 // An effect held at its first frame by the pause menu draws its random
-// numbers in every drawing pass; the passes with the menu up put them back,
-// and the pass that runs the play again draws them once.
-TEST_F(HarnessTest, PassesWithTheMenuUpDrawNoRandomNumbers)
+// numbers in every drawing pass while the menu is up; those draws are put
+// back when the menu closes, and the pass that runs the play again draws
+// them once, as the playback's single frame does.
+TEST_F(HarnessTest, TheDrawsOfPassesWithTheMenuUpArePutBackWhenItCloses)
 {
     InstallTestStage([](StageState&) {});
     PlayCheckOptions options;
     options.fixedSeed = true;
+    options.inputScript = "40 ESC\n41\n70 ESC\n71\n";
     StartPlay(options);
-    Run(40);
-    gPauseMenu.paused = 1;
+    Run(39);
     gEffectManager.Spawn(100.0, 100.0, "BULLETEFFECT", 0, 0, 0.0, 0);
     const uint64_t before = RngDrawCount();
     Run(5);
-    EXPECT_EQ(RngDrawCount(), before);
-    gPauseMenu.paused = 0;
-    Run(1);
+    ASSERT_EQ(gPauseMenu.paused, 1);
+    EXPECT_EQ(RngDrawCount(), before + 5);
+    while (gPauseMenu.paused != 0)
+        Run(1);
     EXPECT_EQ(RngDrawCount(), before + 1);
 }
 
@@ -340,7 +329,7 @@ TEST_F(HarnessTest, StageOneWithMenuPausesPlaysBackInStep)
     Run(900);
     ASSERT_EQ(gGame.sceneState, SceneState::Play);
     EXPECT_EQ(gPauseMenu.paused, 0);
-    const std::vector<uint64_t> recorded = digests;
+    const std::vector<PlayDigests> recorded = digests;
     ASSERT_GT(recorded.size(), 3700u);
     EndPlay("Replay1.rpy");
 
@@ -349,7 +338,7 @@ TEST_F(HarnessTest, StageOneWithMenuPausesPlaysBackInStep)
     playback.invulnerable = true;
     StartPlay(playback);
     Run(static_cast<int64_t>(recorded.size()));
-    EXPECT_EQ(digests, recorded);
+    EXPECT_EQ(PlayStates(digests), PlayStates(recorded));
     EXPECT_TRUE(std::none_of(events.begin(), events.end(),
                              [](const std::string& e) { return e.find("pause") != std::string::npos; }));
 }
