@@ -70,8 +70,3 @@ void DropKeptPlay()
 {
     gPlayKept = false;
 }
-
-bool PlayKeptForPause()
-{
-    return gPlayKept;
-}

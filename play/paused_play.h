@@ -33,8 +33,6 @@ void KeepPlayForPause();
 void PutBackPlayAfterPause();
 // Forgets the kept play (every start of play: a restart from the menu).
 void DropKeptPlay();
-// A play is kept (the pause menu is up).
-bool PlayKeptForPause();
 
 // One object kept with the play.
 class KeptObject {

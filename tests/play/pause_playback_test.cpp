@@ -76,6 +76,8 @@ TEST_F(PausePlaybackTest, RecordingsWithPausesPlayBackAlikeAtEveryFrame)
 
 // --- a kind that acts while paused ----------------------------------------
 
+namespace {
+
 // State of a stage kept outside the engine's objects.
 struct ProbeState {
     int32_t pausedRuns = 0;
@@ -135,6 +137,8 @@ protected:
         return options;
     }
 };
+
+}  // namespace
 
 TEST_F(PausedKindTest, WhatItDoesWhilePausedIsShownThenUndone)
 {
