@@ -12,6 +12,8 @@
 #include "stages/stage03_boss.h"
 #include "stages/stage04.h"
 #include "stages/stage04_boss.h"
+#include "stages/stage06.h"
+#include "stages/stage06_boss.h"
 #include "stages/stage_common.h"
 
 namespace {
@@ -31,7 +33,8 @@ StageHooks gStageHooks[kStageCount] = {
     {Stage04UpdateBullet, Stage04UpdateLaser, Stage04Script, Stage04DrawBackground, Stage04DrawSpellBackground,
      Stage04UpdateZako, Stage04UpdateBoss},  // 4
     kEmptyStage,  // 5
-    kEmptyStage,  // 6
+    {Stage06UpdateBullet, Stage06UpdateLaser, Stage06Script, Stage06DrawBackground, Stage06DrawSpellBackground,
+     Stage06UpdateZako, Stage06UpdateBoss},  // 6
     kEmptyStage,  // 7
     kEmptyStage,  // 8
     kEmptyStage,  // 9
