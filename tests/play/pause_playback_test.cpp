@@ -40,14 +40,14 @@ protected:
     {
         StartPlay(recording);
         Run(passes);
-        recorded = digests;
+        recorded = frameDigests;
         EndPlay("Replay1.rpy");
         PlayCheckOptions playback;
         playback.playback = "Replay/Replay1.rpy";
         playback.invulnerable = recording.invulnerable;
         StartPlay(playback);
         Run(passes);
-        played = digests;
+        played = frameDigests;
     }
 };
 

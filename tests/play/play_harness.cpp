@@ -71,6 +71,7 @@ void PlayHarnessTest::StartPlay(const PlayCheckOptions& options)
     session = PlaySession();
     watcher = PlayEventWatcher();
     digests.clear();
+    frameDigests.clear();
     events.clear();
     std::string error;
     ASSERT_TRUE(session.Start(options, error)) << error;
@@ -78,8 +79,10 @@ void PlayHarnessTest::StartPlay(const PlayCheckOptions& options)
 
 void PlayHarnessTest::Look()
 {
-    if (!PlayPaused())
-        digests.push_back(PlayStateDigests());
+    if (!PlayPaused()) {
+        frameDigests.push_back(PlayStateDigests());
+        digests.push_back(frameDigests.back().play);
+    }
     watcher.Look(events);
 }
 
@@ -120,13 +123,4 @@ std::string FirstDifference(const std::vector<PlayDigests>& a, const std::vector
     if (a.size() != b.size())
         return "length: " + std::to_string(a.size()) + " frames against " + std::to_string(b.size());
     return "";
-}
-
-std::vector<uint64_t> PlayStates(const std::vector<PlayDigests>& digests)
-{
-    std::vector<uint64_t> states;
-    states.reserve(digests.size());
-    for (const PlayDigests& d : digests)
-        states.push_back(d.play);
-    return states;
 }

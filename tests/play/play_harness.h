@@ -21,16 +21,18 @@ protected:
 
     // Starts a play (the test fails when it does not start).
     void StartPlay(const PlayCheckOptions& options);
-    // Runs up to n passes or until the play leaves; the digests after each
-    // pass that left the play unpaused (play state and looks, see
-    // play_state_hash.h) are appended to digests, the event lines to events.
+    // Runs up to n passes or until the play leaves; after each pass that
+    // left the play unpaused its play-state digest is appended to digests
+    // and both its digests (play state and looks, see play_state_hash.h) to
+    // frameDigests; the event lines go to events.
     void Run(int64_t passes);
     // Ends the play; the recording, if any, is copied to Replay/<name>.
     void EndPlay(const std::string& replayCopy = "");
 
     PlaySession session;
     PlayEventWatcher watcher;
-    std::vector<PlayDigests> digests;
+    std::vector<uint64_t> digests;
+    std::vector<PlayDigests> frameDigests;
     std::vector<std::string> events;
 
 private:
@@ -46,8 +48,6 @@ void PrintTo(const PlayDigests& digests, std::ostream* out);
 // start a process (the play checker) can be held to the same looks.
 std::string FirstDifference(const std::vector<PlayDigests>& a, const std::vector<PlayDigests>& b,
                             bool looks = false);
-// The play-state digests alone.
-std::vector<uint64_t> PlayStates(const std::vector<PlayDigests>& digests);
 
 // A test stage's script step: a bullet from a random place at a random
 // heading every 5 frames.

@@ -47,7 +47,7 @@ class HarnessTest : public PlayHarnessTest {
 protected:
     // Records a play with a pause from pump 70 to the end of the menu's
     // closing fade; the digests of the recorded play.
-    void RecordWithPause(std::vector<PlayDigests>& recorded)
+    void RecordWithPause(std::vector<uint64_t>& recorded)
     {
         InstallTestStage(RandomShower);
         PlayCheckOptions options;
@@ -77,7 +77,7 @@ protected:
 
 TEST_F(HarnessTest, ARecordingPlaysBackToTheSameStateInEveryFrame)
 {
-    std::vector<PlayDigests> recorded;
+    std::vector<uint64_t> recorded;
     RecordWithPause(recorded);
     // The pass that opens the menu and those with the menu up do not run the
     // play; the one in which its closing fade ends does.
@@ -85,7 +85,7 @@ TEST_F(HarnessTest, ARecordingPlaysBackToTheSameStateInEveryFrame)
     ASSERT_LT(recorded.size(), 70u + 60 + 120);
     PlayBack();
     Run(static_cast<int64_t>(recorded.size()));
-    EXPECT_EQ(PlayStates(digests), PlayStates(recorded));
+    EXPECT_EQ(digests, recorded);
     EXPECT_GT(gBulletManager.bulletCount, 0);
     EXPECT_EQ(gGame.sceneState, SceneState::Play);
 }
@@ -93,20 +93,20 @@ TEST_F(HarnessTest, ARecordingPlaysBackToTheSameStateInEveryFrame)
 // Skip held during the playback: four frames per pass, the same frames.
 TEST_F(HarnessTest, AFastForwardedPlaybackRunsFourFramesAPassInStep)
 {
-    std::vector<PlayDigests> recorded;
+    std::vector<uint64_t> recorded;
     RecordWithPause(recorded);
     PlayBack("0 LCTRL\n");
     Run(static_cast<int64_t>(recorded.size() / 4));
     ASSERT_EQ(digests.size(), recorded.size() / 4);
     for (size_t i = 0; i < digests.size(); ++i)
-        EXPECT_EQ(digests[i].play, recorded[4 * i + 3].play) << "pass " << i;
+        EXPECT_EQ(digests[i], recorded[4 * i + 3]) << "pass " << i;
 }
 
 // Pause stops a fast-forwarded playback in the pass's first round; no
 // round after it runs the script on the emptied field or opens the menu.
 TEST_F(HarnessTest, PauseStopsAFastForwardedPlaybackWithinItsPass)
 {
-    std::vector<PlayDigests> recorded;
+    std::vector<uint64_t> recorded;
     RecordWithPause(recorded);
     RegisterTestSounds();
     PlayBack("0 LCTRL\n20 LCTRL ESC\n");
@@ -139,7 +139,7 @@ TEST_F(HarnessTest, PauseStopsAFastForwardedPlaybackWithinItsPass)
 TEST_F(HarnessTest, TheSameSeedGivesTheSamePlayAndAnotherSeedAnother)
 {
     InstallTestStage(RandomShower);
-    PlayDigests last[3] = {};
+    uint64_t last[3] = {};
     const int32_t seeds[3] = {77, 77, 78};
     for (int i = 0; i < 3; ++i) {
         PlayCheckOptions options;
@@ -151,8 +151,8 @@ TEST_F(HarnessTest, TheSameSeedGivesTheSamePlayAndAnotherSeedAnother)
         last[i] = digests.back();
         EndPlay();
     }
-    EXPECT_EQ(last[0].play, last[1].play);
-    EXPECT_NE(last[0].play, last[2].play);
+    EXPECT_EQ(last[0], last[1]);
+    EXPECT_NE(last[0], last[2]);
 }
 
 TEST_F(HarnessTest, AnInvulnerablePlayerLosesNoLife)
@@ -184,11 +184,11 @@ TEST_F(HarnessTest, AGameOverReplayEndsOnTheTitleInStep)
     StartPlay(options);
     Run(1500);
     ASSERT_EQ(gPauseMenu.gameOver, 1);
-    const std::vector<PlayDigests> recorded = digests;
+    const std::vector<uint64_t> recorded = digests;
     EndPlay("Replay1.rpy");
     PlayBack();
     Run(1500);
-    EXPECT_EQ(PlayStates(digests), PlayStates(recorded));
+    EXPECT_EQ(digests, recorded);
     EXPECT_EQ(events.back(), "play left for front-end screen 1");
     EXPECT_EQ(gGameStatus.replaying, 0);
     EXPECT_EQ(gInputState.replayFile, nullptr);
@@ -329,7 +329,7 @@ TEST_F(HarnessTest, StageOneWithMenuPausesPlaysBackInStep)
     Run(900);
     ASSERT_EQ(gGame.sceneState, SceneState::Play);
     EXPECT_EQ(gPauseMenu.paused, 0);
-    const std::vector<PlayDigests> recorded = digests;
+    const std::vector<uint64_t> recorded = digests;
     ASSERT_GT(recorded.size(), 3700u);
     EndPlay("Replay1.rpy");
 
@@ -338,7 +338,7 @@ TEST_F(HarnessTest, StageOneWithMenuPausesPlaysBackInStep)
     playback.invulnerable = true;
     StartPlay(playback);
     Run(static_cast<int64_t>(recorded.size()));
-    EXPECT_EQ(PlayStates(digests), PlayStates(recorded));
+    EXPECT_EQ(digests, recorded);
     EXPECT_TRUE(std::none_of(events.begin(), events.end(),
                              [](const std::string& e) { return e.find("pause") != std::string::npos; }));
 }
