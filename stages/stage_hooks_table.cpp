@@ -14,6 +14,8 @@
 #include "stages/stage04_boss.h"
 #include "stages/stage06.h"
 #include "stages/stage06_boss.h"
+#include "stages/stage07.h"
+#include "stages/stage07_boss.h"
 #include "stages/stage_common.h"
 
 namespace {
@@ -35,7 +37,8 @@ StageHooks gStageHooks[kStageCount] = {
     kEmptyStage,  // 5
     {Stage06UpdateBullet, Stage06UpdateLaser, Stage06Script, Stage06DrawBackground, Stage06DrawSpellBackground,
      Stage06UpdateZako, Stage06UpdateBoss},  // 6
-    kEmptyStage,  // 7
+    {Stage07UpdateBullet, Stage07UpdateLaser, Stage07Script, Stage07DrawBackground, Stage07DrawSpellBackground,
+     Stage07UpdateZako, Stage07UpdateBoss},  // 7
     kEmptyStage,  // 8
     kEmptyStage,  // 9
     kEmptyStage,  // 10
