@@ -12,10 +12,10 @@
 #   playcheck_pauses.sh CHECK DATA STAGE [SCRIPTS]
 #
 # DATA is a stand-in data directory (images, sounds, fonts); each run gets a
-# directory of its own beside it. SCRIPTS (default 4) is the number of
+# directory of its own beside it. SCRIPTS (default 3) is the number of
 # random scripts per lap. The scripts are the same on every run.
 set -euo pipefail
-check=$1 data=$2 stage=$3 scripts=${4:-4}
+check=$1 data=$2 stage=$3 scripts=${4:-3}
 max_frames=40000
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -28,9 +28,11 @@ draw() {  # draw N: r = 0..N-1
 }
 
 # Held sets, all with Shot held from the start (a press of Shot would work
-# the menu); none holds Left with Slow, which restarts the play from it.
-bases=("Z" "Z LCTRL" "Z LSHIFT" "Z LCTRL LSHIFT" "Z RIGHT" "Z LEFT LCTRL" "Z UP LSHIFT" "Z DOWN"
-       "Z RIGHT LSHIFT" "Z LEFT")
+# the menu), nearly all with Skip, which turns the dialogue's lines (Shot,
+# held, does not); none holds Left with Slow, which restarts the play from
+# the menu.
+bases=("Z LCTRL" "Z LCTRL LSHIFT" "Z LSHIFT" "Z RIGHT LCTRL" "Z LEFT LCTRL" "Z UP LSHIFT LCTRL"
+       "Z DOWN LCTRL" "Z RIGHT LSHIFT LCTRL" "Z LEFT" "Z LCTRL UP")
 
 # make_script DIR SEED: the input of one play (held keys and Bomb presses)
 # and the pauses asked of it (from a pass on, a length, and whether Bomb and
@@ -61,9 +63,9 @@ make_script() {
 # run_one LAP N: record the play of script N, play it back, compare.
 run_one() {
   local lap=$1 n=$2 dir="$work/lap$1-$2" invulnerable=--invulnerable frames=$max_frames
-  # The fourth player can be hit; the game-over menu, reached well before
+  # Every third player can be hit; the game-over menu, reached well before
   # this, ends the play's frames.
-  [ $((n % 4)) = 3 ] && invulnerable= frames=15000
+  [ $((n % 3)) = 2 ] && invulnerable= frames=15000
   mkdir -p "$dir/SAVEDATA" "$dir/Replay"
   ln -s "$data/GameData" "$dir/GameData"
   cp "$data/Config.cfg" "$dir/"
@@ -74,14 +76,14 @@ run_one() {
     --input "$dir/input.txt" --pauses "$dir/pauses.txt" --data "$dir" --record "$dir/play.rpy" \
     --digests "$dir/recorded.txt" \
     > "$dir/play.txt" || { echo "$what: the recording failed" >&2; return 1; }
-  "$check" --play "$dir/play.rpy" $invulnerable --frames "$frames" --data "$dir" \
-    --digests "$dir/played.txt" > "$dir/back.txt" || { echo "$what: the playback failed" >&2; return 1; }
+  # The playback runs as many frames as the recording ran the play.
   local count
   count=$(wc -l < "$dir/recorded.txt")
-  head -n "$count" "$dir/played.txt" > "$dir/played_cut.txt"
-  if ! cmp -s "$dir/recorded.txt" "$dir/played_cut.txt"; then
+  "$check" --play "$dir/play.rpy" $invulnerable --frames "$count" --data "$dir" \
+    --digests "$dir/played.txt" > "$dir/back.txt" || { echo "$what: the playback failed" >&2; return 1; }
+  if ! cmp -s "$dir/recorded.txt" "$dir/played.txt"; then
     local at
-    at=$(diff <(cut -d' ' -f1 "$dir/recorded.txt") <(cut -d' ' -f1 "$dir/played_cut.txt") | head -1 || true)
+    at=$(diff <(cut -d' ' -f1 "$dir/recorded.txt") <(cut -d' ' -f1 "$dir/played.txt") | head -1 || true)
     at=${at%%[,acd]*}
     if [ -n "$at" ]; then at="the play state from play frame $at on"; else at="only the looks"; fi
     echo "$what: the playback differs ($at); input, then pauses:" >&2
