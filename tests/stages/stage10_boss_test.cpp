@@ -241,22 +241,32 @@ TEST_F(Stage10BossTest, DalmeTimeOutsEndOnTheLastFrameAndCardsFail)
 }
 
 // Kept as the fight has it: LAP 1's lattice card shows its result twice and
-// pays the carried connect bonus twice; LAP 2's once.
+// pays the carried connect bonus (1.25 x, here 1000) twice; LAP 2's once.
 TEST_F(Stage10BossTest, LapOneLatticeCardEndsWithTwoResults)
 {
-    for (const bool lapTwo : {false, true}) {
-        Reset();
-        StartDalme(lapTwo, 2);
-        RunToAttackFrame(1);
-        gBoss.connectBonus = 1000;
-        const int64_t score = gGameStatus.score;
-        gBoss.hp = 0;
-        Step();
+    struct Case {
+        bool lapTwo;
+        size_t results;
+        int64_t connectPaid;
+    };
+    for (const Case c : {Case{false, 2, 2 * 1250}, Case{true, 1, 1250}}) {
+        int64_t gain[2] = {};
+        for (const int32_t carried : {0, 1000}) {
+            Reset();
+            StartDalme(c.lapTwo, 2);
+            RunToAttackFrame(1);
+            gBulletManager.ClearAll();
+            gBoss.connectBonus = carried;
+            const int64_t score = gGameStatus.score;
+            gBoss.hp = 0;
+            Step();
+            gain[carried != 0 ? 1 : 0] = gGameStatus.score - score;
+        }
         EXPECT_EQ(gBoss.phasesLeft, 1);
-        const int32_t card = lapTwo ? kStage10LatticeCardLapTwo : kStage10LatticeCard;
-        EXPECT_EQ(gSaveFile.ReadInt(kSpellsFile, 2 * card + 1), 1) << lapTwo;
-        EXPECT_EQ(EffectsOfKind("SPELLGET").size(), lapTwo ? 1u : 2u) << lapTwo;
-        EXPECT_GT(gGameStatus.score, score) << lapTwo;
+        const int32_t card = c.lapTwo ? kStage10LatticeCardLapTwo : kStage10LatticeCard;
+        EXPECT_EQ(gSaveFile.ReadInt(kSpellsFile, 2 * card + 1), 1) << c.lapTwo;
+        EXPECT_EQ(EffectsOfKind("SPELLGET").size(), c.results) << c.lapTwo;
+        EXPECT_EQ(gain[1] - gain[0], c.connectPaid) << c.lapTwo;
     }
 }
 
