@@ -21,6 +21,8 @@ int32_t SubmitText(KitOp op, int32_t x, int32_t y, const char* text, uint32_t co
     if (!ok)
         return -1;
     Backend& backend = KitBackend();
+    if (backend.Headless())
+        return 0;  // nothing is drawn: the trace is all there is
     DrawCall call;
     call.op = static_cast<int32_t>(op);
     call.args[0] = x;
@@ -32,8 +34,7 @@ int32_t SubmitText(KitOp op, int32_t x, int32_t y, const char* text, uint32_t co
     call.state = gKit.draw;
     call.text = text;
     call.font = font;
-    // The headless backend draws nothing, so it never needs the font itself.
-    call.textFont = backend.Headless() ? nullptr : KitTextFontFor(*look);
+    call.textFont = KitTextFontFor(*look);
     backend.Draw(call);
     return 0;
 }
