@@ -1,7 +1,7 @@
 // Enemy bullets, and the manager that holds them and the lasers.
 #pragma once
 
-#include "play/bullet_kind.h"
+#include "play/behaviour_name.h"
 #include "play/bullet_sheets.h"
 #include "play/laser.h"
 #include "play/record_list.h"
@@ -41,7 +41,7 @@ struct Bullet {
     double accel = 0.0;
     double hitRadius = 0.0;
     double grazeRadius = 0.0;
-    BulletKind behaviour;       // read by the stage's bullet hook ("NORMAL": plain motion)
+    BehaviourName behaviour;    // read by the stage's bullet hook ("NORMAL": plain motion)
     uint8_t uncancellable = 0;
     uint8_t killOffscreen = 0;
     uint8_t additive = 0;

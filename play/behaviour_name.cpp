@@ -1,4 +1,4 @@
-#include "play/bullet_kind.h"
+#include "play/behaviour_name.h"
 
 #include <unordered_set>
 
@@ -14,13 +14,13 @@ std::unordered_set<std::string>& Names()
 
 }  // namespace
 
-const std::string& BulletKind::Empty()
+const std::string& BehaviourName::Empty()
 {
     static const std::string& empty = *Names().emplace().first;
     return empty;
 }
 
-const std::string& BulletKind::Intern(std::string_view name)
+const std::string& BehaviourName::Intern(std::string_view name)
 {
     return *Names().emplace(name).first;
 }

@@ -9,12 +9,12 @@
 #include <string>
 #include <string_view>
 
-class BulletKind {
+class BehaviourName {
 public:
-    BulletKind() : name_(&Empty()) {}
-    BulletKind(std::string_view name) : name_(&Intern(name)) {}
-    BulletKind(const char* name) : BulletKind(std::string_view(name ? name : "")) {}
-    BulletKind(const std::string& name) : BulletKind(std::string_view(name)) {}
+    BehaviourName() : name_(&Empty()) {}
+    BehaviourName(std::string_view name) : name_(&Intern(name)) {}
+    BehaviourName(const char* name) : BehaviourName(std::string_view(name ? name : "")) {}
+    BehaviourName(const std::string& name) : BehaviourName(std::string_view(name)) {}
 
     operator const std::string&() const { return *name_; }
     const std::string& str() const { return *name_; }
@@ -22,11 +22,11 @@ public:
     size_t size() const { return name_->size(); }
     bool empty() const { return name_->empty(); }
 
-    friend bool operator==(const BulletKind& a, const BulletKind& b) { return a.name_ == b.name_; }
-    friend bool operator==(const BulletKind& a, std::string_view b) { return *a.name_ == b; }
-    friend bool operator==(const BulletKind& a, const char* b) { return *a.name_ == std::string_view(b ? b : ""); }
-    friend bool operator==(const BulletKind& a, const std::string& b) { return *a.name_ == b; }
-    friend std::ostream& operator<<(std::ostream& out, const BulletKind& k) { return out << *k.name_; }
+    friend bool operator==(const BehaviourName& a, const BehaviourName& b) { return a.name_ == b.name_; }
+    friend bool operator==(const BehaviourName& a, std::string_view b) { return *a.name_ == b; }
+    friend bool operator==(const BehaviourName& a, const char* b) { return *a.name_ == std::string_view(b ? b : ""); }
+    friend bool operator==(const BehaviourName& a, const std::string& b) { return *a.name_ == b; }
+    friend std::ostream& operator<<(std::ostream& out, const BehaviourName& k) { return out << *k.name_; }
 
 private:
     static const std::string& Empty();
