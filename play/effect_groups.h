@@ -20,3 +20,5 @@ void RegisterShaderEffects(EffectKindTable& table);
 void RegisterLightEffects(EffectKindTable& table);
 void RegisterAnchorEffects(EffectKindTable& table);
 void RegisterSisterEffects(EffectKindTable& table);
+void RegisterStage05Effects(EffectKindTable& table);
+void RegisterStage05WaterEffects(EffectKindTable& table);

@@ -12,6 +12,8 @@
 #include "stages/stage03_boss.h"
 #include "stages/stage04.h"
 #include "stages/stage04_boss.h"
+#include "stages/stage05.h"
+#include "stages/stage05_boss.h"
 #include "stages/stage_common.h"
 
 namespace {
@@ -30,7 +32,8 @@ StageHooks gStageHooks[kStageCount] = {
      Stage03UpdateZako, Stage03UpdateBoss},  // 3
     {Stage04UpdateBullet, Stage04UpdateLaser, Stage04Script, Stage04DrawBackground, Stage04DrawSpellBackground,
      Stage04UpdateZako, Stage04UpdateBoss},  // 4
-    kEmptyStage,  // 5
+    {Stage05UpdateBullet, Stage05UpdateLaser, Stage05Script, Stage05DrawBackground, Stage05DrawSpellBackground,
+     Stage05UpdateZako, Stage05UpdateBoss},  // 5
     kEmptyStage,  // 6
     kEmptyStage,  // 7
     kEmptyStage,  // 8
