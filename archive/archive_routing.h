@@ -1,6 +1,7 @@
 // Routing of the kit's file opens: a path is made absolute and upper-case;
-// an archive named after the shortest directory on it (inside the working
-// directory) that has one serves the file, otherwise the loose file does.
+// an archive named after the shortest directory on it that has one serves
+// the file, otherwise the loose file does. Only archives whose real file
+// lies inside the working directory count (archive_boundary.h).
 //
 // Open archives are shared in slots with use counts; an archive whose files
 // are all closed stays open (use count 0) until the slot table is full or
@@ -29,8 +30,8 @@ std::string ArchiveExtension();
 // directory on the path has an archive. Call with gArchiveLock held.
 int32_t FindArchiveForPath(const char* path, int32_t& slot, std::string& archivePath, std::string& innerPath);
 
-// The slot of the archive at archivePath (upper case), opened from openPath
-// when not open yet; one use acquired. -1 when it cannot be opened or every
+// The slot of the archive known by archivePath (the real path of its file),
+// opened from openPath when not open yet; one use acquired. -1 when it cannot be opened or every
 // slot is in use. Call with gArchiveLock held.
 int32_t AcquireArchive(int32_t hint, const std::string& archivePath, const std::string& openPath);
 // Gives one use of the slot's archive back. Call with gArchiveLock held.

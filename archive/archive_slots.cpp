@@ -1,6 +1,7 @@
 // Archive slots and the search for the archive that serves a path.
 #include "archive/archive_routing.h"
 
+#include "archive/archive_boundary.h"
 #include "archive/full_path.h"
 
 #include <array>
@@ -17,18 +18,22 @@ constexpr const char* gArchiveKeyString = nullptr;
 struct ArchiveSlot {
     int32_t useCount = 0;
     Archive archive;
-    std::string path;  // upper case
+    std::string path;  // the archive file's real path
 };
 
 std::array<std::unique_ptr<ArchiveSlot>, kMaxArchiveSlots> gArchiveSlots;
 std::unordered_map<std::string, int32_t> gSlotByPath;
 int32_t gOpenArchives = 0;
 
-// The archive that the last full search found, and its directory prefix.
+// The archive that the last full search found: its upper-case path, its
+// directory prefix, the extension it was found with and the real path of
+// its file.
 struct LastArchive {
     int32_t slot = -1;
     std::string path;
     std::string prefix;  // upper case, without the separator after it
+    std::string extension;
+    std::string realPath;
 } gLastArchive;
 
 bool IsSeparator(char c) { return c == '/' || c == '\\'; }
@@ -61,13 +66,11 @@ std::string InnerPath(const std::string& upperFull, size_t prefixLength)
     return inner;
 }
 
-// Whether the prefix of the full path lies inside the working directory:
-// archives beside the working directory or above it never serve its files.
-bool InsideWorkingDirectory(const std::string& upper, const std::string& upperCwd, size_t prefixLength)
+// The path of the archive named after the first prefixLength characters of
+// the full path.
+std::string ArchiveFileOf(const std::string& full, size_t prefixLength, const std::string& extension)
 {
-    size_t cwdLength = upperCwd == "/" ? 0 : upperCwd.size();
-    return prefixLength > cwdLength + 1 && upper.compare(0, cwdLength, upperCwd, 0, cwdLength) == 0 &&
-           upper[cwdLength] == '/';
+    return full.substr(0, prefixLength) + "." + extension;
 }
 
 }  // namespace
@@ -130,21 +133,25 @@ void ReleaseUnusedArchives()
     }
 }
 
+// Only archives inside the working directory serve its files: one beside
+// it or above it, in a directory whose name differs from one inside only in
+// letter case, or reached through a link that leads out, is never used.
 int32_t FindArchiveForPath(const char* path, int32_t& slot, std::string& archivePath, std::string& innerPath)
 {
     std::string cwd = CurrentDirectory();
+    std::string realCwd = RealPathOf(cwd);
     std::string full = MakeFullPath(path ? path : "", cwd);
     std::string upper = AsciiUpper(full);
-    std::string upperCwd = AsciiUpper(cwd);
     std::string extension = ArchiveExtension();
     std::string upperExtension = AsciiUpper(extension);
 
     const std::string& last = gLastArchive.prefix;
     if (gLastArchive.slot >= 0 && upper.size() > last.size() && upper.compare(0, last.size(), last) == 0 &&
-        IsSeparator(upper[last.size()]) && InsideWorkingDirectory(upper, upperCwd, last.size())) {
+        IsSeparator(upper[last.size()]) &&
+        ArchiveInside(ArchiveFileOf(full, last.size(), gLastArchive.extension), realCwd) == gLastArchive.realPath) {
         // When that archive can no longer be opened, the full search below
         // decides instead.
-        int32_t found = AcquireArchive(gLastArchive.slot, gLastArchive.path, full.substr(0, last.size()) + "." + extension);
+        int32_t found = AcquireArchive(gLastArchive.slot, gLastArchive.realPath, gLastArchive.realPath);
         if (found >= 0) {
             slot = found;
             archivePath = gLastArchive.path;
@@ -152,15 +159,18 @@ int32_t FindArchiveForPath(const char* path, int32_t& slot, std::string& archive
             return 0;
         }
     }
-    // Every directory prefix inside the working directory, shortest first.
+    // Every directory prefix, shortest first.
     for (size_t i = 1; i < upper.size(); ++i) {
-        if (upper[i] != '/' || !InsideWorkingDirectory(upper, upperCwd, i))
+        if (upper[i] != '/')
             continue;
-        std::string candidate = upper.substr(0, i) + "." + upperExtension;
-        int32_t found = AcquireArchive(-1, candidate, full.substr(0, i) + "." + extension);
+        std::string real = ArchiveInside(ArchiveFileOf(full, i, extension), realCwd);
+        if (real.empty())
+            continue;
+        int32_t found = AcquireArchive(-1, real, real);
         if (found < 0)
             continue;
-        gLastArchive = LastArchive{found, candidate, upper.substr(0, i)};
+        std::string candidate = upper.substr(0, i) + "." + upperExtension;
+        gLastArchive = LastArchive{found, candidate, upper.substr(0, i), extension, real};
         slot = found;
         archivePath = candidate;
         innerPath = InnerPath(upper, i);

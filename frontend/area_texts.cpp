@@ -3,6 +3,11 @@
 // own way in.
 #include "frontend/area_texts.h"
 
+#include "play/fighter_names.h"
+
+#include <array>
+#include <string>
+
 namespace {
 
 int32_t TeamIndex(int32_t team)
@@ -13,12 +18,7 @@ int32_t TeamIndex(int32_t team)
 constexpr int32_t kTeams = 2;
 constexpr int32_t kAreas = 8;
 
-constexpr const char* kPilots[kTeams] = {"Torb & Kesu", "Tamsu & Tovin"};
-
-constexpr const char* kTotalLabels[kTeams] = {
-    "Torb & Kesu チームのトータルスコア",
-    "Tamsu & Tovin チームのトータルスコア",
-};
+constexpr const char* kTotalLabelEnd = "チームのトータルスコア";
 
 constexpr const char* kAreaRows[kTeams][kAreas] = {
     {
@@ -70,12 +70,16 @@ constexpr const char* kStories[kTeams][kAreas][2] = {
 
 const char* TeamPilotNames(int32_t team)
 {
-    return kPilots[TeamIndex(team)];
+    return FighterGroupName(TeamPilots(TeamIndex(team)));
 }
 
 const char* TeamTotalLabel(int32_t team)
 {
-    return kTotalLabels[TeamIndex(team)];
+    static const std::array<std::string, kTeams> labels = {
+        std::string(TeamPilotNames(0)) + kTotalLabelEnd,
+        std::string(TeamPilotNames(1)) + kTotalLabelEnd,
+    };
+    return labels[TeamIndex(team)].c_str();
 }
 
 const char* AreaRowText(int32_t team, int32_t area)

@@ -10,32 +10,19 @@ namespace {
 
 constexpr int32_t kVisibleRows = 15;
 constexpr int32_t kLastEntry = kGalleryEntries - 1;
-constexpr int32_t kStages = 16;
 // The OVERDRIVE card of stage s is card 145 + s.
 constexpr int32_t kOverdriveCardBase = 145;
 constexpr int32_t kEndingCaptures = 8;
 constexpr int32_t kAllCaptures = 16;
 constexpr const char* kLockedName = "？？？？？？？？？？？？？？？？？？？？？";
 
-constexpr uint32_t Entries(int32_t a, int32_t b = -1)
-{
-    return (1u << a) | (b >= 0 ? 1u << b : 0u);
-}
-
-// The entries each stage's OVERDRIVE unlocks, stages 1..16.
-constexpr uint32_t kStageEntries[kStages] = {
-    Entries(0, 7), Entries(1, 11), Entries(2, 3), Entries(4),  Entries(5),  Entries(6),
-    Entries(8),    Entries(10),    Entries(12),   Entries(13), Entries(14), Entries(15),
-    Entries(16),   Entries(17, 18), Entries(19),  Entries(9, 20),
-};
-
 }  // namespace
 
 void FrontEnd::UnlockGalleryEntries()
 {
-    for (int32_t s = 1; s <= kStages; ++s)
-        if (practiceCaptures[kOverdriveCardBase + s] > 0)
-            galleryUnlocked |= kStageEntries[s - 1];
+    for (int32_t entry = 0; entry < kGalleryEndingEntry; ++entry)
+        if (practiceCaptures[kOverdriveCardBase + GalleryEntryStage(entry)] > 0)
+            galleryUnlocked |= 1u << entry;
     if (overdriveCaptureCount >= kEndingCaptures)
         galleryUnlocked |= 1u << kGalleryEndingEntry;
     if (overdriveCaptureCount >= kAllCaptures)

@@ -1,50 +1,69 @@
-// Our own texts for the gallery. Entries 0..20 unlock by one area's
-// OVERDRIVE, captured in practice with the team that flies the area.
+// Our own texts for the gallery. Entries 0..20 each show someone met in the
+// fights of the stage whose OVERDRIVE unlocks them, or a pilot of the team
+// that flies it; the condition asks for that OVERDRIVE, captured in practice
+// by that team.
 #include "frontend/gallery_texts.h"
 
 #include "frontend/area_texts.h"
+#include "play/fighter_names.h"
 
 namespace {
 
-constexpr const char* kNames[kGalleryEntries] = {
-    "Holvina", "Ternia", "Pemba", "Solka", "Lusavi", "Tamsu", "Dorwen", "Hulvet",
-    "Tovin", "Nolve", "Ferat", "Ostria", "Dalme", "Kesu", "Torb", "Searcher",
-    "Interceptor", "Solka & Nolve", "Tovin & Dorwen", "Torb & Kesu", "Tamsu & Tovin",
-    "エンディング", "Thank you for playing!!",
+struct PortraitEntry {
+    Fighter fighter;
+    int32_t stage;     // whose OVERDRIVE capture unlocks the entry
+    const char* area;  // the area's title in the condition
 };
 
-struct AreaCapture {
-    int32_t team;
-    const char* area;
+constexpr PortraitEntry kPortraits[] = {
+    {Fighter::Faylin, 1, "Area01"},      {Fighter::Qesta, 2, "Area01"},    {Fighter::Holvina, 3, "Area02"},
+    {Fighter::Ternia, 3, "Area02"},      {Fighter::Solka, 4, "Area02"},    {Fighter::Pemba, 5, "Area03"},
+    {Fighter::Lusavi, 6, "Area03"},      {Fighter::Torb, 1, "Area01"},     {Fighter::Dorwen, 7, "Area04"},
+    {Fighter::Tovin, 16, "Area08"},      {Fighter::Kesu, 8, "Area04"},     {Fighter::Tamsu, 2, "Area01"},
+    {Fighter::Ferat, 9, "Area05"},       {Fighter::Dalme, 10, "Area05"},   {Fighter::Nolve, 11, "Area06"},
+    {Fighter::Gusten, 12, "Area06"},     {Fighter::Quelm, 13, "Area07"},   {Fighter::Hulvet, 14, "Area07"},
+    {Fighter::Ostria, 14, "Area07"},     {Fighter::Wendaro, 15, "Final Area"}, {Fighter::Narvosk, 16, "Final Area"},
 };
-constexpr AreaCapture kCaptures[] = {
-    {0, "Area01"}, {1, "Area01"}, {0, "Area02"}, {0, "Area02"}, {1, "Area02"}, {0, "Area03"},
-    {1, "Area03"}, {0, "Area01"}, {0, "Area04"}, {1, "Area08"}, {1, "Area04"}, {1, "Area01"},
-    {0, "Area05"}, {1, "Area05"}, {0, "Area06"}, {1, "Area06"}, {0, "Area07"}, {1, "Area07"},
-    {1, "Area07"}, {0, "Final Area"}, {1, "Final Area"},
-};
-static_assert(sizeof(kCaptures) / sizeof(kCaptures[0]) == kGalleryEndingEntry);
+static_assert(sizeof(kPortraits) / sizeof(kPortraits[0]) == kGalleryEndingEntry);
 
-bool IsEntry(int32_t entry)
+const PortraitEntry* Portrait(int32_t entry)
 {
-    return entry >= 0 && entry < kGalleryEntries;
+    return entry >= 0 && entry < kGalleryEndingEntry ? &kPortraits[entry] : nullptr;
+}
+
+// Stage 2 x area + 1 + team.
+int32_t StageTeam(int32_t stage)
+{
+    return (stage - 1) % 2;
 }
 
 }  // namespace
 
 const char* GalleryEntryName(int32_t entry)
 {
-    return IsEntry(entry) ? kNames[entry] : "";
+    if (const PortraitEntry* p = Portrait(entry))
+        return FighterName(p->fighter);
+    if (entry == kGalleryEndingEntry)
+        return "エンディング";
+    if (entry == kGalleryThanksEntry)
+        return "Thank you for playing!!";
+    return "";
+}
+
+int32_t GalleryEntryStage(int32_t entry)
+{
+    const PortraitEntry* p = Portrait(entry);
+    return p ? p->stage : 0;
 }
 
 std::string GalleryCondition(int32_t entry)
 {
-    if (!IsEntry(entry))
-        return "";
     if (entry == kGalleryEndingEntry)
         return "OVERDRIVEを8種類取得する。";
     if (entry == kGalleryThanksEntry)
         return "OVERDRIVEを全て取得する。";
-    const AreaCapture& c = kCaptures[entry];
-    return std::string(TeamPilotNames(c.team)) + "で" + c.area + "のOVERDRIVEを取得する。";
+    const PortraitEntry* p = Portrait(entry);
+    if (!p)
+        return "";
+    return std::string(TeamPilotNames(StageTeam(p->stage))) + "で" + p->area + "のOVERDRIVEを取得する。";
 }

@@ -46,12 +46,13 @@ uint32_t StateColour(const uint8_t (&set)[4][3], bool captured, bool current)
     return GfxColor(c[0], c[1], c[2]);
 }
 
-// "No." and N, padded to three places with spaces.
+// "No." and N: three spaces before a one-digit number, two before a
+// two-digit one, none before three digits ("No.   4", "No.  15", "No.147").
 std::string CardLabel(int32_t k)
 {
-    char label[16];
-    std::snprintf(label, sizeof label, "No.%3d", SpellCardNumber(k));
-    return label;
+    const int32_t number = SpellCardNumber(k);
+    const char* pad = number < 10 ? "   " : number < 100 ? "  " : "";
+    return std::string("No.") + pad + std::to_string(number);
 }
 
 const char* CardName(int32_t k)

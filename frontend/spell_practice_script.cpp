@@ -4,6 +4,7 @@
 #include "frontend/front_end.h"
 
 #include "frontend/spell_practice.h"
+#include "play/fighter_names.h"
 #include "play/spell_cards.h"
 #include "shell/game.h"
 #include "shell/input_state.h"
@@ -26,48 +27,50 @@ constexpr int32_t kNoY = 0;
 constexpr int32_t kForcedMoveStages[] = {3, 4};
 
 // Who enters for a stage's rows from firstRow on (to the next entry of the
-// stage): the sprite, the display names (the OVERDRIVE card's when it
-// differs) and a Boss::y set after the start, kNoY for none.
+// stage): the sprite, whom the gauge names (and whom on the OVERDRIVE card,
+// when that differs) and a Boss::y set after the start, kNoY for none.
 struct PracticeBoss {
     int32_t stage;
     int32_t firstRow;
     const char* spriteKey;
-    const char* name;
-    const char* overdriveName;
+    FighterBill bill;
+    FighterBill overdriveBill;
     int32_t y;
 };
 
+constexpr FighterBill kSame = {};
+
 constexpr PracticeBoss kPracticeBosses[] = {
-    {1, 0, "FAYLINDOT", "Faylin", nullptr, kNoY},
-    {2, 0, "QESTADOT", "Qesta", nullptr, kNoY},
-    {3, 0, "HOLVINADOT", "Holvina", nullptr, kNoY},
-    {3, 1, "TERNIADOT", "Ternia", nullptr, kNoY},
-    {3, 2, "TERNIADOT", "Holvina & Ternia", nullptr, -9999},
-    {4, 0, "SOLKADOT", "Solka", nullptr, kNoY},
-    {4, 2, "SOLKADOT", "Solka", nullptr, -9999},
-    {5, 0, "PEMBADOT", "Pemba", nullptr, kNoY},
-    {6, 0, "SOLKADOT", "Solka", nullptr, kNoY},
-    {6, 1, "LUSAVIDOT", "Lusavi", nullptr, kNoY},
-    {7, 0, "ETAMSUDOT", "Tamsu", nullptr, kNoY},
-    {7, 1, "ETOVINDOT", "Tovin & Dorwen", "Tovin & Dorwen & Tamsu", kNoY},
-    {8, 0, "ETORBDOT", "Torb", nullptr, kNoY},
-    {8, 1, "EKESUDOT", "Kesu", "Kesu & Torb", kNoY},
-    {8, 3, "EKESUDOT", "Kesu", nullptr, -184},
-    {9, 0, "FERATDOT", "Ferat", nullptr, kNoY},
-    {9, 4, "FERATDOT", "Ferat", nullptr, -9999},
-    {10, 0, "DALMEDOT", "Dalme", nullptr, kNoY},
-    {10, 3, "DALMEDOT", "Dalme", nullptr, -184},
-    {11, 0, "SOLKADOT", "Solka", nullptr, kNoY},
-    {11, 1, "SOLKADOT", "Solka", nullptr, -184},
-    {11, 2, "NOLVEDOT", "Nolve", nullptr, kNoY},
-    {12, 0, "GUSTENDOT", "Gusten", nullptr, kNoY},
-    {13, 0, "QUELMDOT", "Quelm", nullptr, kNoY},
-    {14, 0, "OSTRIADOT", "Ostria", nullptr, kNoY},
-    {14, 2, "HULVETDOT", "Hulvet", nullptr, kNoY},
-    {14, 4, "HULVETDOT", "Hulvet & Ostria", nullptr, kNoY},
-    {15, 0, "PEMBADOT", "Pemba", nullptr, kNoY},
-    {15, 3, "WENDARODOT", "Wendaro", nullptr, kNoY},
-    {16, 0, "NARVDOT", "Narvosk", nullptr, kNoY},
+    {1, 0, "FAYLINDOT", Billed(Fighter::Faylin), kSame, kNoY},
+    {2, 0, "QESTADOT", Billed(Fighter::Qesta), kSame, kNoY},
+    {3, 0, "HOLVINADOT", Billed(Fighter::Holvina), kSame, kNoY},
+    {3, 1, "TERNIADOT", Billed(Fighter::Ternia), kSame, kNoY},
+    {3, 2, "TERNIADOT", Billed(FighterGroup::Sisters), kSame, -9999},
+    {4, 0, "SOLKADOT", Billed(Fighter::Solka), kSame, kNoY},
+    {4, 2, "SOLKADOT", Billed(Fighter::Solka), kSame, -9999},
+    {5, 0, "PEMBADOT", Billed(Fighter::Pemba), kSame, kNoY},
+    {6, 0, "SOLKADOT", Billed(Fighter::Solka), kSame, kNoY},
+    {6, 1, "LUSAVIDOT", Billed(Fighter::Lusavi), kSame, kNoY},
+    {7, 0, "ETAMSUDOT", Billed(Fighter::Tamsu), kSame, kNoY},
+    {7, 1, "ETOVINDOT", Billed(FighterGroup::TovinDorwen), Billed(FighterGroup::TovinDorwenTamsu), kNoY},
+    {8, 0, "ETORBDOT", Billed(Fighter::Torb), kSame, kNoY},
+    {8, 1, "EKESUDOT", Billed(Fighter::Kesu), Billed(FighterGroup::KesuTorb), kNoY},
+    {8, 3, "EKESUDOT", Billed(Fighter::Kesu), kSame, -184},
+    {9, 0, "FERATDOT", Billed(Fighter::Ferat), kSame, kNoY},
+    {9, 4, "FERATDOT", Billed(Fighter::Ferat), kSame, -9999},
+    {10, 0, "DALMEDOT", Billed(Fighter::Dalme), kSame, kNoY},
+    {10, 3, "DALMEDOT", Billed(Fighter::Dalme), kSame, -184},
+    {11, 0, "SOLKADOT", Billed(Fighter::Solka), kSame, kNoY},
+    {11, 1, "SOLKADOT", Billed(Fighter::Solka), kSame, -184},
+    {11, 2, "NOLVEDOT", Billed(Fighter::Nolve), kSame, kNoY},
+    {12, 0, "GUSTENDOT", Billed(Fighter::Gusten), kSame, kNoY},
+    {13, 0, "QUELMDOT", Billed(Fighter::Quelm), kSame, kNoY},
+    {14, 0, "OSTRIADOT", Billed(Fighter::Ostria), kSame, kNoY},
+    {14, 2, "HULVETDOT", Billed(Fighter::Hulvet), kSame, kNoY},
+    {14, 4, "HULVETDOT", Billed(FighterGroup::HulvetOstria), kSame, kNoY},
+    {15, 0, "PEMBADOT", Billed(Fighter::Pemba), kSame, kNoY},
+    {15, 3, "WENDARODOT", Billed(Fighter::Wendaro), kSame, kNoY},
+    {16, 0, "NARVDOT", Billed(Fighter::Narvosk), kSame, kNoY},
 };
 
 void ForceMovement(int32_t stage, int32_t row)
@@ -91,7 +94,8 @@ void StartPracticeBoss(int32_t stage, int32_t row, int32_t mode)
     if (!boss || !card)
         return;
     const bool overdrive = mode == SpellCardOverdrive;
-    const char* name = overdrive && boss->overdriveName ? boss->overdriveName : boss->name;
+    const char* overdriveName = FighterBillName(boss->overdriveBill);
+    const char* name = overdrive && *overdriveName ? overdriveName : FighterBillName(boss->bill);
     const char* kind = card->fighter == SpellCardMidboss ? "MIDDLE" : "BOSS";
     gBoss.Start(card->phasesLeft, 1, gImageRegistry.Get(boss->spriteKey), kind, name);
     if (boss->y != kNoY)

@@ -6,8 +6,13 @@
 #include "play/effect_draw.h"
 #include "play/effect_groups.h"
 #include "play/player.h"
+#include "play/spell_cards.h"
+#include "play/spell_name_fonts.h"
+#include "platform/core/utf8.h"
 
 #include <cstring>
+#include <set>
+#include <string>
 
 namespace {
 
@@ -135,15 +140,25 @@ void DrawNameExit(Effect& e, const char* text, int32_t width)
     Slide(e);
 }
 
+constexpr const char* kZoomFace = "IPA Pゴシック";
+constexpr int32_t kZoomType = 19;
+constexpr int32_t kZoomThickness = 6;
+constexpr int32_t kZoomFrames = 20;
+
+int32_t ZoomSize(int32_t frame)
+{
+    return Trunc(45 - frame * 1.5);
+}
+
 // Zooms in the default font, shrinking from size 45 to 16.
 void DrawNameZoom(const Effect& e, const char* text)
 {
     const int32_t f = e.frame;
-    FntSetDefaultFace("IPA Pゴシック", -1);
-    FntSetDefaultType(19);
-    FntSetDefaultThickness(6);
+    FntSetDefaultFace(kZoomFace, -1);
+    FntSetDefaultType(kZoomType);
+    FntSetDefaultThickness(kZoomThickness);
     BlendAlpha(Trunc(f * 6.4 + 128));
-    FntSetDefaultSize(Trunc(45 - f * 1.5));
+    FntSetDefaultSize(ZoomSize(f));
     const int32_t width = MeasureName(text);
     FntDrawDefaultString(Trunc(376 - width + f * 1.5), 395, text, GfxColor(255, 255, 255), 0);
     BlendAlpha(255);
@@ -205,7 +220,36 @@ void RunReName(Effect& e)
     e.AdvanceFrame();
 }
 
+// Printable ASCII and every character of the card names, each once.
+std::string NameCharacters()
+{
+    std::set<uint32_t> points;
+    for (uint32_t c = 0x20; c < 0x7f; ++c)
+        points.insert(c);
+    auto add = [&points](const char* name) {
+        Utf8Reader reader(name, -1);
+        for (uint32_t cp; reader.Next(cp);)
+            points.insert(cp);
+    };
+    add(kRevivalCardName);
+    for (int32_t k = 0; k < kSpellCardCount; ++k)
+        if (const SpellCard* card = SpellCardAt(k); card && card->name)
+            add(card->name);
+    std::string text;
+    for (uint32_t cp : points)
+        AppendUtf8(text, cp);
+    return text;
+}
+
 }  // namespace
+
+void PrepareSpellNameFonts()
+{
+    const std::string text = NameCharacters();
+    for (int32_t f = 0; f < kZoomFrames; ++f)
+        FntPrepareDefault(kZoomFace, kZoomType, kZoomThickness, ZoomSize(f), text.c_str());
+    FntPrepareCreated(text.c_str());
+}
 
 void RegisterSpellCardEffects(EffectKindTable& table)
 {

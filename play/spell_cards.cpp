@@ -180,7 +180,7 @@ constexpr SpellCard kSpellCards[kSpellCardCount] = {
     // The OVERDRIVE cards: k = 145 + stage, N = 146 + stage.
     /* 146 */ {147,  1, SpellCardOverdrive, SpellCardBoss,    99, 1, "終符「ハロウミアの探照灯」"},
     /* 147 */ {148,  2, SpellCardOverdrive, SpellCardBoss,    99, 1, "終符「揺り返す渦潮」"},
-    /* 148 */ {149,  3, SpellCardOverdrive, SpellCardBoss,    99, 2, "Stage 3 Overdrive"},
+    /* 148 */ {149,  3, SpellCardOverdrive, SpellCardBoss,    99, 2, "終符「十二の照準線と姉妹の窓」"},
     /* 149 */ {150,  4, SpellCardOverdrive, SpellCardBoss,    99, 0, "終符「双つの月と兎の宴」"},
     /* 150 */ {151,  5, SpellCardOverdrive, SpellCardBoss,    99, 1, "潜符「底なしの潜航」"},
     /* 151 */ {152,  6, SpellCardOverdrive, SpellCardBoss,    99, 1, "Stage 6 Overdrive"},

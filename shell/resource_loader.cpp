@@ -1,10 +1,11 @@
 // The resource loader of the Load scene: every font, image and sound effect
 // of the catalogue into the registries, and the images that their drawers
-// keep themselves.
+// keep themselves; the fonts are opened with the glyphs play shows.
 #include "frontend/front_end.h"
 #include "play/game_status.h"
 #include "play/pause_menu.h"
 #include "play/player.h"
+#include "play/spell_name_fonts.h"
 #include "play/talk.h"
 #include "shell/game.h"
 #include "shell/resource_catalogue.h"
@@ -42,4 +43,5 @@ void Game::LoadResources()
         gImageRegistry, fonts,
         [](const char* key, const char* path) { gSoundManager.LoadEffect(key, path); }, direct);
     StoreDirectImages(direct);
+    PrepareSpellNameFonts();
 }

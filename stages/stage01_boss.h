@@ -6,9 +6,6 @@
 
 #include <cstdint>
 
-// The boss's name over the gauge (the midboss shows " ").
-inline constexpr const char* kFaylinName = "フェイリン";
-
 // Stage 1's spell cards by their index k (save cells 2k and 2k + 1).
 inline constexpr int32_t kStage01LightsCard = 0;         // LAP 1 boss, phase 3
 inline constexpr int32_t kStage01SwarmCard = 1;          // LAP 1 boss, phase 1

@@ -2,6 +2,7 @@
 // entries, the boss between two dialogues, and the end of the stage.
 #include "stages/stage01.h"
 
+#include "play/fighter_names.h"
 #include "shell/numeric.h"
 #include "shell/rng.h"
 
@@ -15,7 +16,6 @@ constexpr int32_t kClearClock = 2230;
 constexpr int32_t kEndClock = 2320;
 // The wait at 751 lands on the midboss at once: 752 to 799 never run.
 constexpr int32_t kMidbossJump = 799;
-constexpr const char* kBossName = "Faylin";
 
 double& Count(StageState& s)
 {
@@ -153,7 +153,7 @@ void StartMidboss(const StageState& s)
 
 void StartBoss()
 {
-    StartFight({true, 4, 2, "FAYLINDOT", "BOSS", kBossName, true, true});
+    StartFight({true, 4, 2, "FAYLINDOT", "BOSS", FighterName(Fighter::Faylin), true, true});
 }
 
 void WaitThenMidboss(StageState& s)

@@ -3,6 +3,7 @@
 // dialogues, and the end of the stage.
 #include "stages/stage02.h"
 
+#include "play/fighter_names.h"
 #include "shell/rng.h"
 
 namespace {
@@ -17,7 +18,6 @@ constexpr int32_t kLongWave = 1860;
 constexpr int32_t kLongWaveJump = 1180;
 constexpr int32_t kClearClock = 2140;
 constexpr int32_t kEndClock = 2320;
-constexpr const char* kBossName = "Qesta";
 
 double& Count(StageState& s)
 {
@@ -151,7 +151,7 @@ void StartMidboss()
 void StartBoss(const StageState& s)
 {
     const bool two = s.lapTwo != 0;
-    StartFight({true, two ? 5 : 4, two ? 3 : 2, "QESTADOT", "BOSS", kBossName, true, true});
+    StartFight({true, two ? 5 : 4, two ? 3 : 2, "QESTADOT", "BOSS", FighterName(Fighter::Qesta), true, true});
 }
 
 }  // namespace

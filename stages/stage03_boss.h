@@ -7,11 +7,6 @@
 
 #include <cstdint>
 
-// The names over the gauge: each sister, and the pair.
-inline constexpr const char* kHolvinaName = "ホルヴィナ";
-inline constexpr const char* kTerniaName = "テルニア";
-inline constexpr const char* kSistersName = "ホルヴィナ＆テルニア";
-
 // Stage 3's spell cards by their index k (save cells 2k and 2k + 1).
 inline constexpr int32_t kStage03ColumnsCard = 10;        // LAP 1, phase 4 (Holvina)
 inline constexpr int32_t kStage03BellsCard = 11;          // LAP 1, phase 2 (Ternia)

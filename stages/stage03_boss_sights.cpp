@@ -5,6 +5,7 @@
 #include "stages/stage03_boss_phases.h"
 
 #include "play/effect.h"
+#include "play/fighter_names.h"
 #include "play/player.h"
 #include "play/player_shot.h"
 #include "shell/registries.h"
@@ -31,7 +32,7 @@ void BringHolvinaAbove(Boss& boss)
     gPlayer.forceFocus = 0;
     gEffectManager.Spawn(224.0, 116.0, "BRUN2", gImageRegistry.Get("HOLVINADOT"), 3, 0.0, 0);
     gPlayerShotManager.Clear();
-    boss.ChangeName(kSistersName);
+    boss.ChangeName(FighterGroupName(FighterGroup::Sisters));
 }
 
 // Each round draws a line over the upper half, then one over the lower

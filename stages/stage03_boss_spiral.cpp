@@ -4,6 +4,7 @@
 #include "stages/stage03_boss.h"
 #include "stages/stage03_boss_phases.h"
 
+#include "play/fighter_names.h"
 #include "play/player.h"
 #include "shell/numeric.h"
 #include "shell/registries.h"
@@ -103,7 +104,7 @@ void HolvinaSpiralAttack(Boss& boss, const SpiralAttackValues& values)
         } else if (boss.phaseFrame == kSwapFrame) {
             PlaceForSwap(boss, 224.0, 136.0);
             gPlayer.forceFast = 1;
-            ChangeFighter(boss, "HOLVINADOT", kHolvinaName);
+            ChangeFighter(boss, "HOLVINADOT", FighterName(Fighter::Holvina));
         }
     } else if (boss.phaseStep == 3) {
         SpiralVolleys(boss, values);

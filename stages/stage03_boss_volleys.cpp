@@ -6,6 +6,7 @@
 #include "stages/stage03_boss_phases.h"
 
 #include "play/effect.h"
+#include "play/fighter_names.h"
 #include "play/player.h"
 #include "shell/numeric.h"
 #include "shell/registries.h"
@@ -39,7 +40,7 @@ void SwapToTernia(Boss& boss)
     PlaceForSwap(boss, 224.0, 166.0);
     gPlayer.forceFast = 0;
     gPlayer.forceFocus = 1;
-    ChangeFighter(boss, "TERNIADOT", kTerniaName);
+    ChangeFighter(boss, "TERNIADOT", FighterName(Fighter::Ternia));
 }
 
 void RunTerniaIntro(Boss& boss, const VolleyAttackValues& v)

@@ -3,6 +3,7 @@
 // midboss.
 #include "stages/stage03.h"
 
+#include "play/fighter_names.h"
 #include "shell/rng.h"
 
 namespace {
@@ -13,7 +14,6 @@ constexpr int32_t kThemeTrack = 5;
 constexpr int32_t kThemeLoopMs = 8887;
 constexpr int32_t kClearClock = 2290;
 constexpr int32_t kEndClock = 2380;
-constexpr const char* kPairName = "テルニア＆ホルヴィナ";
 
 // A toggle of param: true when it was 0; it flips either way.
 bool Flip(double& toggle)
@@ -136,7 +136,7 @@ void LongWave(StageState& s)
 
 void StartBoss()
 {
-    StartFight({true, 5, 3, "TERNIADOT", "BOSS", kPairName, true, true});
+    StartFight({true, 5, 3, "TERNIADOT", "BOSS", FighterGroupName(FighterGroup::Sisters), true, true});
 }
 
 }  // namespace

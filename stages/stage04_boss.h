@@ -6,9 +6,6 @@
 
 #include <cstdint>
 
-// The boss's name over the gauge.
-inline constexpr const char* kSolkaName = "ソルカ";
-
 // Stage 4's spell cards by their index k (save cells 2k and 2k + 1).
 inline constexpr int32_t kStage04MoonCard = 16;           // LAP 1, phase 4
 inline constexpr int32_t kStage04LaserCard = 17;          // LAP 1, phase 2

@@ -2,6 +2,8 @@
 // the boss between two dialogues, and the end of the stage.
 #include "stages/stage04.h"
 
+#include "play/fighter_names.h"
+
 namespace {
 
 using namespace StageScript;
@@ -14,7 +16,6 @@ constexpr int32_t kEndClock = 2610;
 constexpr int32_t kLastWaveSkip = 60;
 constexpr int32_t kDarkLayer = 8;
 constexpr double kDarkFrames = 120.0;
-constexpr const char* kBossName = "Solka";
 
 // Which side the next sprayer of the long wave comes from.
 double& SprayerToggle(StageState& s)
@@ -119,7 +120,7 @@ void TalkIntoTheDark(StageState& s)
 
 void StartBoss()
 {
-    StartFight({true, 5, 3, "SOLKADOT", "BOSS", kBossName, true, true});
+    StartFight({true, 5, 3, "SOLKADOT", "BOSS", FighterName(Fighter::Solka), true, true});
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -45,6 +46,22 @@ int32_t EstimatedWidth(const char* text, int32_t byteLength, int32_t size)
     for (uint32_t cp; reader.Next(cp);)
         ++n;
     return n * size / 2;
+}
+
+// Opens the look's font; measures the text in it, and places its glyphs in
+// the atlas (uploaded at once) when text is drawn.
+void PrepareLook(KitFont& look, const char* text)
+{
+    TextFont* font = KitTextFontFor(look);
+    if (!font || !text)
+        return;
+    if (KitBackend().Headless()) {
+        font->Layout(text, -1, nullptr);
+        return;
+    }
+    std::vector<PlacedGlyph> glyphs;
+    font->Layout(text, -1, &glyphs);
+    font->Atlas().Texture();
 }
 
 }  // namespace
@@ -121,4 +138,23 @@ int32_t FntGetDefaultStringWidth(const char* text, int32_t byteLength, int32_t v
     }
     KitTraceAdd(KitOp::FntGetDefaultStringWidth, width, {double(byteLength), double(vertical)}, text);
     return width;
+}
+
+void FntPrepareCreated(const char* text)
+{
+    if (KitBackend().Headless())
+        return;
+    for (auto& [handle, look] : gKit.fonts)
+        PrepareLook(look, text);
+}
+
+void FntPrepareDefault(const char* face, int32_t type, int32_t thickness, int32_t size, const char* text)
+{
+    KitFont look = gKit.defaultFont;
+    look.face = face ? face : "";
+    look.type = type;
+    look.thickness = thickness;
+    look.size = size;
+    look.drawnEpoch = -1;
+    PrepareLook(look, text);
 }

@@ -95,6 +95,8 @@ struct FontCache {
     std::unordered_map<std::string, std::unique_ptr<TextFont>> fonts;
 };
 
+int32_t gFontsOpened = 0;
+
 FontCache& Cache()
 {
     static FontCache* cache = new FontCache;
@@ -145,6 +147,7 @@ std::unique_ptr<TextFont> TextFont::Open(const FontFile& file, const KitFont& lo
         FT_Stroker_Set(f->stroker, edge * 64, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
 
     std::unique_ptr<TextFont> font(new TextFont);
+    ++gFontsOpened;
     font->size_ = size;
     font->ascent_ = static_cast<int32_t>((f->face->size->metrics.ascender + 32) >> 6);
     font->face_ = std::move(f);
@@ -306,4 +309,9 @@ void KitTextFontsReset()
     cache.fonts.clear();
     cache.files.clear();
     ++cache.epoch;
+}
+
+int32_t KitTextFontsOpened()
+{
+    return gFontsOpened;
 }

@@ -65,3 +65,5 @@ private:
 TextFont* KitTextFontFor(KitFont& look);
 // Closes every font and releases their atlases (SysShutdown).
 void KitTextFontsReset();
+// How many fonts have been opened since the process started.
+int32_t KitTextFontsOpened();

@@ -2,6 +2,7 @@
 #include "platform/core/kit_state.h"
 
 #include <algorithm>
+#include <bitset>
 
 namespace {
 
@@ -24,7 +25,7 @@ const char* const kOpNames[] = {
 };
 static_assert(sizeof kOpNames / sizeof kOpNames[0] == static_cast<size_t>(KitOp::Count));
 
-bool gTraceOn = false;
+std::bitset<static_cast<size_t>(KitOp::Count)> gTraced;
 std::vector<TraceRecord> gTrace;
 
 }  // namespace
@@ -34,14 +35,29 @@ const char* KitOpName(KitOp op)
     return op < KitOp::Count ? kOpNames[static_cast<size_t>(op)] : "?";
 }
 
-void KitTraceEnable(bool on) { gTraceOn = on; }
-bool KitTraceEnabled() { return gTraceOn; }
+void KitTraceEnable(bool on)
+{
+    if (on)
+        gTraced.set();
+    else
+        gTraced.reset();
+}
+
+void KitTraceOnly(std::initializer_list<KitOp> ops)
+{
+    gTraced.reset();
+    for (KitOp op : ops)
+        if (op < KitOp::Count)
+            gTraced.set(static_cast<size_t>(op));
+}
+
+bool KitTraceEnabled() { return gTraced.any(); }
 void KitTraceClear() { gTrace.clear(); }
 const std::vector<TraceRecord>& KitTrace() { return gTrace; }
 
 void KitTraceAdd(KitOp op, int32_t result, std::initializer_list<double> args, const char* text)
 {
-    if (!gTraceOn)
+    if (op >= KitOp::Count || !gTraced.test(static_cast<size_t>(op)))
         return;
     TraceRecord& r = gTrace.emplace_back();
     r.op = op;

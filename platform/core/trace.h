@@ -45,7 +45,12 @@ struct TraceRecord {
     int32_t IntArg(int i) const { return static_cast<int32_t>(static_cast<int64_t>(Arg(i))); }
 };
 
+// Records every call (on) or none (off).
 void KitTraceEnable(bool on);
+// Records only calls of these operations: a long run keeps what a test reads
+// and no more.
+void KitTraceOnly(std::initializer_list<KitOp> ops);
+// True when any call is recorded.
 bool KitTraceEnabled();
 void KitTraceClear();
 const std::vector<TraceRecord>& KitTrace();

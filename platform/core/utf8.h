@@ -1,7 +1,8 @@
-// Reading UTF-8 text one code point at a time.
+// Reading UTF-8 text one code point at a time, and writing it.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 class Utf8Reader {
 public:
@@ -18,3 +19,6 @@ private:
     int32_t limit_;
     int32_t pos_ = 0;
 };
+
+// Appends one code point (below 0x110000) as UTF-8.
+void AppendUtf8(std::string& out, uint32_t codePoint);

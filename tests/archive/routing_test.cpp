@@ -117,6 +117,49 @@ TEST_F(Routing, ArchivesBesideTheWorkingDirectoryOrAboveItAreIgnored)
     EXPECT_EQ(Read("top/game/GameData/a.txt"), "hijacked");  // from here, top.dat is inside
 }
 
+// Inside or outside is decided on the real directories: with the game in
+// <tmp>/x/game, a sibling <tmp>/x/GAME differs only in letter case and is
+// outside; links that lead out are outside, links that stay in are inside,
+// and names inside the game's directory keep matching in any case.
+TEST_F(Routing, OnlyArchivesReallyInsideTheWorkingDirectoryServeIt)
+{
+    namespace fs = std::filesystem;
+    auto music = [](const std::string& content) {
+        return DirNode("", {DirNode("music", {FileNode("a.ogg", content)})});
+    };
+    const std::string game = dir.Path() + "/x/game";
+    Pack("x/game/GameData.dat", music("inside archive"));
+    Pack("x/game/sub/GameData.dat", music("archive in a subdirectory"));
+    Pack("x/GAME/GameData.dat", music("sibling archive"));
+    dir.WriteFile("x/GAME/GameData/music/a.ogg", "sibling loose");
+    Pack("outside/GameData.dat", music("outside archive"));
+    dir.WriteFile("outside/GameData/music/a.ogg", "outside loose");
+    dir.WriteFile("x/game/Linked/music/a.ogg", "loose beside a linked archive");
+    fs::create_directory_symlink(dir.Path() + "/outside", game + "/out");
+    fs::create_symlink(dir.Path() + "/outside/GameData.dat", game + "/Linked.dat");
+    fs::create_directory_symlink(game + "/sub", game + "/alias");
+    fs::create_directory_symlink(game, dir.Path() + "/here");
+    fs::current_path(game);
+
+    const struct {
+        std::string path, content;
+    } cases[] = {
+        {"../GAME/GameData/music/a.ogg", "sibling loose"},
+        {"GameData/music/a.ogg", "inside archive"},
+        {"gamedata/MUSIC/A.OGG", "inside archive"},
+        // The same upper-case prefix as the archive just used, in another directory.
+        {"../GAME/GameData/music/a.ogg", "sibling loose"},
+        {dir.Path() + "/x/GAME/GameData/music/a.ogg", "sibling loose"},
+        {"out/GameData/music/a.ogg", "outside loose"},
+        {"Linked/music/a.ogg", "loose beside a linked archive"},
+        {"alias/GameData/music/a.ogg", "archive in a subdirectory"},
+        {dir.Path() + "/here/GameData/music/a.ogg", "inside archive"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Read(c.path.c_str()), c.content) << c.path;
+    fs::current_path(dir.Path());
+}
+
 TEST_F(Routing, EverySpellingOfAPathGivesTheSameFullPath)
 {
     std::string want = AsciiUpper(dir.Path()) + "/GAMEDATA/SHADER/RIPPLE.PSO";

@@ -70,6 +70,37 @@ TEST(Standin, FontsAnswerToEveryFaceTheGameAsksFor)
         FontListRemove(path);
 }
 
+// The side panel hides everything beyond the play field, which shows through
+// its hole; the logo screen draws a 256x256 square of each logo, so nothing of
+// them may lie outside it.
+TEST(Standin, PanelIsOpaqueAroundTheFieldAndLogosFitTheirSquare)
+{
+    TempDir dir;
+    BuildData(dir.Path());
+    int32_t w = 0, h = 0;
+    std::vector<uint8_t> rgba;
+    ASSERT_TRUE(ReadPngFile(FsResolveExisting("GameData/img/System/stgframe/frameimg.png"), w, h, rgba));
+    ASSERT_EQ(w, 640);
+    ASSERT_EQ(h, 480);
+    const int32_t fieldLeft = 32, fieldTop = 16, fieldRight = 416, fieldBottom = 464;
+    int32_t seeThrough = 0, coveredField = 0;
+    for (int32_t y = 0; y < h; ++y)
+        for (int32_t x = 0; x < w; ++x) {
+            bool field = x >= fieldLeft && x < fieldRight && y >= fieldTop && y < fieldBottom;
+            uint8_t alpha = rgba[(size_t(y) * w + x) * 4 + 3];
+            seeThrough += !field && alpha != 255;
+            coveredField += field && alpha != 0;
+        }
+    EXPECT_EQ(seeThrough, 0);
+    EXPECT_EQ(coveredField, 0);
+
+    for (const char* logo : {"GAMEDATA/img/system/title/clogoa.png", "GAMEDATA/img/system/title/clogob.png"}) {
+        ASSERT_TRUE(ReadPngFile(FsResolveExisting(logo), w, h, rgba)) << logo;
+        EXPECT_EQ(w, 256) << logo;
+        EXPECT_EQ(h, 256) << logo;
+    }
+}
+
 struct WavInfo {
     bool pcm16Mono = false;
     int32_t ms = 0;

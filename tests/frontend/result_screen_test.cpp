@@ -3,6 +3,7 @@
 #include "frontend/front_end.h"
 #include "frontend/result_cards.h"
 #include "platform/kit.h"
+#include "play/fighter_names.h"
 #include "tests/frontend/front_end_fixture.h"
 
 #include <algorithm>
@@ -105,7 +106,7 @@ TEST_F(ResultTest, CardRowsShowTheHistoryOfTheirCells)
     EXPECT_EQ(RowColour(190), GfxColor(128, 128, 128));
     EXPECT_EQ(Row(210), (std::vector<std::string>{"No.13", unknown, "-1", "/", "-1"}));
     EXPECT_EQ(RowColour(210), GfxColor(128, 128, 128));
-    EXPECT_EQ(Row(100), (std::vector<std::string>{"Torb & Kesu", "LAP　1"}));
+    EXPECT_EQ(Row(100), (std::vector<std::string>{FighterGroupName(FighterGroup::TeamZeroPilots), "LAP　1"}));
     EXPECT_EQ(Calls(KitOp::GfxDrawImageRotated).size(), 4u);
 
     // Page 4 of team 1 on LAP 2 holds the list's last seven cards.
@@ -115,7 +116,7 @@ TEST_F(ResultTest, CardRowsShowTheHistoryOfTheirCells)
     DrawScene();
     EXPECT_EQ(Row(270).front(), "No.146");
     EXPECT_TRUE(Row(290).empty());
-    EXPECT_EQ(Row(100), (std::vector<std::string>{"Tamsu & Tovin", "LAP　2"}));
+    EXPECT_EQ(Row(100), (std::vector<std::string>{FighterGroupName(FighterGroup::TeamOnePilots), "LAP　2"}));
 }
 
 TEST_F(ResultTest, PageZeroShowsTheTotalsUnsigned)

@@ -1,6 +1,8 @@
 // Spell practice: which game modes the history panel offers over Spells
 // counts and SpellsSP.svd fixtures, and the decide that follows it.
 #include "frontend/front_end.h"
+#include "platform/kit.h"
+#include "play/fighter_names.h"
 #include "play/game_status.h"
 #include "play/stage_state.h"
 #include "shell/game.h"
@@ -97,6 +99,49 @@ TEST_F(SpellPracticeTest, AModeNotOfferedIsRefusedAndAnOfferedOneStartsThePlay)
     EXPECT_EQ(gStageState.lapTwo, 1);
     EXPECT_EQ(gStageState.overdrive, 1);
     EXPECT_EQ(ReadCell32("System.svd", 0), 5);  // the play counted
+}
+
+// The text drawn at (x, y) in the last drawing pass; "" when none.
+std::string TextAt(int32_t x, int32_t y)
+{
+    for (const TraceRecord& r : KitTrace())
+        if ((r.op == KitOp::FntDrawString || r.op == KitOp::FntDrawFormat) && r.IntArg(0) == x && r.IntArg(1) == y)
+            return r.text;
+    return "";
+}
+
+// The panel labels each card "No." and its number: three spaces before one
+// digit, two before two, none before three. The pilots shown are the team's.
+TEST_F(SpellPracticeTest, ThePanelNumbersTheCardsAndTheTeamIsNamed)
+{
+    const struct {
+        int32_t area, team, row;
+        const char* lapOne;
+        const char* lapTwo;
+        const char* overdrive;
+    } cases[] = {
+        {0, 0, 2, "No.   4", "No.   5", ""},
+        {0, 0, 1, "No.   2", "No.   3", "No.147"},
+        {0, 0, 0, "Nothing ...", "No.   1", ""},
+        {1, 0, 2, "No.  15", "No.  16", "No.149"},
+        {1, 1, 0, "No.  17", "No.  18", "No.150"},
+        {7, 1, 8, "No.145", "No.146", "No.162"},
+    };
+    for (const auto& c : cases) {
+        FrontEnd& fe = gFrontEnd;
+        fe.screen = FrontEndScreenSpellPractice;
+        fe.cursor = c.area;
+        fe.subCursor = c.team;
+        fe.subState = 1;
+        fe.practiceSpell = c.row;
+        fe.frameCounter = 1;
+        KitTraceClear();
+        gFrontEnd.Draw();
+        EXPECT_EQ(TextAt(240, 170), c.lapOne) << c.area << "/" << c.team << " row " << c.row;
+        EXPECT_EQ(TextAt(240, 215), c.lapTwo) << c.area << "/" << c.team << " row " << c.row;
+        EXPECT_EQ(TextAt(240, 260), c.overdrive) << c.area << "/" << c.team << " row " << c.row;
+        EXPECT_EQ(TextAt(430, 380), FighterGroupName(TeamPilots(c.team)));
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // real backend from the stand-in data: stage 1's LAP 1 lights card and its
 // OVERDRIVE card, a water card of stage 2, stage 3's pair card and stage 4's
 // moon card (PNGs under the build tree's screenshots folder).
+#include "play/fighter_names.h"
 #include "play/play_scene.h"
 #include "play/spell_cards.h"
 #include "play/stage_hooks.h"
@@ -63,7 +64,7 @@ protected:
         // In spell practice the practice script waits for the fight.
         if (gGameStatus.practice != 0)
             gStageState.stageClock = 61;
-        gBoss.Start(phases, spells, gImageRegistry.Get("FAYLINDOT"), "BOSS", kFaylinName);
+        gBoss.Start(phases, spells, gImageRegistry.Get("FAYLINDOT"), "BOSS", FighterName(Fighter::Faylin));
         gBoss.present = 1;
     }
 
@@ -139,12 +140,12 @@ TEST_F(FightScreenTest, OverdriveCard)
 TEST_F(FightScreenTest, StageThreePairCard)
 {
     KeepOnlyTheFight(3);
-    gBoss.Start(1, 1, gImageRegistry.Get("TERNIADOT"), "BOSS", kSistersName);
+    gBoss.Start(1, 1, gImageRegistry.Get("TERNIADOT"), "BOSS", FighterGroupName(FighterGroup::Sisters));
     gBoss.present = 1;
     Play(301 + 50);
     Shoot("stage03_lap1_pair_card");
     EXPECT_STREQ(gBoss.spellName, "双符「姉妹の照準線」");
-    EXPECT_STREQ(gBoss.displayName, kSistersName);
+    EXPECT_STREQ(gBoss.displayName, FighterGroupName(FighterGroup::Sisters));
     EXPECT_GT(Count({32, 16, 416, 120}, White), 40);  // the name over the field
     EXPECT_GT(Lit({32, 16, 416, 464}), 20000);         // the two portraits of the cut-in
 }
@@ -155,7 +156,7 @@ TEST_F(FightScreenTest, StageThreePairCard)
 TEST_F(FightScreenTest, StageFourMoonCard)
 {
     KeepOnlyTheFight(4);
-    gBoss.Start(4, 3, gImageRegistry.Get("SOLKADOT"), "BOSS", kSolkaName);
+    gBoss.Start(4, 3, gImageRegistry.Get("SOLKADOT"), "BOSS", FighterName(Fighter::Solka));
     gBoss.present = 1;
     Play(181 + 180);
     Shoot("stage04_lap1_moon_card");

@@ -48,6 +48,26 @@ TEST_F(NullBackendTest, TraceRecordsDrawsWithTheStateInForce)
                                        KitOp::FntDrawFormat}));
 }
 
+// A trace kept to some operations records their calls with the state in
+// force, and nothing else.
+TEST_F(NullBackendTest, TraceKeptToSomeOperationsRecordsOnlyThose)
+{
+    int32_t img = GfxCreateImage(8, 8, 0);
+    KitTraceOnly({KitOp::SndPlay, KitOp::GfxDrawBox});
+    KitTraceClear();
+    GfxSetBlendMode(KitBlendAdd, 128);
+    GfxDrawImageRotated(10, 10, 1.0, 0.0, img, 1, 0);
+    GfxDrawBox(0, 0, 4, 4, GfxColor(0, 0, 0), 1);
+    SndPlay(77, 0, 0);
+    ASSERT_EQ(KitTrace().size(), 2u);
+    EXPECT_EQ(KitTrace()[0].op, KitOp::GfxDrawBox);
+    EXPECT_EQ(KitTrace()[0].state.blend, KitBlendAdd);
+    EXPECT_EQ(KitTrace()[1].op, KitOp::SndPlay);
+    EXPECT_TRUE(KitTraceEnabled());
+    KitTraceEnable(false);
+    EXPECT_FALSE(KitTraceEnabled());
+}
+
 TEST_F(NullBackendTest, ScriptedInputDrivesKeysFrameByFrame)
 {
     std::vector<InputScriptStep> steps;

@@ -1,6 +1,7 @@
 // Fonts found by face name, UTF-8 reading, and string widths from FreeType on
 // the headless backend.
 #include "platform/core/font_resolve.h"
+#include "platform/core/text_font.h"
 #include "platform/core/utf8.h"
 #include "platform/kit.h"
 #include "platform/winapi.h"
@@ -37,6 +38,15 @@ TEST(Utf8Reader, ReadsCodePointsAndReplacesBadBytes)
     EXPECT_EQ(Decode("\xED\xA0\x80"), (std::vector<uint32_t>{0xFFFD}));             // surrogate
     EXPECT_EQ(Decode("ab最", 4), (std::vector<uint32_t>{'a', 'b'}));                // a length inside a character
     EXPECT_EQ(Decode("ab最c", 5), (std::vector<uint32_t>{'a', 'b', 0x6700}));
+}
+
+TEST(Utf8Reader, ReadsBackWhatIsAppended)
+{
+    const std::vector<uint32_t> points = {'A', 0x7F, 0x80, 0x7FF, 0x800, 0x6700, 0xFFFD, 0x10000, 0x1F600, 0x10FFFF};
+    std::string text;
+    for (uint32_t cp : points)
+        AppendUtf8(text, cp);
+    EXPECT_EQ(Decode(text.c_str()), points);
 }
 
 class FontTest : public KitTest {
@@ -102,6 +112,29 @@ TEST_F(FontTest, WidthsComeFromTheFontOnTheHeadlessBackend)
     FntSetDefaultType(18);
     FntSetDefaultThickness(8);
     EXPECT_EQ(FntGetDefaultStringWidth("MMMM", -1, 0), twice);
+}
+
+// A look prepared ahead measures in play without opening a font, and
+// preparing leaves the default font as it was.
+TEST_F(FontTest, PreparedDefaultLooksAreMeasuredWithoutOpeningAFont)
+{
+    Install(kIpaGothic, "ipagp.ttf");
+    const char* text = "Ab最";
+    const int32_t before = FntGetDefaultStringWidth(text, -1, 0);
+    for (int32_t size : {45, 30, 16})
+        FntPrepareDefault("IPA Pゴシック", 19, 6, size, text);
+    EXPECT_EQ(FntGetDefaultStringWidth(text, -1, 0), before);
+    const int32_t opened = KitTextFontsOpened();
+    int32_t widths[2] = {};
+    for (int32_t i = 0; i < 2; ++i) {
+        FntSetDefaultFace("IPA Pゴシック", -1);
+        FntSetDefaultType(19);
+        FntSetDefaultThickness(6);
+        FntSetDefaultSize(i == 0 ? 45 : 16);
+        widths[i] = FntGetDefaultStringWidth(text, -1, 0);
+    }
+    EXPECT_EQ(KitTextFontsOpened(), opened);
+    EXPECT_GT(widths[0], widths[1] * 2);
 }
 
 TEST_F(FontTest, ShaderFilesOfGlslAreTakenUnderAnyName)

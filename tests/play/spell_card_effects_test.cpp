@@ -2,6 +2,8 @@
 // and pictures, and the teleport flash.
 #include "play/boss.h"
 #include "play/player.h"
+#include "play/spell_name_fonts.h"
+#include "platform/core/text_font.h"
 #include "play/talk.h"
 #include "shell/registries.h"
 #include "tests/play/effect_kind_fixture.h"
@@ -155,6 +157,17 @@ TEST_F(SpellCardEffectTest, NameZoomLeavesTheDefaultFontChanged)
     EXPECT_EQ(name[0].IntArg(0), 411 - width);
     EXPECT_EQ(name[0].IntArg(1), 395);
     EXPECT_EQ(name[0].state.blendParam, 255);  // the zoom's alpha is left set
+}
+
+// Opened while loading, so the zoom's twenty sizes open no font in play.
+TEST_F(SpellCardEffectTest, NameZoomOpensNoFontAfterLoading)
+{
+    PrepareSpellNameFonts();
+    const int32_t opened = KitTextFontsOpened();
+    Spawn("SPELLNAME", 8);
+    Run(8, 25);
+    EXPECT_EQ(Calls(KitOp::FntSetDefaultSize).size(), 20u);
+    EXPECT_EQ(KitTextFontsOpened(), opened);
 }
 
 // "History": leading zeros under 10, "99+" from 100 on.

@@ -8,6 +8,7 @@
 #include "play/talk.h"
 #include "play/play_scene.h"
 #include "play/screen_effects.h"
+#include "play/spell_name_fonts.h"
 #include "play/stage_state.h"
 #include "shell/game.h"
 #include "shell/input_state.h"
@@ -36,6 +37,7 @@ void PlayScene::Update() { Mark("@PlayScene::Update", gFakePlay.onUpdate); }
 bool PlayScene::RunsPlayThisPass() { return gPauseMenu.paused == 0; }
 void DrawPlayScreen() { Mark("@DrawPlayScreen", gFakePlay.onDraw); }
 void Game::SetupTeamSprites() { Mark("@Game::SetupTeamSprites", nullptr); }
+void PrepareSpellNameFonts() {}
 
 void ScreenEffectList::Spawn(int32_t, int32_t, const char* name, int32_t image, int32_t layer, int32_t param)
 {

@@ -2,6 +2,7 @@
 // both laps with the card each declares, the dialogue hold, time-outs with
 // their drops, the OVERDRIVE card started directly, and the swarm tries.
 #include "play/boss_fight.h"
+#include "play/fighter_names.h"
 #include "shell/numeric.h"
 #include "shell/registries.h"
 #include "shell/rng.h"
@@ -31,12 +32,12 @@ class Stage01BossTest : public Stage01FightTest {};
 
 TEST_F(Stage01BossTest, EachFighterGoesThroughItsPhasesCountingEachCardOnce)
 {
-    ExpectFights(kFights, kStage01Cards, false, "FAYLINDOT", kFaylinName);
+    ExpectFights(kFights, kStage01Cards, false, "FAYLINDOT", FighterName(Fighter::Faylin));
 }
 
 TEST_F(Stage01BossTest, PlaybackCountsNoAttempts)
 {
-    ExpectFights(kFights, kStage01Cards, true, "FAYLINDOT", kFaylinName);
+    ExpectFights(kFights, kStage01Cards, true, "FAYLINDOT", FighterName(Fighter::Faylin));
 }
 
 TEST_F(Stage01BossTest, FirstBossPhaseOnlyHoldsTheBossWhileTheDialogueRuns)
@@ -120,7 +121,7 @@ TEST_F(Stage01BossTest, MidbossDropDrawsEachItemsYBeforeItsX)
 // drop and puts the inverted focus right.
 TEST_F(Stage01BossTest, OverdriveStartedDirectlyEndsTheFight)
 {
-    StartOverdrive(gImageRegistry.Get("FAYLINDOT"), kFaylinName, "GameData/img/enemy/boss/char/faylin02.png", 750);
+    StartOverdrive(gImageRegistry.Get("FAYLINDOT"), FighterName(Fighter::Faylin), "GameData/img/enemy/boss/char/faylin02.png", 750);
     EXPECT_EQ(AttemptCells(kSpellsPracticeFile).back(), 1);
     EXPECT_EQ(AttemptCells(kSpellsFile).back(), 0);
 

@@ -22,6 +22,9 @@ void Stage01FightTest::SetUp()
 void Stage01FightTest::ResetFight()
 {
     ResetPlayObjects();
+    // The fights read only which sounds played; a time-out runs thousands
+    // of frames of draw calls.
+    KitTraceOnly({KitOp::SndPlay});
     KitTraceClear();
     RegisterTestSounds();
     int32_t handle = kFirstFightSound;

@@ -3,6 +3,7 @@
 // laser kinds, the player cannot be hit, and the Spells files start empty.
 #pragma once
 
+#include "play/fighter_names.h"
 #include "shell/save_file.h"
 #include "stages/stage01_boss.h"
 #include "tests/play/object_helpers.h"
@@ -46,7 +47,7 @@ protected:
     // it is put where it waits for the fight the test starts.
     static void WaitInPracticeScript();
     static void StartFight(bool lapTwo, const char* kind, int32_t phases, int32_t spells,
-                           const char* spriteKey = "FAYLINDOT", const char* displayName = kFaylinName);
+                           const char* spriteKey = "FAYLINDOT", const char* displayName = FighterName(Fighter::Faylin));
     // One play frame (update and drawing) with the player out of reach.
     static void Step();
     static void Steps(int32_t n);

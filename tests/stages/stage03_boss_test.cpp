@@ -3,6 +3,7 @@
 // time-outs, the attempt counts in and out of playback, the volleys of
 // Ternia's attack, and the OVERDRIVE card started directly.
 #include "play/boss_fight.h"
+#include "play/fighter_names.h"
 #include "play/player.h"
 #include "shell/registries.h"
 #include "stages/stage03_boss.h"
@@ -42,9 +43,9 @@ std::ostream& operator<<(std::ostream& out, const PhaseSeen& p)
 // the next frame.
 std::vector<PhaseSeen> ExpectedFight(int32_t columns, int32_t bells, int32_t sights)
 {
-    return {{5, kPlain, 241, kHolvinaName, Fast},   {4, columns, 182, kHolvinaName, Fast},
-            {3, kPlain, 272, kTerniaName, Focus},   {2, bells, 182, kTerniaName, Focus},
-            {1, sights, 421, kSistersName, None}};
+    return {{5, kPlain, 241, FighterName(Fighter::Holvina), Fast},   {4, columns, 182, FighterName(Fighter::Holvina), Fast},
+            {3, kPlain, 272, FighterName(Fighter::Ternia), Focus},   {2, bells, 182, FighterName(Fighter::Ternia), Focus},
+            {1, sights, 421, FighterGroupName(FighterGroup::Sisters), None}};
 }
 
 class Stage03BossTest : public Stage01FightTest {
@@ -82,7 +83,7 @@ protected:
     {
         gStageState.lapTwo = lapTwo ? 1 : 0;
         WaitInPracticeScript();
-        StartBossFight(phases, 3, gImageRegistry.Get("TERNIADOT"), "BOSS", kSistersName);
+        StartBossFight(phases, 3, gImageRegistry.Get("TERNIADOT"), "BOSS", FighterGroupName(FighterGroup::Sisters));
     }
 
     static std::vector<int32_t> Attempts(const char* file)
@@ -175,12 +176,12 @@ TEST_F(Stage03BossTest, FirstPhaseOnlyHoldsTheBossWhileTheDialogueRuns)
     Steps(30);
     EXPECT_EQ(gBoss.phaseStarted, 0);
     EXPECT_EQ(gBoss.invulnerable, 1);
-    EXPECT_EQ(gBoss.displayName, std::string(kSistersName));
+    EXPECT_EQ(gBoss.displayName, std::string(FighterGroupName(FighterGroup::Sisters)));
     gTalk.active = 0;
     Steps(120);
     EXPECT_EQ(gBoss.maxHp, 450);
     EXPECT_EQ(gBoss.time, 40);
-    EXPECT_EQ(gBoss.displayName, std::string(kHolvinaName));  // swapped in the black, at f = 120
+    EXPECT_EQ(gBoss.displayName, std::string(FighterName(Fighter::Holvina)));  // swapped in the black, at f = 120
     EXPECT_EQ(gBoss.spriteHandle, gImageRegistry.Get("HOLVINADOT"));
     EXPECT_EQ(gPlayer.x, 209.0);
     EXPECT_EQ(gPlayer.y, 404.0);
@@ -276,7 +277,7 @@ TEST_F(Stage03BossTest, OverdriveStartedDirectlyEndsTheFight)
     EXPECT_EQ(gBoss.maxHp, 1000);
     EXPECT_EQ(gBoss.time, 99);
     EXPECT_EQ(gBoss.GetBonus(), 9999999999);
-    EXPECT_EQ(gBoss.displayName, std::string(kSistersName));
+    EXPECT_EQ(gBoss.displayName, std::string(FighterGroupName(FighterGroup::Sisters)));
     ASSERT_GT(gBoss.extraImages[0], 0);
     ASSERT_GT(gBoss.extraImages[1], gBoss.extraImages[0]);
     ASSERT_EQ(EffectsOfKind("CUTINDB").size(), 1u);
@@ -305,7 +306,7 @@ TEST_F(Stage03BossTest, PhaseWithoutACaseDoesNothing)
     for (const Case c : {Case{false, "BOSS", 99}, Case{true, "MIDDLE", 5}, Case{true, "BOSS", 6}}) {
         ResetStage03();
         gStageState.lapTwo = c.lapTwo ? 1 : 0;
-        StartBossFight(c.phases, 1, gImageRegistry.Get("TERNIADOT"), c.kind, kSistersName);
+        StartBossFight(c.phases, 1, gImageRegistry.Get("TERNIADOT"), c.kind, FighterGroupName(FighterGroup::Sisters));
         Steps(5);
         EXPECT_EQ(gBoss.phaseStarted, 0) << c.kind << " " << c.phases;
         EXPECT_EQ(gBoss.present, 1) << c.kind << " " << c.phases;

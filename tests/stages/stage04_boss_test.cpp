@@ -2,6 +2,7 @@
 // card each declares and the player's forced focus, time-outs, the
 // OVERDRIVE card started directly, the rabbits' draws and the quirks kept.
 #include "play/boss_fight.h"
+#include "play/fighter_names.h"
 #include "play/player.h"
 #include "play/spell_cards.h"
 #include "shell/registries.h"
@@ -52,7 +53,7 @@ protected:
     static void Start(bool lapTwo, int32_t phases)
     {
         gStageState.lapTwo = lapTwo ? 1 : 0;
-        StartBossFight(phases, 3, gImageRegistry.Get("SOLKADOT"), "BOSS", kSolkaName);
+        StartBossFight(phases, 3, gImageRegistry.Get("SOLKADOT"), "BOSS", FighterName(Fighter::Solka));
     }
 
     static std::vector<int32_t> Attempts(const char* file) { return AttemptCells(file, kStage04Cards); }
@@ -185,7 +186,7 @@ TEST_F(Stage04BossTest, TimeOutsEndOnTheLastFrameAndCardsFail)
 // the fight without a drop and puts the inverted focus right.
 TEST_F(Stage04BossTest, OverdriveStartedDirectlyEndsTheFight)
 {
-    StartOverdrive(gImageRegistry.Get("SOLKADOT"), kSolkaName, "GameData/img/enemy/boss/char/solka04.png", 1000);
+    StartOverdrive(gImageRegistry.Get("SOLKADOT"), FighterName(Fighter::Solka), "GameData/img/enemy/boss/char/solka04.png", 1000);
     EXPECT_EQ(Attempts(kSpellsPracticeFile).back(), 1);
     EXPECT_EQ(Attempts(kSpellsFile).back(), 0);
 
@@ -273,7 +274,7 @@ TEST_F(Stage04BossTest, PhaseWithoutACaseDoesNothing)
     for (const Case c : {Case{false, "BOSS", 99}, Case{true, "MIDDLE", 5}, Case{true, "BOSS", 6}}) {
         Reset();
         gStageState.lapTwo = c.lapTwo ? 1 : 0;
-        StartBossFight(c.phases, 1, 0, c.kind, kSolkaName);
+        StartBossFight(c.phases, 1, 0, c.kind, FighterName(Fighter::Solka));
         Steps(5);
         EXPECT_EQ(gBoss.phaseStarted, 0) << c.kind << " " << c.phases;
         EXPECT_EQ(gBoss.present, 1) << c.kind << " " << c.phases;

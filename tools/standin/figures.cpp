@@ -21,7 +21,7 @@ constexpr FigureName kFigureNames[] = {
     {"diamond", Figure::Diamond}, {"card", Figure::Card},         {"beam", Figure::Beam},
     {"creature", Figure::Creature}, {"portrait", Figure::Portrait}, {"item", Figure::Item},
     {"panel", Figure::Panel},     {"glow", Figure::Glow},         {"circle", Figure::Circle},
-    {"pattern", Figure::Pattern}, {"solid", Figure::Solid},
+    {"pattern", Figure::Pattern}, {"solid", Figure::Solid},       {"plate", Figure::Plate},
 };
 
 Box Inset(Box b, int32_t d)
@@ -114,9 +114,10 @@ void DrawCreatures(Canvas& c, Box b, Rgba colour)
     c.Set(b.x + b.w / 2, b.y + b.h / 2, colour);
 }
 
-void DrawPanel(Canvas& c, Box b, Rgba colour, std::string_view label)
+// A see-through panel, or an opaque one (plate) for pictures that hide what lies beneath.
+void DrawPanel(Canvas& c, Box b, Rgba colour, std::string_view label, uint8_t alpha)
 {
-    c.Fill(b, WithAlpha(Shade(colour, 0.35), 220));
+    c.Fill(b, WithAlpha(Shade(colour, 0.35), alpha));
     c.Frame(b, std::max(1, std::min(b.w, b.h) / 24), colour);
     DrawLabel(c, label, Inset(b, 2), kWhite);
 }
@@ -181,7 +182,8 @@ void DrawFigure(Canvas& canvas, Box box, Figure figure, Rgba colour, std::string
     case Figure::Creature: DrawCreatures(canvas, box, colour); break;
     case Figure::Portrait: DrawPortrait(canvas, box, colour, label); break;
     case Figure::Item: DrawItem(canvas, box, colour, label); break;
-    case Figure::Panel: DrawPanel(canvas, box, colour, label); break;
+    case Figure::Panel: DrawPanel(canvas, box, colour, label, 220); break;
+    case Figure::Plate: DrawPanel(canvas, box, colour, label, 255); break;
     case Figure::Glow: canvas.Glow(box, colour); break;
     case Figure::Circle: DrawCircle(canvas, box, colour); break;
     case Figure::Pattern: DrawPattern(canvas, box, colour, label); break;

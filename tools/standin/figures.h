@@ -17,7 +17,8 @@ enum class Figure : uint8_t {
     Creature,  // a figure with head, body and wings (sprites); wide boxes hold a row of them
     Portrait,  // a big creature on a dark panel, labelled (character pictures)
     Item,      // marked square
-    Panel,     // framed plain area, labelled
+    Panel,     // framed plain area, labelled, slightly see-through
+    Plate,     // the same, opaque
     Glow,      // colour fading out from the centre
     Circle,    // double ring (magic circles, gauges)
     Pattern,   // checked background, labelled

@@ -1,0 +1,17 @@
+// Whether an archive lies inside the game's data directory (the working
+// directory), decided on the file system itself: names are matched as the
+// game writes them (any letter case), then every symbolic link is followed,
+// and the real path must lie below the data directory's real path, compared
+// exactly. A sibling directory whose name differs only in letter case, or a
+// link that leads out, is outside.
+#pragma once
+
+#include <string>
+
+// The real path of a directory or file (links followed), "" when it does not
+// exist or cannot be read.
+std::string RealPathOf(const std::string& path);
+
+// The real path of the archive file named by archivePath when it exists and
+// lies inside the directory whose real path is realDirectory; else "".
+std::string ArchiveInside(const std::string& archivePath, const std::string& realDirectory);
