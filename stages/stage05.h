@@ -12,10 +12,9 @@ void Stage05UpdateBullet(Bullet& bullet);
 void Stage05UpdateLaser(Laser& laser);
 void Stage05UpdateZako(Enemy& enemy);
 
-// The fighters' display names.
+// The robots' display names (the boss's is in the table of fighter names).
 inline constexpr const char* kStage05SearcherName = "Searcher";
 inline constexpr const char* kStage05InterceptorName = "Interceptor";
-inline constexpr const char* kStage05BossName = "ペンバ";
 
 // The two sensor flags the sensor lines of one orientation share
 // (StageState::param 3 vertical, 4 horizontal): 0 armed, 1 tripped.

@@ -2,6 +2,7 @@
 // robots with laser stars, cannon bands sweeping down, the sensor lines, a
 // white flash into the boss's room, the boss between two dialogues and the
 // end of the stage.
+#include "play/fighter_names.h"
 #include "stages/stage05.h"
 
 #include "shell/registries.h"
@@ -221,7 +222,7 @@ void Stage05Script(StageState& s)
         Flash(s);
         break;
     case 6611: s.backgroundSwitch = 1; break;
-    case 6800: StartFight({false, 5, 3, "PEMBADOT", "BOSS", kStage05BossName, true, true}); break;
+    case 6800: StartFight({false, 5, 3, "PEMBADOT", "BOSS", FighterName(Fighter::Pemba), true, true}); break;
     case 6801: RunTalk(s, false); break;
     case 6840: WaitForBoss(s); break;
     case 6900: RunTalk(s, true); break;

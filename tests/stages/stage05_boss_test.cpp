@@ -7,6 +7,7 @@
 #include "play/player.h"
 #include "shell/registries.h"
 #include "shell/sound_manager.h"
+#include "play/fighter_names.h"
 #include "stages/stage05.h"
 #include "stages/stage05_boss.h"
 #include "stages/stage_common.h"
@@ -72,7 +73,7 @@ protected:
 
     static void Start(bool lapTwo, const char* kind, int32_t phases, int32_t spells)
     {
-        StartFight(lapTwo, kind, phases, spells, "PEMBADOT", kStage05BossName);
+        StartFight(lapTwo, kind, phases, spells, "PEMBADOT", FighterName(Fighter::Pemba));
     }
 
     // Frames until the phase ends, with the air of any flood kept full.
@@ -94,12 +95,12 @@ private:
 
 TEST_F(Stage05BossTest, EachFighterGoesThroughItsPhasesCountingEachCardOnce)
 {
-    ExpectFights(kFights, kStage05Cards, false, "PEMBADOT", kStage05BossName);
+    ExpectFights(kFights, kStage05Cards, false, "PEMBADOT", FighterName(Fighter::Pemba));
 }
 
 TEST_F(Stage05BossTest, PlaybackCountsNoAttempts)
 {
-    ExpectFights(kFights, kStage05Cards, true, "PEMBADOT", kStage05BossName);
+    ExpectFights(kFights, kStage05Cards, true, "PEMBADOT", FighterName(Fighter::Pemba));
 }
 
 struct TimeOutCase {
