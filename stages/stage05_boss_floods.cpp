@@ -6,11 +6,11 @@
 // that grow towards the player.
 #include "stages/stage05.h"
 #include "stages/stage05_boss_phases.h"
+#include "stages/stage_card_hold.h"
 
 #include "play/effect.h"
 #include "play/game_status.h"
 #include "play/player.h"
-#include "play/spell_cards.h"
 #include "shell/numeric.h"
 #include "shell/registries.h"
 #include "shell/rng.h"
@@ -149,42 +149,19 @@ void SecondFloodAttack(Boss& boss)
 
 constexpr int32_t kWaitFrames = 180;
 constexpr int32_t kDeclareStep = 1;
-constexpr int32_t kShownHp = 750;
 
 // The clock stands at 70 seconds and 750 hit points show while she comes
 // into place (in normal play on LAP 1 she is there already).
 void WaitBeforeCard(Boss& boss)
 {
-    boss.timerFraction = 0.0;
-    boss.time = 70;
-    if (boss.phaseStarted == 0) {
-        SetBossGauge(kSingleGauge);
-        boss.hp = boss.maxHp = kShownHp;
-    }
-    boss.invulnerable = 1;
-    if (LapTwo() || gGameStatus.practice != 0)
-        boss.MoveTo(224.0, 240.0, kWaitFrames);
-    if (boss.phaseFrame >= kWaitFrames) {
-        boss.moving = 0;
-        boss.phaseStep = kDeclareStep;
-        boss.phaseFrame = 0;
-    }
-    ++boss.phaseFrame;
+    HoldBeforeCard(boss, 70, 750, kWaitFrames, LapTwo() || gGameStatus.practice != 0);
 }
 
 void DeclareLastCard(Boss& boss, int32_t card)
 {
-    if (boss.phaseFrame == 1) {
-        boss.BeginPhase(1, 1000, 70, kBossBodyRadius, kBossShotRadius, 2, LapTwo() ? 3750000 : 2750000);
-        DeclareSpell(SpellCardAt(card)->name, card, Portrait());
-    }
-    if (boss.phaseFrame == 120) {
-        boss.phaseStep = 3;
+    const CardPhase last{card, 1000, 70, LapTwo() ? 3750000u : 2750000u};
+    if (DeclareBeforeAttack(boss, last, Portrait(), 120))
         boss.vars[1] = boss.vars[2] = boss.vars[3] = 0.0;
-        boss.phaseFrame = 0;
-        boss.invulnerable = 0;
-    }
-    ++boss.phaseFrame;
 }
 
 void SendBubblesAndShells(Boss& boss)

@@ -171,20 +171,7 @@ TEST_F(Stage05BossTest, InterceptorShieldedAtFirst)
 TEST_F(Stage05BossTest, LastCardHoldsItsClockAndHitPointsUntilDeclared)
 {
     Start(false, "BOSS", 1, 1);
-    Steps(181);
-    EXPECT_EQ(gBoss.phaseStarted, 0);
-    EXPECT_EQ(gBoss.time, 70);
-    EXPECT_EQ(gBoss.hp, 750);
-    EXPECT_EQ(gBoss.gaugeLength2, 317.0);
-    Step();
-    EXPECT_EQ(gBoss.phaseStarted, 1);
-    EXPECT_EQ(gBoss.maxHp, 1000);
-    EXPECT_EQ(gSaveFile.ReadInt(kSpellsFile, 2 * kStage05LastFloodCard), 1);
-    Steps(118);
-    EXPECT_EQ(gBoss.invulnerable, 1);
-    Step();
-    EXPECT_EQ(gBoss.phaseStep, 3);
-    EXPECT_EQ(gBoss.invulnerable, 0);
+    ExpectHeldCard(181, kStage05LastFloodCard);
 }
 
 // The second flood: hurt only while the player is 64 or more pixels below
