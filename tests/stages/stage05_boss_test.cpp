@@ -147,6 +147,21 @@ TEST_F(Stage05BossTest, TimeOutsEndWhenTheClockShowsZero)
     }
 }
 
+// The OVERDRIVE card alone waits for the last frame of its last second:
+// 60 x 99 + 59 frames; it fails and ends the fight.
+TEST_F(Stage05BossTest, OverdriveTimesOutOnTheLastFrameOfItsLastSecond)
+{
+    const std::string picture = "GameData/img/enemy/boss/char/pemba05.png";
+    ASSERT_TRUE(WriteTestPng(dir->Path() + "/" + picture, 8, 8));
+    gGameStatus.practice = 1;
+    gStageState.overdrive = 1;
+    Start(true, "BOSS", 99, 1);
+    EXPECT_EQ(RunToPhaseEnd(20000), 60 * 99 + 59);
+    EXPECT_EQ(gBoss.defeated, 1);
+    EXPECT_EQ(Plays("FAILED"), 1);
+    EXPECT_EQ(gSaveFile.ReadInt(kSpellsPracticeFile, 2 * kStage05OverdriveCard + 1), 0);
+}
+
 // The Interceptor takes no damage in its first 180 attack frames; it has
 // 500 hit points on LAP 2 against 700 on LAP 1.
 TEST_F(Stage05BossTest, InterceptorShieldedAtFirst)

@@ -1,0 +1,66 @@
+// Stage 5 recorded with pauses, one while a cannon band fires and one while
+// the first flood drains the air, plays back through the same states in
+// every frame.
+#include "play/pause_menu.h"
+#include "tests/play/object_helpers.h"
+#include "tests/play/play_harness.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class Stage05ReplayTest : public PlayHarnessTest {};
+
+// Shot and Skip held throughout; the pause menu opened and closed again at
+// pumps 2800 and 17700, the player moving left and back up in the flood.
+constexpr const char* kInput =
+    "0 Z LCTRL\n"
+    "2800 Z LCTRL ESC\n"
+    "2801 Z LCTRL\n"
+    "2820 Z LCTRL ESC\n"
+    "2821 Z LCTRL\n"
+    "17600 Z LCTRL LEFT\n"
+    "17700 Z LCTRL LEFT ESC\n"
+    "17701 Z LCTRL\n"
+    "17720 Z LCTRL ESC\n"
+    "17721 Z LCTRL UP\n"
+    "17800 Z LCTRL\n";
+
+TEST_F(Stage05ReplayTest, PausesInABandAndAFloodPlayBackFrameByFrame)
+{
+    PlayCheckOptions options;
+    options.stage = 5;
+    options.fixedSeed = true;
+    options.seed = 3;
+    options.invulnerable = true;
+    options.inputScript = kInput;
+    StartPlay(options);
+    Run(2790);
+    ASSERT_FALSE(EffectsOfKind("TUIBI").empty());
+    Run(17650 - 2790);
+    ASSERT_FALSE(EffectsOfKind("FLOODSP1").empty());
+    Run(550);
+    EXPECT_EQ(gPauseMenu.gameOver, 0);
+    const std::vector<uint64_t> recorded = digests;
+    const std::vector<std::string> seen = events;
+    EndPlay("Replay1.rpy");
+    // The passes with the menu up recorded no play frame.
+    ASSERT_GT(recorded.size(), 18000u);
+    ASSERT_LT(recorded.size(), 18200u - 40);
+
+    digests.clear();
+    PlayCheckOptions back;
+    back.playback = "Replay/Replay1.rpy";
+    back.invulnerable = true;
+    StartPlay(back);
+    Run(static_cast<int64_t>(recorded.size()));
+    EXPECT_EQ(digests, recorded);
+    bool flooded = false;
+    for (const std::string& e : seen)
+        flooded = flooded || e.find("spell declared k=22") != std::string::npos;
+    EXPECT_TRUE(flooded);
+    EndPlay();
+}
+
+}  // namespace
