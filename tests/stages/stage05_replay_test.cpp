@@ -13,13 +13,13 @@ namespace {
 class Stage05ReplayTest : public PlayHarnessTest {};
 
 // Shot and Skip held throughout; the pause menu opened and closed again at
-// pumps 2800 and 17700, the player moving left and back up in the flood.
+// pumps 3300 and 17700, the player moving left and back up in the flood.
 constexpr const char* kInput =
     "0 Z LCTRL\n"
-    "2800 Z LCTRL ESC\n"
-    "2801 Z LCTRL\n"
-    "2820 Z LCTRL ESC\n"
-    "2821 Z LCTRL\n"
+    "3300 Z LCTRL ESC\n"
+    "3301 Z LCTRL\n"
+    "3320 Z LCTRL ESC\n"
+    "3321 Z LCTRL\n"
     "17600 Z LCTRL LEFT\n"
     "17700 Z LCTRL LEFT ESC\n"
     "17701 Z LCTRL\n"
@@ -36,9 +36,9 @@ TEST_F(Stage05ReplayTest, PausesInABandAndAFloodPlayBackFrameByFrame)
     options.invulnerable = true;
     options.inputScript = kInput;
     StartPlay(options);
-    Run(2790);
+    Run(3290);
     ASSERT_FALSE(EffectsOfKind("TUIBI").empty());
-    Run(17650 - 2790);
+    Run(17650 - 3290);
     ASSERT_FALSE(EffectsOfKind("FLOODSP1").empty());
     Run(550);
     EXPECT_EQ(gPauseMenu.gameOver, 0);
