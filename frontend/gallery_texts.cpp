@@ -16,13 +16,27 @@ struct PortraitEntry {
 };
 
 constexpr PortraitEntry kPortraits[] = {
-    {Fighter::Faylin, 1, "Area01"},      {Fighter::Qesta, 2, "Area01"},    {Fighter::Holvina, 3, "Area02"},
-    {Fighter::Ternia, 3, "Area02"},      {Fighter::Solka, 4, "Area02"},    {Fighter::Pemba, 5, "Area03"},
-    {Fighter::Lusavi, 6, "Area03"},      {Fighter::Torb, 1, "Area01"},     {Fighter::Dorwen, 7, "Area04"},
-    {Fighter::Tovin, 16, "Area08"},      {Fighter::Kesu, 8, "Area04"},     {Fighter::Tamsu, 2, "Area01"},
-    {Fighter::Ferat, 9, "Area05"},       {Fighter::Dalme, 10, "Area05"},   {Fighter::Nolve, 11, "Area06"},
-    {Fighter::Gusten, 12, "Area06"},     {Fighter::Quelm, 13, "Area07"},   {Fighter::Hulvet, 14, "Area07"},
-    {Fighter::Ostria, 14, "Area07"},     {Fighter::Wendaro, 15, "Final Area"}, {Fighter::Narvosk, 16, "Final Area"},
+    /*  0 */ {Fighter::Faylin, 1, "Area01"},
+    /*  1 */ {Fighter::Qesta, 2, "Area01"},
+    /*  2 */ {Fighter::Holvina, 3, "Area02"},
+    /*  3 */ {Fighter::Ternia, 3, "Area02"},
+    /*  4 */ {Fighter::Solka, 4, "Area02"},
+    /*  5 */ {Fighter::Pemba, 5, "Area03"},
+    /*  6 */ {Fighter::Lusavi, 6, "Area03"},
+    /*  7 */ {Fighter::Torb, 1, "Area01"},
+    /*  8 */ {Fighter::Dorwen, 7, "Area04"},
+    /*  9 */ {Fighter::Tovin, 16, "Area08"},
+    /* 10 */ {Fighter::Kesu, 8, "Area04"},
+    /* 11 */ {Fighter::Tamsu, 2, "Area01"},
+    /* 12 */ {Fighter::Ferat, 9, "Area05"},
+    /* 13 */ {Fighter::Dalme, 10, "Area05"},
+    /* 14 */ {Fighter::Nolve, 11, "Area06"},
+    /* 15 */ {Fighter::Gusten, 12, "Area06"},
+    /* 16 */ {Fighter::Quelm, 13, "Area07"},
+    /* 17 */ {Fighter::Hulvet, 14, "Area07"},
+    /* 18 */ {Fighter::Ostria, 14, "Area07"},
+    /* 19 */ {Fighter::Wendaro, 15, "Final Area"},
+    /* 20 */ {Fighter::Narvosk, 16, "Final Area"},
 };
 static_assert(sizeof(kPortraits) / sizeof(kPortraits[0]) == kGalleryEndingEntry);
 

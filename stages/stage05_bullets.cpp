@@ -182,7 +182,7 @@ void RunBigShell(Bullet& b)
     ++b.age;
 }
 
-constexpr BulletKind kKinds[] = {
+constexpr BulletKindRow kKinds[] = {
     {"RKNIFEP", RunKnifeThrower}, {"RKNIFEC", RunKnife},     {"GUN", RunGunShot},
     {"WAVE", RunWave},            {"WAVE2", RunWave2},       {"KIHOUDAN", RunShell},
     {"BIGKIHOU", RunBigShell},    {"KIHOUDANOD", RunDiveShell}, {"NORMALOD", RunDiveGrain},

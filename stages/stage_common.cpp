@@ -17,7 +17,7 @@ bool MoveNormalBullet(Bullet& bullet)
     return true;
 }
 
-void RunBulletKind(Bullet& bullet, const BulletKind* kinds, size_t count)
+void RunBulletKind(Bullet& bullet, const BulletKindRow* kinds, size_t count)
 {
     if (MoveNormalBullet(bullet))
         return;

@@ -14,6 +14,8 @@
 #include "stages/stage04_boss.h"
 #include "stages/stage05.h"
 #include "stages/stage05_boss.h"
+#include "stages/stage06.h"
+#include "stages/stage06_boss.h"
 #include "stages/stage_common.h"
 
 namespace {
@@ -34,7 +36,8 @@ StageHooks gStageHooks[kStageCount] = {
      Stage04UpdateZako, Stage04UpdateBoss},  // 4
     {Stage05UpdateBullet, Stage05UpdateLaser, Stage05Script, Stage05DrawBackground, Stage05DrawSpellBackground,
      Stage05UpdateZako, Stage05UpdateBoss},  // 5
-    kEmptyStage,  // 6
+    {Stage06UpdateBullet, Stage06UpdateLaser, Stage06Script, Stage06DrawBackground, Stage06DrawSpellBackground,
+     Stage06UpdateZako, Stage06UpdateBoss},  // 6
     kEmptyStage,  // 7
     kEmptyStage,  // 8
     kEmptyStage,  // 9

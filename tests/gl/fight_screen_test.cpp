@@ -1,7 +1,8 @@
 // Screenshots of the stages' fights, played frame by frame and drawn by the
 // real backend from the stand-in data: stage 1's LAP 1 lights card and its
 // OVERDRIVE card, a water card of stage 2, stage 3's pair card and stage 4's
-// moon card (PNGs under the build tree's screenshots folder).
+// moon card, stage 6's ball card and its LAP 2 spiral card (PNGs under the
+// build tree's screenshots folder).
 #include "play/fighter_names.h"
 #include "play/play_scene.h"
 #include "play/spell_cards.h"
@@ -13,6 +14,8 @@
 #include "stages/stage_common.h"
 #include "stages/stage04_boss.h"
 #include "stages/stage05_boss.h"
+#include "stages/stage06.h"
+#include "stages/stage06_boss.h"
 #include "stages/stage02_boss.h"
 #include "shell/rng.h"
 #include "tests/gl/data_screen_fixture.h"
@@ -246,6 +249,45 @@ TEST_F(FightScreenTest, StageFiveFloodCards)
         EXPECT_GT(gBulletManager.bulletCount, 5) << c.picture;
         EXPECT_EQ(gPauseMenu.gameOver, 0) << c.picture;
     }
+}
+
+bool Green(const Rgb& c)
+{
+    return c.g > 150 && c.r < 120 && c.b < 120;
+}
+
+// Stage 6's LAP 1 ball card: two columns of green balls down the field's
+// sides, the aimed fans from the boss, the card's name at the top, over
+// the boss's spell background.
+TEST_F(FightScreenTest, StageSixLapOneBallCard)
+{
+    KeepOnlyTheFight(6);
+    gBoss.Start(5, 3, gImageRegistry.Get("LUSAVIDOT"), "BOSS", FighterName(Fighter::Lusavi));
+    gBoss.present = 1;
+    Play(181 + 300);
+    Shoot("stage06_lap1_ball_card");
+    EXPECT_STREQ(gBoss.spellName, SpellCardAt(kStage06BallCard)->name);
+    EXPECT_GT(Count({32, 16, 416, 120}, White), 40);  // the name over the field
+    EXPECT_GT(Count({48, 40, 80, 440}, Green), 200);   // the left column of balls
+    EXPECT_GT(Count({368, 40, 400, 440}, Green), 200);  // and the right one
+}
+
+// Stage 6's LAP 2 spiral card: mirrored spirals of green rice grains
+// widening round the boss, who stands where the attack before left her.
+TEST_F(FightScreenTest, StageSixLapTwoSpiralCard)
+{
+    KeepOnlyTheFight(6);
+    gStageState.lapTwo = 1;
+    gBoss.Start(3, 3, gImageRegistry.Get("LUSAVIDOT"), "BOSS", FighterName(Fighter::Lusavi));
+    gBoss.present = 1;
+    gBoss.x = 224;
+    gBoss.y = 136;
+    Play(181 + 200);
+    Shoot("stage06_lap2_spiral_card");
+    EXPECT_STREQ(gBoss.spellName, SpellCardAt(kStage06SpiralCardLapTwo)->name);
+    EXPECT_GT(Count({32, 16, 416, 120}, White), 40);
+    EXPECT_EQ(gBulletManager.bulletCount, 4 * 20);  // four volleys, each a pair of ten
+    EXPECT_GT(CountOnField(Green), 200);
 }
 
 }  // namespace

@@ -43,6 +43,11 @@ void StageTest::UpdateEnemies(int32_t n)
 
 std::vector<int32_t> StageTest::Draws(int32_t seed, int32_t range, int32_t n)
 {
+    return SeededDraws(seed, range, n);
+}
+
+std::vector<int32_t> SeededDraws(int32_t seed, int32_t range, int32_t n)
+{
     RngSeed(seed);
     std::vector<int32_t> draws;
     for (int32_t i = 0; i < n; ++i)

@@ -48,6 +48,10 @@ protected:
     bool WriteSpellBackPictures(int32_t stage, int32_t overlayWidth, int32_t overlayHeight) const;
 };
 
+// The next n draws of RngNextInt(range) from the generator seeded with
+// seed; the generator is left seeded with seed again.
+std::vector<int32_t> SeededDraws(int32_t seed, int32_t range, int32_t n = 1);
+
 // Degrees to radians as the game's arithmetic rounds the product (a
 // constant product would be folded by the compiler in full precision).
 double Radians(double degrees);
