@@ -7,8 +7,7 @@
 // the boss move the surface (boss variable 3).
 //
 // State the play reads later is changed only in unpaused runs; paused runs
-// only draw (and set the shield's glow and the slots' volumes, which the
-// play never reads).
+// only draw (and set the slots' volumes, which the play never reads).
 #include "play/boss.h"
 #include "play/effect_draw.h"
 #include "play/effect_groups.h"
@@ -172,16 +171,19 @@ void StopShotsNearBoss()
     }
 }
 
-// Raised while the player is above the line 64 pixels under the boss.
+// Raised while the player is above the line 64 pixels under the boss. Its
+// glow fades in and out only in unpaused runs, so that a pause leaves the
+// effect as it found it.
 void Shield(Effect& e)
 {
     double& alpha = e.scratch[kShieldAlpha];
+    const bool paused = PlayPaused();
     if (gBoss.y + 64 > gPlayer.y && SpellRuns()) {
-        if (alpha < 192.0)
+        if (alpha < 192.0 && !paused)
             alpha = std::min(alpha + 10.0, 192.0);
-        if (!PlayPaused() && gTalk.active == 0)
+        if (!paused && gTalk.active == 0)
             StopShotsNearBoss();
-    } else if (alpha > 0.0) {
+    } else if (alpha > 0.0 && !paused) {
         alpha = std::max(alpha - 12.8, 0.0);
     }
     BlendAlpha(Trunc(alpha));

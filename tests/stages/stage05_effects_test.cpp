@@ -157,7 +157,7 @@ TEST_F(Stage05EffectTest, FloodBreathesAboveAndEbbs)
 
 // With the player above the shield line every shot within 100 pixels of the
 // boss stops, the bomb's included; not during dialogue, nor while paused,
-// nor with the player below the line.
+// nor with the player below the line. A pause also holds the shield's glow.
 TEST_F(Stage05EffectTest, ShieldStopsShotsNearTheBoss)
 {
     struct Case {
@@ -184,11 +184,14 @@ TEST_F(Stage05EffectTest, ShieldStopsShotsNearTheBoss)
             ASSERT_NE(s, nullptr);
         }
         gPlayerShotManager.Spawn(224.0, 250.0, 0.0, 0.0, 0, 0.0, 0.0, 0.0, 0, 5.0, 1, 0, "NORMAL");
+        const double glow = Find("FLOODSP2")->scratch[4];
         Run(kFloodLayer);
         int32_t stopped = 0;
         for (const PlayerShot& s : gPlayerShotManager.shots)
             stopped += s.dead;
         EXPECT_EQ(stopped, c.stopped) << c.name;
+        // The shield's glow rises above the line, and stands while paused.
+        EXPECT_EQ(Find("FLOODSP2")->scratch[4] - glow, c.paused || c.playerY > 160.0 ? 0.0 : 10.0) << c.name;
         gTalk.active = 0;
         gPauseMenu.paused = 0;
     }
