@@ -22,3 +22,5 @@ void RegisterAnchorEffects(EffectKindTable& table);
 void RegisterSisterEffects(EffectKindTable& table);
 void RegisterStage05Effects(EffectKindTable& table);
 void RegisterStage05WaterEffects(EffectKindTable& table);
+void RegisterStage07Effects(EffectKindTable& table);
+void RegisterStage08Effects(EffectKindTable& table);

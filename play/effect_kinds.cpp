@@ -53,4 +53,6 @@ void RegisterPlayEffectKinds(EffectKindTable& table)
     RegisterAnchorEffects(table);
     RegisterSisterEffects(table);
     RegisterStage05Effects(table);
+    RegisterStage07Effects(table);
+    RegisterStage08Effects(table);
 }

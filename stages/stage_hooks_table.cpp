@@ -16,6 +16,10 @@
 #include "stages/stage05_boss.h"
 #include "stages/stage06.h"
 #include "stages/stage06_boss.h"
+#include "stages/stage07.h"
+#include "stages/stage07_boss.h"
+#include "stages/stage08.h"
+#include "stages/stage08_boss.h"
 #include "stages/stage_common.h"
 
 namespace {
@@ -38,8 +42,10 @@ StageHooks gStageHooks[kStageCount] = {
      Stage05UpdateZako, Stage05UpdateBoss},  // 5
     {Stage06UpdateBullet, Stage06UpdateLaser, Stage06Script, Stage06DrawBackground, Stage06DrawSpellBackground,
      Stage06UpdateZako, Stage06UpdateBoss},  // 6
-    kEmptyStage,  // 7
-    kEmptyStage,  // 8
+    {Stage07UpdateBullet, Stage07UpdateLaser, Stage07Script, Stage07DrawBackground, Stage07DrawSpellBackground,
+     Stage07UpdateZako, Stage07UpdateBoss},  // 7
+    {Stage08UpdateBullet, EmptyStageHook, Stage08Script, Stage07DrawBackground, Stage08DrawSpellBackground,
+     Stage08UpdateZako, Stage08UpdateBoss},  // 8
     kEmptyStage,  // 9
     kEmptyStage,  // 10
     kEmptyStage,  // 11
