@@ -24,3 +24,4 @@ void RegisterStage05Effects(EffectKindTable& table);
 void RegisterStage05WaterEffects(EffectKindTable& table);
 void RegisterStage07Effects(EffectKindTable& table);
 void RegisterStage08Effects(EffectKindTable& table);
+void RegisterStage10Effects(EffectKindTable& table);
