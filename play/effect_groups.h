@@ -20,6 +20,8 @@ void RegisterShaderEffects(EffectKindTable& table);
 void RegisterLightEffects(EffectKindTable& table);
 void RegisterAnchorEffects(EffectKindTable& table);
 void RegisterSisterEffects(EffectKindTable& table);
+void RegisterStage05Effects(EffectKindTable& table);
+void RegisterStage05WaterEffects(EffectKindTable& table);
 void RegisterStage07Effects(EffectKindTable& table);
 void RegisterStage08Effects(EffectKindTable& table);
 void RegisterStage10Effects(EffectKindTable& table);

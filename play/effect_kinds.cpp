@@ -52,6 +52,7 @@ void RegisterPlayEffectKinds(EffectKindTable& table)
     RegisterLightEffects(table);
     RegisterAnchorEffects(table);
     RegisterSisterEffects(table);
+    RegisterStage05Effects(table);
     RegisterStage07Effects(table);
     RegisterStage08Effects(table);
     RegisterStage10Effects(table);

@@ -12,6 +12,8 @@
 #include "stages/stage03_boss.h"
 #include "stages/stage04.h"
 #include "stages/stage04_boss.h"
+#include "stages/stage05.h"
+#include "stages/stage05_boss.h"
 #include "stages/stage06.h"
 #include "stages/stage06_boss.h"
 #include "stages/stage07.h"
@@ -38,7 +40,8 @@ StageHooks gStageHooks[kStageCount] = {
      Stage03UpdateZako, Stage03UpdateBoss},  // 3
     {Stage04UpdateBullet, Stage04UpdateLaser, Stage04Script, Stage04DrawBackground, Stage04DrawSpellBackground,
      Stage04UpdateZako, Stage04UpdateBoss},  // 4
-    kEmptyStage,  // 5
+    {Stage05UpdateBullet, Stage05UpdateLaser, Stage05Script, Stage05DrawBackground, Stage05DrawSpellBackground,
+     Stage05UpdateZako, Stage05UpdateBoss},  // 5
     {Stage06UpdateBullet, Stage06UpdateLaser, Stage06Script, Stage06DrawBackground, Stage06DrawSpellBackground,
      Stage06UpdateZako, Stage06UpdateBoss},  // 6
     {Stage07UpdateBullet, Stage07UpdateLaser, Stage07Script, Stage07DrawBackground, Stage07DrawSpellBackground,

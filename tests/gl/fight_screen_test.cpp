@@ -15,6 +15,7 @@
 #include "stages/stage03_boss.h"
 #include "stages/stage_common.h"
 #include "stages/stage04_boss.h"
+#include "stages/stage05_boss.h"
 #include "stages/stage06.h"
 #include "stages/stage06_boss.h"
 #include "stages/stage07.h"
@@ -218,6 +219,42 @@ TEST_F(FightScreenTest, LapTwoLastCards)
         Shoot(c.picture);
         EXPECT_STREQ(gBoss.spellName, SpellCardAt(k)->name) << c.stage;
         EXPECT_GT(Count({32, 16, 416, 120}, White), 40) << c.stage;  // the name over the field
+    }
+}
+
+bool Watery(const Rgb& c)
+{
+    return c.b > 120 && c.b > c.r + 40;
+}
+
+// Stage 5's first flood on LAP 1 and second flood on LAP 2, after the water
+// has risen: the card's name at the top, the water over the field, the air
+// gauge over the player; on LAP 2 the shield line under the boss and
+// shells rising from below.
+TEST_F(FightScreenTest, StageFiveFloodCards)
+{
+    struct Case {
+        uint8_t lapTwo;
+        int32_t phase;
+        int32_t card;
+        int32_t frames;
+        const char* picture;
+    };
+    for (const Case c : {Case{0, 4, kStage05FirstFloodCard, 181 + 330, "stage05_lap1_first_flood_card"},
+                         Case{1, 2, kStage05SecondFloodCardLapTwo, 181 + 300, "stage05_lap2_second_flood_card"}}) {
+        gBulletManager.ClearAll();
+        gEffectManager.Clear();
+        KeepOnlyTheFight(5);
+        gStageState.lapTwo = c.lapTwo;
+        gBoss.Start(c.phase, 3, gImageRegistry.Get("PEMBADOT"), "BOSS", FighterName(Fighter::Pemba));
+        gBoss.present = 1;
+        Play(c.frames);
+        Shoot(c.picture);
+        EXPECT_STREQ(gBoss.spellName, SpellCardAt(c.card)->name) << c.picture;
+        EXPECT_GT(Count({32, 16, 416, 120}, White), 40) << c.picture;  // the name over the field
+        EXPECT_GT(CountOnField(Watery), 5000) << c.picture;
+        EXPECT_GT(gBulletManager.bulletCount, 5) << c.picture;
+        EXPECT_EQ(gPauseMenu.gameOver, 0) << c.picture;
     }
 }
 
