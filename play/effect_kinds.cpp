@@ -52,4 +52,5 @@ void RegisterPlayEffectKinds(EffectKindTable& table)
     RegisterLightEffects(table);
     RegisterAnchorEffects(table);
     RegisterSisterEffects(table);
+    RegisterStage09Effects(table);
 }

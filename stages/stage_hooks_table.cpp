@@ -14,6 +14,8 @@
 #include "stages/stage04_boss.h"
 #include "stages/stage06.h"
 #include "stages/stage06_boss.h"
+#include "stages/stage09.h"
+#include "stages/stage09_boss.h"
 #include "stages/stage_common.h"
 
 namespace {
@@ -37,7 +39,8 @@ StageHooks gStageHooks[kStageCount] = {
      Stage06UpdateZako, Stage06UpdateBoss},  // 6
     kEmptyStage,  // 7
     kEmptyStage,  // 8
-    kEmptyStage,  // 9
+    {Stage09UpdateBullet, EmptyStageHook, Stage09Script, Stage09DrawBackground, Stage09DrawSpellBackground,
+     Stage09UpdateZako, Stage09UpdateBoss},  // 9
     kEmptyStage,  // 10
     kEmptyStage,  // 11
     kEmptyStage,  // 12
