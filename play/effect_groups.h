@@ -20,4 +20,5 @@ void RegisterShaderEffects(EffectKindTable& table);
 void RegisterLightEffects(EffectKindTable& table);
 void RegisterAnchorEffects(EffectKindTable& table);
 void RegisterSisterEffects(EffectKindTable& table);
+void RegisterStage07Effects(EffectKindTable& table);
 void RegisterStage09Effects(EffectKindTable& table);

@@ -10,6 +10,7 @@
 #include "shell/numeric.h"
 #include "shell/registries.h"
 #include "shell/sound_manager.h"
+#include "stages/stage_kinds.h"
 
 #include <cmath>
 #include <iterator>
@@ -326,5 +327,6 @@ bool InsideFireRing(double x, double y, int32_t ring)
 
 void Stage09UpdateBullet(Bullet& b)
 {
-    RunBulletKind(b, kKinds, std::size(kKinds));
+    if (!MoveNormalBullet(b))
+        RunBulletKind(b, kKinds, std::size(kKinds));
 }

@@ -14,6 +14,8 @@
 #include "stages/stage04_boss.h"
 #include "stages/stage06.h"
 #include "stages/stage06_boss.h"
+#include "stages/stage07.h"
+#include "stages/stage07_boss.h"
 #include "stages/stage09.h"
 #include "stages/stage09_boss.h"
 #include "stages/stage_common.h"
@@ -37,7 +39,8 @@ StageHooks gStageHooks[kStageCount] = {
     kEmptyStage,  // 5
     {Stage06UpdateBullet, Stage06UpdateLaser, Stage06Script, Stage06DrawBackground, Stage06DrawSpellBackground,
      Stage06UpdateZako, Stage06UpdateBoss},  // 6
-    kEmptyStage,  // 7
+    {Stage07UpdateBullet, Stage07UpdateLaser, Stage07Script, Stage07DrawBackground, Stage07DrawSpellBackground,
+     Stage07UpdateZako, Stage07UpdateBoss},  // 7
     kEmptyStage,  // 8
     {Stage09UpdateBullet, EmptyStageHook, Stage09Script, Stage09DrawBackground, Stage09DrawSpellBackground,
      Stage09UpdateZako, Stage09UpdateBoss},  // 9

@@ -1,8 +1,8 @@
 // Screenshots of the stages' fights, played frame by frame and drawn by the
 // real backend from the stand-in data: stage 1's LAP 1 lights card and its
 // OVERDRIVE card, a water card of stage 2, stage 3's pair card and stage 4's
-// moon card, stage 6's ball card and its LAP 2 spiral card (PNGs under the
-// build tree's screenshots folder).
+// moon card, stage 6's ball card and its LAP 2 spiral card, and a card of
+// each lap of stage 7 (PNGs under the build tree's screenshots folder).
 #include "play/fighter_names.h"
 #include "play/play_scene.h"
 #include "play/spell_cards.h"
@@ -15,9 +15,12 @@
 #include "stages/stage04_boss.h"
 #include "stages/stage06.h"
 #include "stages/stage06_boss.h"
+#include "stages/stage07.h"
+#include "stages/stage07_boss.h"
 #include "stages/stage02_boss.h"
 #include "shell/rng.h"
 #include "tests/gl/data_screen_fixture.h"
+#include "tests/play/object_helpers.h"
 #include "tests/stages/stage01_test_hooks.h"
 #include "tests/stages/stage02_test_hooks.h"
 
@@ -251,6 +254,43 @@ TEST_F(FightScreenTest, StageSixLapTwoSpiralCard)
     EXPECT_GT(Count({32, 16, 416, 120}, White), 40);
     EXPECT_EQ(gBulletManager.bulletCount, 4 * 20);  // four volleys, each a pair of ten
     EXPECT_GT(CountOnField(Green), 200);
+}
+
+// Stage 7's LAP 1 box card: the music notes kept inside the box that grows
+// from the midboss (the box picture stretched round her) and outside it,
+// over the scrolling spell background; the card's name at the top. Only the
+// fight, its bullets and its spell background run.
+TEST_F(FightScreenTest, StageSevenBoxCard)
+{
+    KeepOnlyTheFight(7);
+    gBoss.Start(1, 1, gImageRegistry.Get("ETAMSUDOT"), "MIDDLE", FighterName(Fighter::Tamsu));
+    gBoss.present = 1;
+    Play(181 + 300);
+    Shoot("stage07_lap1_box_card");
+    EXPECT_STREQ(gBoss.spellName, SpellCardAt(kStage07MidbossCard)->name);
+    EXPECT_GT(Count({32, 16, 416, 120}, White), 40);  // the name over the field
+    EXPECT_EQ(EffectsOfKind("SCALE1").size(), 1u);
+    EXPECT_GT(gBulletManager.bulletCount, 40);
+}
+
+// Stage 7's LAP 2 aura card: rings of auras with their dark rings and
+// sparks around Tovin, Dorwen (the partner, run by the small-enemy hook)
+// hovering over the player with her shadow.
+TEST_F(FightScreenTest, StageSevenLapTwoAuraCard)
+{
+    KeepOnlyTheFight(7);
+    gStageHooks[6].updateZako = Stage07UpdateZako;
+    gStageState.lapTwo = 1;
+    gBoss.Start(5, 3, gImageRegistry.Get("ETOVINDOT"), "BOSS", FighterGroupName(FighterGroup::TovinDorwen));
+    gBoss.x = 224;
+    gBoss.y = 166;
+    gBoss.present = 1;
+    Play(181 + 300);
+    Shoot("stage07_lap2_aura_card");
+    EXPECT_STREQ(gBoss.spellName, SpellCardAt(kStage07AuraCardLapTwo)->name);
+    EXPECT_GT(Count({32, 16, 416, 120}, White), 40);  // the name over the field
+    EXPECT_EQ(gEnemyManager.enemyCount, 1);
+    EXPECT_GT(EffectsOfKind("AURAWAKU").size(), 20u);
 }
 
 }  // namespace
