@@ -21,4 +21,5 @@ void RegisterLightEffects(EffectKindTable& table);
 void RegisterAnchorEffects(EffectKindTable& table);
 void RegisterSisterEffects(EffectKindTable& table);
 void RegisterStage07Effects(EffectKindTable& table);
+void RegisterStage08Effects(EffectKindTable& table);
 void RegisterStage09Effects(EffectKindTable& table);

@@ -53,5 +53,6 @@ void RegisterPlayEffectKinds(EffectKindTable& table)
     RegisterAnchorEffects(table);
     RegisterSisterEffects(table);
     RegisterStage07Effects(table);
+    RegisterStage08Effects(table);
     RegisterStage09Effects(table);
 }
