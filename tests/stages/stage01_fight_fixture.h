@@ -65,6 +65,14 @@ protected:
     // the practice file.
     static void ExpectOverdriveEndsTheFight(int32_t card);
 
+    // Runs until the boss's phase is at this step and frame (at most 5000
+    // frames).
+    static void RunToPhaseFrame(int32_t step, int32_t frame);
+    // The bullets of one behaviour on the field.
+    static int32_t BulletsWithBehaviour(const char* behaviour);
+    // The bullets spawned by the next frame, in spawn order.
+    static std::vector<Bullet> NextVolley();
+
     // The items of a kind on the field.
     static int32_t ItemsOfKind(int32_t kind);
     // The attempt cells 2k of the Spells file in use, for the stage's cards.

@@ -73,30 +73,7 @@ protected:
 
     static void RunToStep(int32_t step, int32_t f)
     {
-        for (int32_t i = 0; i < 5000 && !(gBoss.phaseStep == step && gBoss.phaseFrame == f); ++i)
-            Step();
-        ASSERT_EQ(gBoss.phaseStep, step);
-        ASSERT_EQ(gBoss.phaseFrame, f);
-    }
-
-    static int32_t BulletsWithBehaviour(const char* behaviour)
-    {
-        int32_t n = 0;
-        for (const Bullet& b : gBulletManager.bullets)
-            n += b.behaviour == behaviour ? 1 : 0;
-        return n;
-    }
-
-    // The bullets spawned by the next frame, in spawn order.
-    static std::vector<Bullet> NextVolley()
-    {
-        const int32_t firstId = gBulletManager.nextId;
-        Step();
-        std::vector<Bullet> out;
-        for (const Bullet& b : gBulletManager.bullets)
-            if (b.id >= firstId)
-                out.push_back(b);
-        return out;
+        RunToPhaseFrame(step, f);
     }
 };
 
