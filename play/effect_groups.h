@@ -23,3 +23,4 @@ void RegisterSisterEffects(EffectKindTable& table);
 void RegisterStage07Effects(EffectKindTable& table);
 void RegisterStage08Effects(EffectKindTable& table);
 void RegisterStage09Effects(EffectKindTable& table);
+void RegisterStage10Effects(EffectKindTable& table);

@@ -20,6 +20,8 @@
 #include "stages/stage08_boss.h"
 #include "stages/stage09.h"
 #include "stages/stage09_boss.h"
+#include "stages/stage10.h"
+#include "stages/stage10_boss.h"
 #include "stages/stage_common.h"
 
 namespace {
@@ -47,7 +49,8 @@ StageHooks gStageHooks[kStageCount] = {
      Stage08UpdateZako, Stage08UpdateBoss},  // 8
     {Stage09UpdateBullet, EmptyStageHook, Stage09Script, Stage09DrawBackground, Stage09DrawSpellBackground,
      Stage09UpdateZako, Stage09UpdateBoss},  // 9
-    kEmptyStage,  // 10
+    {Stage10UpdateBullet, Stage10UpdateLaser, Stage10Script, Stage10DrawBackground, Stage10DrawSpellBackground,
+     Stage10UpdateZako, Stage10UpdateBoss},  // 10
     kEmptyStage,  // 11
     kEmptyStage,  // 12
     kEmptyStage,  // 13
