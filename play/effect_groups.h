@@ -24,4 +24,5 @@ void RegisterStage05Effects(EffectKindTable& table);
 void RegisterStage05WaterEffects(EffectKindTable& table);
 void RegisterStage07Effects(EffectKindTable& table);
 void RegisterStage08Effects(EffectKindTable& table);
+void RegisterStage09Effects(EffectKindTable& table);
 void RegisterStage10Effects(EffectKindTable& table);

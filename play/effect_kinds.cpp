@@ -55,5 +55,6 @@ void RegisterPlayEffectKinds(EffectKindTable& table)
     RegisterStage05Effects(table);
     RegisterStage07Effects(table);
     RegisterStage08Effects(table);
+    RegisterStage09Effects(table);
     RegisterStage10Effects(table);
 }

@@ -20,6 +20,8 @@
 #include "stages/stage07_boss.h"
 #include "stages/stage08.h"
 #include "stages/stage08_boss.h"
+#include "stages/stage09.h"
+#include "stages/stage09_boss.h"
 #include "stages/stage10.h"
 #include "stages/stage10_boss.h"
 #include "stages/stage_common.h"
@@ -48,7 +50,8 @@ StageHooks gStageHooks[kStageCount] = {
      Stage07UpdateZako, Stage07UpdateBoss},  // 7
     {Stage08UpdateBullet, EmptyStageHook, Stage08Script, Stage07DrawBackground, Stage08DrawSpellBackground,
      Stage08UpdateZako, Stage08UpdateBoss},  // 8
-    kEmptyStage,  // 9
+    {Stage09UpdateBullet, EmptyStageHook, Stage09Script, Stage09DrawBackground, Stage09DrawSpellBackground,
+     Stage09UpdateZako, Stage09UpdateBoss},  // 9
     {Stage10UpdateBullet, Stage10UpdateLaser, Stage10Script, Stage10DrawBackground, Stage10DrawSpellBackground,
      Stage10UpdateZako, Stage10UpdateBoss},  // 10
     kEmptyStage,  // 11

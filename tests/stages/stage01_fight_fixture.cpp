@@ -124,6 +124,33 @@ void Stage01FightTest::ExpectHeldCard(int32_t holdFrames, int32_t card)
     EXPECT_EQ(gBoss.invulnerable, 0);
 }
 
+void Stage01FightTest::RunToPhaseFrame(int32_t step, int32_t frame)
+{
+    for (int32_t i = 0; i < 5000 && !(gBoss.phaseStep == step && gBoss.phaseFrame == frame); ++i)
+        Step();
+    ASSERT_EQ(gBoss.phaseStep, step);
+    ASSERT_EQ(gBoss.phaseFrame, frame);
+}
+
+int32_t Stage01FightTest::BulletsWithBehaviour(const char* behaviour)
+{
+    int32_t n = 0;
+    for (const Bullet& b : gBulletManager.bullets)
+        n += b.behaviour == behaviour ? 1 : 0;
+    return n;
+}
+
+std::vector<Bullet> Stage01FightTest::NextVolley()
+{
+    const int32_t firstId = gBulletManager.nextId;
+    Step();
+    std::vector<Bullet> out;
+    for (const Bullet& b : gBulletManager.bullets)
+        if (b.id >= firstId)
+            out.push_back(b);
+    return out;
+}
+
 int32_t Stage01FightTest::ItemsOfKind(int32_t kind)
 {
     int32_t n = 0;
