@@ -20,3 +20,5 @@ void RegisterShaderEffects(EffectKindTable& table);
 void RegisterLightEffects(EffectKindTable& table);
 void RegisterAnchorEffects(EffectKindTable& table);
 void RegisterSisterEffects(EffectKindTable& table);
+void RegisterStage07Effects(EffectKindTable& table);
+void RegisterStage08Effects(EffectKindTable& table);

@@ -52,4 +52,6 @@ void RegisterPlayEffectKinds(EffectKindTable& table)
     RegisterLightEffects(table);
     RegisterAnchorEffects(table);
     RegisterSisterEffects(table);
+    RegisterStage07Effects(table);
+    RegisterStage08Effects(table);
 }

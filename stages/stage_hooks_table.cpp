@@ -12,6 +12,12 @@
 #include "stages/stage03_boss.h"
 #include "stages/stage04.h"
 #include "stages/stage04_boss.h"
+#include "stages/stage06.h"
+#include "stages/stage06_boss.h"
+#include "stages/stage07.h"
+#include "stages/stage07_boss.h"
+#include "stages/stage08.h"
+#include "stages/stage08_boss.h"
 #include "stages/stage_common.h"
 
 namespace {
@@ -31,9 +37,12 @@ StageHooks gStageHooks[kStageCount] = {
     {Stage04UpdateBullet, Stage04UpdateLaser, Stage04Script, Stage04DrawBackground, Stage04DrawSpellBackground,
      Stage04UpdateZako, Stage04UpdateBoss},  // 4
     kEmptyStage,  // 5
-    kEmptyStage,  // 6
-    kEmptyStage,  // 7
-    kEmptyStage,  // 8
+    {Stage06UpdateBullet, Stage06UpdateLaser, Stage06Script, Stage06DrawBackground, Stage06DrawSpellBackground,
+     Stage06UpdateZako, Stage06UpdateBoss},  // 6
+    {Stage07UpdateBullet, Stage07UpdateLaser, Stage07Script, Stage07DrawBackground, Stage07DrawSpellBackground,
+     Stage07UpdateZako, Stage07UpdateBoss},  // 7
+    {Stage08UpdateBullet, EmptyStageHook, Stage08Script, Stage07DrawBackground, Stage08DrawSpellBackground,
+     Stage08UpdateZako, Stage08UpdateBoss},  // 8
     kEmptyStage,  // 9
     kEmptyStage,  // 10
     kEmptyStage,  // 11

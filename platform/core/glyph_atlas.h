@@ -32,6 +32,9 @@ public:
 
     int32_t Width() const { return kWidth; }
     int32_t Height() const { return height_; }
+    // The texels as written (4 bytes each, rows of Width()), for drawing
+    // without the backend.
+    const uint8_t* Texels() const { return pixels_.data(); }
 
 private:
     bool Grow();

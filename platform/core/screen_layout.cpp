@@ -1,5 +1,6 @@
 #include "platform/core/screen_layout.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -21,22 +22,29 @@ void WindowSizeFor(int32_t screenW, int32_t screenH, double scaleX, double scale
     h = ScaledSide(screenH, scaleY);
 }
 
-ScreenRect PresentRect(int32_t screenW, int32_t screenH, int32_t drawableW, int32_t drawableH,
-                       bool letterbox)
+ScreenRect PresentRect(int32_t shapeW, int32_t shapeH, int32_t drawableW, int32_t drawableH)
 {
-    if (!letterbox || drawableW <= 0 || drawableH <= 0)
-        return {0, 0, drawableW, drawableH};
-    // Width over height against the screen's shape, in integers.
-    int64_t wide = int64_t(drawableW) * screenH, tall = int64_t(drawableH) * screenW;
+    if (shapeW <= 0 || shapeH <= 0 || drawableW <= 0 || drawableH <= 0)
+        return {0, 0, std::max(drawableW, 0), std::max(drawableH, 0)};
+    // Width over height against the shape, in integers.
+    int64_t wide = int64_t(drawableW) * shapeH, tall = int64_t(drawableH) * shapeW;
     int32_t w = drawableW, h = drawableH;
     if (wide > tall)
-        w = static_cast<int32_t>(tall / screenH);
+        w = static_cast<int32_t>(tall / shapeH);
     else
-        h = static_cast<int32_t>(wide / screenW);
+        h = static_cast<int32_t>(wide / shapeW);
     return {(drawableW - w) / 2, (drawableH - h) / 2, w, h};
 }
 
 bool IsWholeScale(int32_t screenW, int32_t screenH, const ScreenRect& rect)
 {
     return rect.w > 0 && rect.h > 0 && rect.w % screenW == 0 && rect.h % screenH == 0;
+}
+
+int32_t SharpStepFactor(int32_t screenW, int32_t screenH, const ScreenRect& rect)
+{
+    if (IsWholeScale(screenW, screenH, rect) || (rect.w <= screenW && rect.h <= screenH))
+        return 1;
+    int32_t fx = (rect.w + screenW - 1) / screenW, fy = (rect.h + screenH - 1) / screenH;
+    return std::max(fx, fy);
 }

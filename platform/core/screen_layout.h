@@ -14,12 +14,19 @@ struct ScreenRect {
 void WindowSizeFor(int32_t screenW, int32_t screenH, double scaleX, double scaleY, int32_t& w,
                    int32_t& h);
 
-// Where the screen is shown in a drawable of the given size: the whole of it
-// in a window (its own scale), or the largest centred rectangle of the
-// screen's shape in full screen, with black bars beside or above it.
-ScreenRect PresentRect(int32_t screenW, int32_t screenH, int32_t drawableW, int32_t drawableH,
-                       bool letterbox);
+// Where the picture is shown in a drawable of the given size: the largest
+// centred rectangle of the picture's shape (shapeW x shapeH: the scaled
+// window in a window, the screen in full screen), with black bars beside or
+// above it. A window of the size asked for is filled exactly.
+ScreenRect PresentRect(int32_t shapeW, int32_t shapeH, int32_t drawableW, int32_t drawableH);
 
 // Whether the screen fills the rectangle at whole multiples of its size
-// (shown with nearest sampling; other sizes are filtered).
+// (shown with nearest sampling).
 bool IsWholeScale(int32_t screenW, int32_t screenH, const ScreenRect& rect);
+
+// How a rectangle that is not a whole multiple is kept sharp: the screen is
+// first enlarged by this whole factor with nearest sampling, then filtered
+// down to the rectangle, so that every pixel keeps a solid core and only
+// its edges blend. 1 when the rectangle is a whole multiple or no larger
+// than the screen (filtered directly).
+int32_t SharpStepFactor(int32_t screenW, int32_t screenH, const ScreenRect& rect);

@@ -278,6 +278,16 @@ int32_t TextFont::Layout(const char* text, int32_t byteLength, std::vector<Place
     return width;
 }
 
+int32_t TextFont::MissingGlyphs(const char* text)
+{
+    int32_t missing = 0;
+    Utf8Reader reader(text, -1);
+    uint32_t cp;
+    while (reader.Next(cp))
+        missing += cp >= 0x20 && FT_Get_Char_Index(face_->face, cp) == 0;
+    return missing;
+}
+
 TextFont* KitTextFontFor(KitFont& look)
 {
     FontCache& cache = Cache();

@@ -34,6 +34,10 @@ public:
     // in the atlas and lists it.
     int32_t Layout(const char* text, int32_t byteLength, std::vector<PlacedGlyph>* glyphs);
 
+    // How many characters of the UTF-8 text the face has no glyph for
+    // (line breaks and control characters aside).
+    int32_t MissingGlyphs(const char* text);
+
     int32_t Size() const { return size_; }
     // From the top of the line box down to the baseline.
     int32_t Ascent() const { return ascent_; }

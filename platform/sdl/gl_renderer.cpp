@@ -48,6 +48,20 @@ GLuint MakeSampler(GLint filter)
     return s;
 }
 
+// A texture of the size with a framebuffer drawing into it; false when the
+// framebuffer is not usable.
+bool MakeTarget(int32_t w, int32_t h, GLuint& texture, GLuint& framebuffer)
+{
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+}
+
 // Screen writes leave alpha alone: it stays 1 from the first clear on.
 void MaskScreenAlpha()
 {
@@ -90,14 +104,7 @@ bool GlRenderer::Init(int32_t width, int32_t height)
 // The off-screen screen, cleared to opaque black.
 bool GlRenderer::CreateScreenTarget()
 {
-    glGenTextures(1, &screenTexture_);
-    glBindTexture(GL_TEXTURE_2D, screenTexture_);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glGenFramebuffers(1, &screenFbo_);
-    glBindFramebuffer(GL_FRAMEBUFFER, screenFbo_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, screenTexture_, 0);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    if (!MakeTarget(width_, height_, screenTexture_, screenFbo_)) {
         std::fprintf(stderr, "the off-screen target is not usable\n");
         return false;
     }
@@ -166,6 +173,10 @@ void GlRenderer::Shutdown()
     glDeleteFramebuffers(1, &scratchFbo_);
     glDeleteFramebuffers(1, &screenFbo_);
     glDeleteTextures(1, &screenTexture_);
+    glDeleteFramebuffers(1, &enlargedFbo_);
+    glDeleteTextures(1, &enlargedTexture_);
+    enlargedFbo_ = enlargedTexture_ = 0;
+    enlargedFactor_ = 0;
     for (auto& pair : sprite_)
         for (SpriteProgram& p : pair)
             glDeleteProgram(p.program);
@@ -376,20 +387,50 @@ void GlRenderer::DrawShader(const ShaderDrawCall& call)
     glBindVertexArray(0);
 }
 
-void GlRenderer::Present(int32_t drawableW, int32_t drawableH, bool letterbox)
+// The screen enlarged by a whole factor with nearest sampling into a target
+// of its own; false when that target cannot be made.
+bool GlRenderer::EnlargeScreen(int32_t factor)
+{
+    const int32_t w = width_ * factor, h = height_ * factor;
+    if (enlargedFactor_ != factor) {
+        glDeleteFramebuffers(1, &enlargedFbo_);
+        glDeleteTextures(1, &enlargedTexture_);
+        enlargedFbo_ = enlargedTexture_ = 0;
+        enlargedFactor_ = factor;
+        enlargedOk_ = MakeTarget(w, h, enlargedTexture_, enlargedFbo_);
+    }
+    if (!enlargedOk_)
+        return false;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, screenFbo_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, enlargedFbo_);
+    glBlitFramebuffer(0, 0, width_, height_, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    return true;
+}
+
+void GlRenderer::Present(int32_t drawableW, int32_t drawableH, int32_t shapeW, int32_t shapeH)
 {
     batch_.Flush();
-    ScreenRect rect = PresentRect(width_, height_, drawableW, drawableH, letterbox);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, screenFbo_);
+    ScreenRect rect = PresentRect(shapeW, shapeH, drawableW, drawableH);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    // Whole multiples are copied pixel for pixel; other sizes are filtered
+    // from the screen enlarged to the next whole multiple, so they stay sharp.
+    GLuint source = screenFbo_;
+    int32_t sourceW = width_, sourceH = height_;
+    const int32_t factor = SharpStepFactor(width_, height_, rect);
+    if (factor > 1 && EnlargeScreen(factor)) {
+        source = enlargedFbo_;
+        sourceW = width_ * factor;
+        sourceH = height_ * factor;
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glViewport(0, 0, drawableW, drawableH);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     // Window rows count from the bottom: the screen's top row goes to the rectangle's top.
     GLint top = drawableH - rect.y, bottom = top - rect.h;
     GLenum filter = IsWholeScale(width_, height_, rect) ? GL_NEAREST : GL_LINEAR;
-    glBlitFramebuffer(0, 0, width_, height_, rect.x, top, rect.x + rect.w, bottom, GL_COLOR_BUFFER_BIT, filter);
+    glBlitFramebuffer(0, 0, sourceW, sourceH, rect.x, top, rect.x + rect.w, bottom, GL_COLOR_BUFFER_BIT, filter);
     quadsSinceKick_ = 0;
     MaskScreenAlpha();
     BindScreen();

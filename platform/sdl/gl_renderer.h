@@ -35,8 +35,9 @@ public:
     void Draw(const DrawCall& call);
     void DrawShader(const ShaderDrawCall& call);
 
-    // Draws the screen into the window's framebuffer (drawable size in pixels).
-    void Present(int32_t drawableW, int32_t drawableH, bool letterbox);
+    // Draws the screen into the window's framebuffer (drawable size in
+    // pixels), as large as the picture's shape (shapeW x shapeH) fits.
+    void Present(int32_t drawableW, int32_t drawableH, int32_t shapeW, int32_t shapeH);
     // The screen's pixels, RGBA, row 0 at the top (tests).
     void ReadScreen(std::vector<uint8_t>& rgba);
 
@@ -52,9 +53,14 @@ private:
     void InvertImage(const DrawCall& call);
     void ClearTexture(GLuint texture);
     void BindScreen();
+    bool EnlargeScreen(int32_t factor);
 
     int32_t width_ = 0, height_ = 0;
     GLuint screenFbo_ = 0, screenTexture_ = 0, scratchFbo_ = 0;
+    // The screen at a whole multiple of its size, for presenting at other sizes.
+    GLuint enlargedFbo_ = 0, enlargedTexture_ = 0;
+    int32_t enlargedFactor_ = 0;
+    bool enlargedOk_ = false;
     GLuint spriteVao_ = 0, spriteVbo_ = 0, quadIndices_ = 0;
     GLuint shaderVao_ = 0, shaderVbo_ = 0;
     GLuint samplers_[2] = {};  // nearest, linear

@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_audio.h"
 
 #include "platform/core/mixer.h"
+#include "platform/sdl/alsa_quiet.h"
 #include "platform/fpu.h"
 
 #include <cstdio>
@@ -9,6 +10,7 @@ bool SdlAudioDevice::Open(Mixer& mixer)
 {
     if (device_ != 0)
         return true;
+    QuietAlsaErrors();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         std::fprintf(stderr, "sound: no audio (%s); playing silently\n", SDL_GetError());
         return false;

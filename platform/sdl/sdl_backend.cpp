@@ -4,6 +4,8 @@
 #include "platform/kit.h"
 #include "platform/sdl/gl_renderer.h"
 #include "platform/sdl/sdl_keymap.h"
+#include "platform/sdl/sdl_message_box.h"
+#include "platform/sdl/window_size.h"
 #include "platform/winapi.h"
 
 #include <algorithm>
@@ -36,12 +38,15 @@ bool SdlBackend::CreateWindowAndContext(const WindowSettings& settings)
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    int32_t w = 0, h = 0;
-    WindowSizeFor(KitScreenWidth, KitScreenHeight, settings.scaleX, settings.scaleY, w, h);
+    WindowSizeFor(KitScreenWidth, KitScreenHeight, settings.scaleX, settings.scaleY, askedW_, askedH_);
     fullScreen_ = !settings.windowed;
-    Uint32 flags = SDL_WINDOW_OPENGL | (fullScreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               w, h, flags);
+    // Full screen: made the size of the display at its corner, so that it
+    // covers the display also where no window manager makes it full screen.
+    SDL_Rect at{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, askedW_, askedH_};
+    Uint32 flags = SDL_WINDOW_OPENGL;
+    if (fullScreen_ && SDL_GetDisplayBounds(0, &at) == 0)
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS;
+    window_ = SDL_CreateWindow(settings.title.c_str(), at.x, at.y, at.w, at.h, flags);
     if (!window_) {
         std::fprintf(stderr, "window: %s\n", SDL_GetError());
         return false;
@@ -54,6 +59,7 @@ bool SdlBackend::CreateWindowAndContext(const WindowSettings& settings)
     // The game paces itself; waiting for the display would fight it.
     SDL_GL_SetSwapInterval(0);
     renderer_ = std::make_unique<GlRenderer>();
+    WindowPixelSize(window_, pixelW_, pixelH_);
     return renderer_->Init(KitScreenWidth, KitScreenHeight);
 }
 
@@ -111,6 +117,8 @@ bool SdlBackend::HandleEvent(const SDL_Event& e)
             focused_ = false;
         else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
             focused_ = true;
+        else if (window_)
+            WindowPixelSize(window_, pixelW_, pixelH_);  // resized, shown, moved: ask again
         break;
     case SDL_CONTROLLERDEVICEADDED:
         if (!pad_)
@@ -148,9 +156,11 @@ void SdlBackend::Present()
 {
     if (!renderer_)
         return;
-    int w = 0, h = 0;
-    SDL_GL_GetDrawableSize(window_, &w, &h);
-    renderer_->Present(w, h, fullScreen_);
+    // Full screen shows the screen's own shape; a window the shape it was asked for.
+    if (fullScreen_)
+        renderer_->Present(pixelW_, pixelH_, KitScreenWidth, KitScreenHeight);
+    else
+        renderer_->Present(pixelW_, pixelH_, askedW_, askedH_);
     SDL_GL_SwapWindow(window_);
 }
 
@@ -241,26 +251,7 @@ bool SdlBackend::ReadScreen(std::vector<uint8_t>& rgba)
 bool SdlBackend::ShowMessageBox(const char* text, const char* caption, int32_t buttons,
                                 int32_t icon, int32_t& answer)
 {
-    SDL_MessageBoxButtonData yesNoCancel[] = {
-        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, WinIdYes, "はい"},
-        {0, WinIdNo, "いいえ"},
-        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, WinIdCancel, "キャンセル"},
-    };
-    SDL_MessageBoxButtonData ok[] = {
-        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, WinIdOk, "OK"},
-    };
-    SDL_MessageBoxData data{};
-    data.flags = icon == WinMbIconWarning ? SDL_MESSAGEBOX_WARNING : SDL_MESSAGEBOX_INFORMATION;
-    data.window = window_;
-    data.title = caption ? caption : "";
-    data.message = text ? text : "";
-    data.numbuttons = buttons == WinMbYesNoCancel ? 3 : 1;
-    data.buttons = buttons == WinMbYesNoCancel ? yesNoCancel : ok;
-    int pressed = -1;
-    if (SDL_ShowMessageBox(&data, &pressed) != 0 || pressed < 0)
-        return false;
-    answer = pressed;
-    return true;
+    return ShowSdlMessageBox(text, caption, buttons, icon, window_, answer);
 }
 
 SdlBackend& TheSdlBackend()

@@ -63,6 +63,8 @@ private:
     std::unique_ptr<GlRenderer> renderer_;
     SDL_GameController* pad_ = nullptr;
     bool fullScreen_ = false;
+    int32_t askedW_ = 0, askedH_ = 0;  // the window's size from the scale factors
+    int32_t pixelW_ = 0, pixelH_ = 0;  // the size it really has (window events update it)
     bool closed_ = false;
     bool focused_ = true;   // active until a focus-lost event arrives
     bool runWhileInactive_ = false;

@@ -1,7 +1,9 @@
 // Screenshots of the stages' fights, played frame by frame and drawn by the
 // real backend from the stand-in data: stage 1's LAP 1 lights card and its
 // OVERDRIVE card, a water card of stage 2, stage 3's pair card and stage 4's
-// moon card (PNGs under the build tree's screenshots folder).
+// moon card, stage 6's ball card and its LAP 2 spiral card, a card of each
+// lap of stage 7, and stage 8's blood and stone cards (PNGs under the build
+// tree's screenshots folder).
 #include "play/fighter_names.h"
 #include "play/play_scene.h"
 #include "play/spell_cards.h"
@@ -12,9 +14,15 @@
 #include "stages/stage03_boss.h"
 #include "stages/stage_common.h"
 #include "stages/stage04_boss.h"
+#include "stages/stage06.h"
+#include "stages/stage06_boss.h"
+#include "stages/stage07.h"
+#include "stages/stage07_boss.h"
+#include "stages/stage08_boss.h"
 #include "stages/stage02_boss.h"
 #include "shell/rng.h"
 #include "tests/gl/data_screen_fixture.h"
+#include "tests/play/object_helpers.h"
 #include "tests/stages/stage01_test_hooks.h"
 #include "tests/stages/stage02_test_hooks.h"
 
@@ -209,6 +217,119 @@ TEST_F(FightScreenTest, LapTwoLastCards)
         EXPECT_STREQ(gBoss.spellName, SpellCardAt(k)->name) << c.stage;
         EXPECT_GT(Count({32, 16, 416, 120}, White), 40) << c.stage;  // the name over the field
     }
+}
+
+bool Green(const Rgb& c)
+{
+    return c.g > 150 && c.r < 120 && c.b < 120;
+}
+
+// Stage 6's LAP 1 ball card: two columns of green balls down the field's
+// sides, the aimed fans from the boss, the card's name at the top, over
+// the boss's spell background.
+TEST_F(FightScreenTest, StageSixLapOneBallCard)
+{
+    KeepOnlyTheFight(6);
+    gBoss.Start(5, 3, gImageRegistry.Get("LUSAVIDOT"), "BOSS", FighterName(Fighter::Lusavi));
+    gBoss.present = 1;
+    Play(181 + 300);
+    Shoot("stage06_lap1_ball_card");
+    EXPECT_STREQ(gBoss.spellName, SpellCardAt(kStage06BallCard)->name);
+    EXPECT_GT(Count({32, 16, 416, 120}, White), 40);  // the name over the field
+    EXPECT_GT(Count({48, 40, 80, 440}, Green), 200);   // the left column of balls
+    EXPECT_GT(Count({368, 40, 400, 440}, Green), 200);  // and the right one
+}
+
+// Stage 6's LAP 2 spiral card: mirrored spirals of green rice grains
+// widening round the boss, who stands where the attack before left her.
+TEST_F(FightScreenTest, StageSixLapTwoSpiralCard)
+{
+    KeepOnlyTheFight(6);
+    gStageState.lapTwo = 1;
+    gBoss.Start(3, 3, gImageRegistry.Get("LUSAVIDOT"), "BOSS", FighterName(Fighter::Lusavi));
+    gBoss.present = 1;
+    gBoss.x = 224;
+    gBoss.y = 136;
+    Play(181 + 200);
+    Shoot("stage06_lap2_spiral_card");
+    EXPECT_STREQ(gBoss.spellName, SpellCardAt(kStage06SpiralCardLapTwo)->name);
+    EXPECT_GT(Count({32, 16, 416, 120}, White), 40);
+    EXPECT_EQ(gBulletManager.bulletCount, 4 * 20);  // four volleys, each a pair of ten
+    EXPECT_GT(CountOnField(Green), 200);
+}
+
+// Stage 7's LAP 1 box card: the music notes kept inside the box that grows
+// from the midboss (the box picture stretched round her) and outside it,
+// over the scrolling spell background; the card's name at the top. Only the
+// fight, its bullets and its spell background run.
+TEST_F(FightScreenTest, StageSevenBoxCard)
+{
+    KeepOnlyTheFight(7);
+    gBoss.Start(1, 1, gImageRegistry.Get("ETAMSUDOT"), "MIDDLE", FighterName(Fighter::Tamsu));
+    gBoss.present = 1;
+    Play(181 + 300);
+    Shoot("stage07_lap1_box_card");
+    EXPECT_STREQ(gBoss.spellName, SpellCardAt(kStage07MidbossCard)->name);
+    EXPECT_GT(Count({32, 16, 416, 120}, White), 40);  // the name over the field
+    EXPECT_EQ(EffectsOfKind("SCALE1").size(), 1u);
+    EXPECT_GT(gBulletManager.bulletCount, 40);
+}
+
+// Stage 7's LAP 2 aura card: rings of auras with their dark rings and
+// sparks around Tovin, Dorwen (the partner, run by the small-enemy hook)
+// hovering over the player with her shadow.
+TEST_F(FightScreenTest, StageSevenLapTwoAuraCard)
+{
+    KeepOnlyTheFight(7);
+    gStageHooks[6].updateZako = Stage07UpdateZako;
+    gStageState.lapTwo = 1;
+    gBoss.Start(5, 3, gImageRegistry.Get("ETOVINDOT"), "BOSS", FighterGroupName(FighterGroup::TovinDorwen));
+    gBoss.x = 224;
+    gBoss.y = 166;
+    gBoss.present = 1;
+    Play(181 + 300);
+    Shoot("stage07_lap2_aura_card");
+    EXPECT_STREQ(gBoss.spellName, SpellCardAt(kStage07AuraCardLapTwo)->name);
+    EXPECT_GT(Count({32, 16, 416, 120}, White), 40);  // the name over the field
+    EXPECT_EQ(gEnemyManager.enemyCount, 1);
+    EXPECT_GT(EffectsOfKind("AURAWAKU").size(), 20u);
+}
+
+// Stage 8's LAP 1 midboss card as its blood rings creep out: the drifting
+// tiles and streaks of the midboss's spell background, the card's name at
+// the top.
+TEST_F(FightScreenTest, StageEightLapOneBloodCard)
+{
+    KeepOnlyTheFight(8);
+    gPlayer.SetTeam(1);
+    gGame.SetupTeamSprites();
+    gBoss.Start(1, 1, gImageRegistry.Get("ETORBDOT"), "MIDDLE", FighterName(Fighter::Torb));
+    gBoss.present = 1;
+    Play(181 + 200);
+    Shoot("stage08_lap1_blood_card");
+    EXPECT_STREQ(gBoss.spellName, SpellCardAt(kStage08MidbossCard)->name);
+    EXPECT_GT(Count({32, 16, 416, 120}, White), 40);  // the name over the field
+    EXPECT_EQ(gBulletManager.bulletCount, 10 * 10);   // ten pairs of rings by 200
+    EXPECT_GT(Lit({32, 16, 416, 464}), 20000);         // the spell background
+}
+
+// Stage 8's LAP 2 survival card once the five stones stand and fire: the
+// purple veil over the field, the ring round the player and the count of
+// the bullets in it above her.
+TEST_F(FightScreenTest, StageEightLapTwoStoneCard)
+{
+    KeepOnlyTheFight(8);
+    gStageState.lapTwo = 1;
+    gPlayer.SetTeam(1);
+    gGame.SetupTeamSprites();
+    gBoss.Start(1, 1, gImageRegistry.Get("EKESUDOT"), "BOSS", FighterName(Fighter::Kesu));
+    gBoss.present = 1;
+    Play(121 + 180 + 1200);
+    Shoot("stage08_lap2_stone_card");
+    EXPECT_STREQ(gBoss.spellName, SpellCardAt(kStage08StoneCardLapTwo)->name);
+    EXPECT_EQ(gBoss.y, -9999);
+    EXPECT_GT(gBulletManager.bulletCount, 50);
+    EXPECT_GT(CountOnField(Purple), 1000);  // the veil
 }
 
 }  // namespace

@@ -91,9 +91,23 @@ TEST(ScreenLayout, WindowsScaleAndFullScreenLetterboxes)
     EXPECT_EQ(w, 640);
     EXPECT_EQ(h, 480);
 
-    EXPECT_EQ(PresentRect(640, 480, 960, 960, false), (ScreenRect{0, 0, 960, 960}));
-    EXPECT_EQ(PresentRect(640, 480, 1920, 1080, true), (ScreenRect{240, 0, 1440, 1080}));
-    EXPECT_EQ(PresentRect(640, 480, 1280, 1024, true), (ScreenRect{0, 32, 1280, 960}));
+    // A window of the size asked for is filled; one that a window manager
+    // made larger keeps the asked shape between bars.
+    EXPECT_EQ(PresentRect(960, 960, 960, 960), (ScreenRect{0, 0, 960, 960}));
+    EXPECT_EQ(PresentRect(640, 480, 800, 480), (ScreenRect{80, 0, 640, 480}));
+    EXPECT_EQ(PresentRect(640, 480, 1920, 1080), (ScreenRect{240, 0, 1440, 1080}));
+    EXPECT_EQ(PresentRect(640, 480, 1280, 1024), (ScreenRect{0, 32, 1280, 960}));
+    EXPECT_EQ(PresentRect(640, 480, 0, 480), (ScreenRect{0, 0, 0, 480}));
     EXPECT_TRUE(IsWholeScale(640, 480, {0, 0, 1280, 960}));
     EXPECT_FALSE(IsWholeScale(640, 480, {0, 0, 960, 960}));
+
+    // Sizes between whole multiples go through the next one up.
+    const struct {
+        ScreenRect rect;
+        int32_t factor;
+    } steps[] = {{{0, 0, 640, 480}, 1}, {{0, 0, 1280, 960}, 1}, {{0, 0, 960, 720}, 2},
+                 {{0, 0, 960, 960}, 2}, {{0, 0, 1024, 768}, 2}, {{0, 0, 1440, 1080}, 3},
+                 {{0, 0, 320, 240}, 1}};
+    for (const auto& s : steps)
+        EXPECT_EQ(SharpStepFactor(640, 480, s.rect), s.factor) << s.rect.w << "x" << s.rect.h;
 }

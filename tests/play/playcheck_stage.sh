@@ -23,7 +23,7 @@ play_lap() {
   grep '^end ' "$work/lap$lap.txt" | grep -q ' cleared=1 ' || fail "LAP $lap does not reach the clear"
   grep -q '^ *[0-9]* *stage clear$' "$work/lap$lap.txt" || fail "LAP $lap shows no stage clear"
   local cards
-  cards=$(grep -o 'spell declared k=[0-9]*' "$work/lap$lap.txt" | sed 's/.*k=//' | tr '\n' ' ' | sed 's/ $//')
+  cards=$({ grep -o 'spell declared k=[0-9]*' "$work/lap$lap.txt" || true; } | sed 's/.*k=//' | tr '\n' ' ' | sed 's/ $//')
   [ "$cards" = "$want" ] || fail "LAP $lap declared \"$cards\", not \"$want\""
   local flag=$((stage - 1))
   [ "$lap" = 2 ] && flag=$((stage + 17))

@@ -14,8 +14,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 
@@ -104,4 +110,34 @@ TEST(SdlAudioTest, WithoutADeviceTheKitMixesSilentlyByTheClock)
         unsetenv("SDL_AUDIODRIVER");
     if (!started)
         GTEST_SKIP() << "no display here";
+}
+
+// Opening the device through ALSA prints nothing but the game's own line,
+// whether a sound card is there (nothing) or not (one "sound:" line).
+TEST(SdlAudioTest, OpeningThroughAlsaLeavesStderrToTheGame)
+{
+    TempDir dir;
+    const std::string log = dir.Path() + "/stderr.txt";
+    pid_t child = fork();
+    if (child == 0) {
+        setenv("SDL_AUDIODRIVER", "alsa", 1);
+        if (!std::freopen(log.c_str(), "w", stderr))
+            _exit(2);
+        Mixer mixer;
+        bool opened = TheSdlAudioDevice().Open(mixer);
+        if (opened)
+            TheSdlAudioDevice().Close();
+        std::fflush(stderr);
+        _exit(opened ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 2);
+    std::ifstream in(log);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (WEXITSTATUS(status) == 0)
+        EXPECT_EQ(text, "");
+    else
+        EXPECT_EQ(text.rfind("sound: ", 0), 0u) << text;
+    EXPECT_EQ(text.find('\n'), text.empty() ? std::string::npos : text.size() - 1) << text;
 }

@@ -43,6 +43,11 @@ void StageTest::UpdateEnemies(int32_t n)
 
 std::vector<int32_t> StageTest::Draws(int32_t seed, int32_t range, int32_t n)
 {
+    return SeededDraws(seed, range, n);
+}
+
+std::vector<int32_t> SeededDraws(int32_t seed, int32_t range, int32_t n)
+{
     RngSeed(seed);
     std::vector<int32_t> draws;
     for (int32_t i = 0; i < n; ++i)
@@ -131,6 +136,17 @@ StageTest::RunResult StageTest::PlayWholeStage(uint8_t lapTwo, int32_t clearCloc
     r.score = gGameStatus.score;
     fight = ownFight;
     return r;
+}
+
+void StageTest::ExpectSetUp(const Enemy& e, const ZakoSetup& want, const std::string& name)
+{
+    EXPECT_EQ(e.hp, want.hp) << name;
+    EXPECT_EQ(e.maxHp, want.hp) << name;
+    EXPECT_EQ(e.playerRadius, want.playerRadius) << name;
+    EXPECT_EQ(e.shotRadius, want.shotRadius) << name;
+    EXPECT_EQ(e.initialised, 1) << name;
+    EXPECT_EQ(e.state, want.state) << name;
+    EXPECT_EQ(e.facing, want.facing) << name;
 }
 
 double Radians(double degrees)

@@ -1,0 +1,424 @@
+// Stage 7's bullet behaviours: flowers that open into circling petals,
+// shots that stop and set off again, the midboss's music notes bouncing
+// between lines or round a box, auras that stop and chase the player, walls
+// that fade near the boss and echoes that bounce far outside the field.
+#include "stages/stage07.h"
+#include "stages/stage_kinds.h"
+
+#include "shell/numeric.h"
+#include "shell/registries.h"
+#include "shell/rng.h"
+#include "shell/sound_manager.h"
+
+#include <cmath>
+#include <iterator>
+
+namespace {
+
+constexpr double kQuarterTurn = 1.5707963705062866;
+constexpr double kThreeQuarterTurn = 4.71238899230957;
+constexpr double kPi = 3.1415927410125732;
+constexpr double kTwoPi = 6.2831854820251465;
+
+void Bell()
+{
+    gSoundManager.PlayEffect("BELL", 1.0);
+}
+
+void Age(Bullet& b)
+{
+    ++b.age;
+}
+
+// ---- Flowers -----------------------------------------------------------
+
+constexpr double kPetalRadius = 16.0;
+
+// The petals carry the flower's course in fields they do not otherwise use:
+// its x in speedLimit, its y in accel, its heading (radians) in scale.
+void OpenFlower(const Bullet& b)
+{
+    const bool two = LapTwo();
+    BulletSpawn petal = Stage07Shot(two ? "KOMEDANLB" : "KOMEDANPI", two ? 4 : 8, 10.0, 3.0, 4.5);
+    petal.x = b.x;
+    petal.y = b.y;
+    petal.speed = b.speed;
+    petal.speedLimit = b.x;
+    petal.angle = 270.0;
+    petal.accel = b.y;
+    petal.scale = b.angle;
+    petal.behaviour = "FLOWERC";
+    gBulletManager.SpawnRing(petal, two ? 8 : 5, two ? 45 : 72, 270.0, kPetalRadius);
+}
+
+void MoveFlower(Bullet& b)
+{
+    if (b.age == 1)
+        OpenFlower(b);
+    b.Advance();
+    Age(b);
+}
+
+// work[0], work[1]: the centre following the flower's old course; work[2]
+// the petal's place on the circle.
+void MovePetal(Bullet& b)
+{
+    if (b.age == 1) {
+        b.work[2] = b.angle;
+        b.work[0] = std::cos(b.scale) * b.speed + b.speedLimit;
+        b.work[1] = std::sin(b.scale) * b.speed + b.accel;
+    }
+    b.work[0] = b.work[0] + std::cos(b.scale) * b.speed;
+    b.work[1] = b.work[1] + std::sin(b.scale) * b.speed;
+    const double a = b.age * kDegToRad + b.work[2];
+    b.x = kPetalRadius * std::cos(a) + b.work[0];
+    b.y = kPetalRadius * std::sin(a) + b.work[1];
+    b.angle = std::atan2(b.y - b.work[1], b.x - b.work[0]);
+    Age(b);
+}
+
+// ---- Stop and go ---------------------------------------------------------
+
+// Slows for 89 frames, stands until 209, then sets off again violet.
+void MoveStopAndGo(Bullet& b)
+{
+    if (b.age < 90) {
+        b.Accelerate();
+        b.Advance();
+    } else if (b.age >= 210) {
+        // The new look and speed hold from age 210 on; nothing else
+        // changes them, so they are set once.
+        if (b.age == 210) {
+            b.image = gImageRegistry.Get("TYOUDANPU");
+            b.colour = 7;
+            b.speed = LapTwo() ? 4.0 : 2.0;
+            if (b.param == 1)
+                Bell();
+        }
+        b.Advance();
+    }
+    Age(b);
+}
+
+// Turns straight down at age 60.
+void MoveWide(Bullet& b)
+{
+    if (b.age == 60) {
+        if (b.param == 1)
+            Bell();
+        b.angle = kQuarterTurn;
+    }
+    b.Advance();
+    Age(b);
+}
+
+// After 180 frames it starts turning and changing speed.
+void MoveZombie(Bullet& b)
+{
+    if (b.age == 180 && b.param == 1)
+        Bell();
+    if (b.age > 180) {
+        b.Turn();
+        b.Accelerate();
+    }
+    b.Advance();
+    Age(b);
+}
+
+// ---- Music notes ---------------------------------------------------------
+
+// A bounce off the horizontal line at `line`.
+void ReflectY(Bullet& b, double line)
+{
+    b.y = 2 * line - b.y;
+    b.angle = kTwoPi - b.angle;
+    Bell();
+}
+
+// Between two lines (Boss vars 0 and 1): the zone taken once (again when
+// the boss sets var 5 to 1) is kept, in work[0]; work[1] counts takes.
+void MoveBetweenLines(Bullet& b)
+{
+    const int32_t a = ToInt32(gBoss.vars[0]);
+    const int32_t bottom = ToInt32(gBoss.vars[1]);
+    if (gBoss.vars[5] == 1.0)
+        b.work[1] = 0.0;
+    if (b.work[1] == 0.0) {
+        b.work[0] = b.y < a ? 0.0 : b.y < bottom ? 1.0 : 2.0;
+        b.work[1] += 1.0;
+    }
+    const int32_t zone = ToInt32(b.work[0]);
+    if (zone == 0) {
+        if (b.y > a)
+            ReflectY(b, a);
+    } else if (zone == 1) {
+        if (b.y < a)
+            ReflectY(b, a);
+        else if (b.y > bottom)
+            ReflectY(b, bottom);
+    } else if (zone == 2) {
+        if (b.y < bottom)
+            ReflectY(b, bottom);
+    }
+    b.Accelerate();
+    b.Advance();
+    Age(b);
+}
+
+// The box round the field's centre from Boss vars 0 (half height) and 1
+// (half width).
+struct Box {
+    int32_t left, right, top, bottom;
+};
+
+Box MusicBox()
+{
+    const double h = gBoss.vars[0];
+    const double w = gBoss.vars[1];
+    return {ToInt32(224 - w - 10), ToInt32(224 + w + 10), ToInt32(240 - h + 20), ToInt32(240 + h - 30)};
+}
+
+enum MusicClass { Inside = 1, LeftOf = 2, RightOf = 3, Above = 4, Below = 5 };
+
+int32_t Classify(const Bullet& b, const Box& box)
+{
+    if (box.left < b.x && b.x < box.right && box.top < b.y && b.y < box.bottom)
+        return Inside;
+    if (b.x <= box.left)
+        return LeftOf;
+    if (b.x >= box.right)
+        return RightOf;
+    if (b.y <= box.top)
+        return Above;
+    return Below;
+}
+
+// work[0] counts the box's bounces.
+void BoxBounce(Bullet& b)
+{
+    b.work[0] += 1.0;
+    Bell();
+}
+
+// A bounce inside the walls lo and hi on one axis: the coordinate mirrored
+// at the wall it reached, the heading turned to `turn` - heading.
+void KeepBetween(Bullet& b, double& v, int32_t lo, int32_t hi, double turn)
+{
+    if (v > lo && v < hi)
+        return;
+    const int32_t wall = v <= lo ? lo : hi;
+    v = 2 * wall - v;
+    b.angle = turn - b.angle;
+    BoxBounce(b);
+}
+
+void KeepInside(Bullet& b, const Box& box)
+{
+    KeepBetween(b, b.x, box.left, box.right, kPi);
+    KeepBetween(b, b.y, box.top, box.bottom, kTwoPi);
+}
+
+// Sent back off a wall at 2.5 pixels a frame along `heading`.
+void Repel(Bullet& b, double& coordinate, int32_t wall, double heading)
+{
+    coordinate = 2 * wall - coordinate;
+    b.angle = heading;
+    b.speed = 2.5;
+    BoxBounce(b);
+}
+
+// work[2] the class; a bullet that reaches the box beside the wall it
+// watches takes the class of the side it is on instead.
+void KeepOutside(Bullet& b, const Box& box)
+{
+    double& c = b.work[2];
+    const int32_t cls = ToInt32(c);
+    if (cls == LeftOf || cls == RightOf) {
+        const bool left = cls == LeftOf;
+        if (left ? b.x >= box.left : b.x <= box.right) {
+            if (box.top <= b.y && b.y <= box.bottom)
+                Repel(b, b.x, left ? box.left : box.right, left ? kPi : 0.0);
+            else
+                c = box.top > b.y ? Above : Below;
+        }
+    } else if (cls == Above || cls == Below) {
+        const bool above = cls == Above;
+        const int32_t wall = above ? box.top : box.bottom + 10;
+        if (above ? b.y >= wall : b.y <= wall) {
+            if (box.left <= b.x && b.x <= box.right)
+                Repel(b, b.y, wall, above ? kThreeQuarterTurn : kQuarterTurn);
+            else
+                c = b.x < box.left ? LeftOf : RightOf;
+        }
+    }
+}
+
+// The one bounce off the field's edge, work[4] counting it.
+void BounceOffEdgeOnce(Bullet& b)
+{
+    if (b.work[4] != 0.0)
+        return;
+    if (b.x < 32 || b.x > 416) {
+        b.x = b.x < 32 ? 64 - b.x : 832 - b.x;
+        b.angle = kPi - b.angle;
+        b.work[4] += 1.0;
+        Bell();
+    }
+    if (b.y < 16 || b.y > 464) {
+        b.y = b.y < 16 ? 32 - b.y : 928 - b.y;
+        b.angle = kTwoPi - b.angle;
+        b.work[4] += 1.0;
+        Bell();
+    }
+}
+
+// Kept inside the box or outside it by the class taken once (again when
+// the boss sets var 4 to 1); work[3] counts takes.
+void MoveRoundBox(Bullet& b)
+{
+    const Box box = MusicBox();
+    if (gBoss.vars[4] == 1.0)
+        b.work[3] = 0.0;
+    if (b.work[3] == 0.0) {
+        b.work[2] = Classify(b, box);
+        b.work[3] += 1.0;
+    }
+    if (ToInt32(b.work[2]) == Inside)
+        KeepInside(b, box);
+    else
+        KeepOutside(b, box);
+    BounceOffEdgeOnce(b);
+    b.Advance();
+    Age(b);
+}
+
+// ---- Auras -----------------------------------------------------------------
+
+void SpawnAuraEffect(const Bullet& b, const char* kind, int32_t layer)
+{
+    gEffectManager.Spawn(b.x, b.y, kind, gImageRegistry.Get(kind), layer, b.id, b.id);
+}
+
+// work[0] set once at rest, work[1] frames at rest, work[2] the aim and
+// work[3] the ring's mark, then the aim's spread.
+void MoveAura(Bullet& b)
+{
+    if (b.work[3] == 0.0) {
+        SpawnAuraEffect(b, "AURAWAKU", 0);
+        b.scaled = 1;
+        b.work[3] = 1.0;
+    }
+    if (b.work[0] == 0.0) {
+        if (b.speed > 0)
+            b.speed = b.speed + b.accel;
+        if (b.speed <= 0) {
+            b.work[0] = 1.0;
+            b.speed = 0.0;
+        }
+    }
+    if (b.work[0] == 1.0)
+        b.work[1] += 1.0;
+    if (b.work[1] > 15) {
+        if (b.work[1] == 16) {
+            b.work[2] = AimAtPlayer(b.x, b.y);
+            b.work[3] = RngNextInt(30);
+        }
+        if (b.param == 0)
+            b.angle = (b.work[2] - 15 + b.work[3]) * kDegToRad;
+        if (b.speed <= 3.5)
+            b.speed = b.speed + 0.025;
+    }
+    b.Advance();
+    b.scale = std::sin(static_cast<float>(b.age * 18 * kDegToRad)) * 0.075 + 0.875;
+    Age(b);
+    if (b.age % 6 == 0)
+        SpawnAuraEffect(b, "AURASPARK", 2);
+}
+
+// ---- Walls and echoes ----------------------------------------------------
+
+constexpr double kWallFadeDistanceSq = 12544.0;
+
+// Fades out and stops hitting within 112 pixels of the boss.
+void MoveWall(Bullet& b)
+{
+    const double dx = b.x - gBoss.x;
+    const double dy = b.y - gBoss.y;
+    if (dx * dx + dy * dy < kWallFadeDistanceSq) {
+        if (b.alpha < 192)
+            b.collidable = 0;
+        if (b.alpha > 0)
+            b.alpha = ToInt32(b.alpha - 8.5);
+    } else {
+        if (b.alpha > 192)
+            b.collidable = 1;
+        if (b.alpha < 255)
+            b.alpha = ToInt32(b.alpha + 8.5);
+    }
+    b.Accelerate();
+    b.Advance();
+}
+
+// work[0] counts the bounces, work[1] the frames since the last.
+void EchoBounced(Bullet& b)
+{
+    Bell();
+    b.work[0] += 1.0;
+    if (b.work[0] == 1.0) {
+        b.image = gImageRegistry.Get("OODAMAG");
+        b.hitRadius = 11.25;
+        b.grazeRadius = 22.5;
+        b.additive = 1;
+        b.colour = 3;
+    }
+    b.work[1] = 0.0;
+}
+
+// Bounces at a rectangle far round the field, growing on the first bounce;
+// dies on the bounce after its param-th.
+void MoveEcho(Bullet& b)
+{
+    if (b.work[1] > 60) {
+        if (b.x < -368 || b.x > 816) {
+            b.x = b.x < -368 ? -736 - b.x : 1632 - b.x;
+            b.angle = kPi - b.angle;
+            EchoBounced(b);
+        }
+        if (b.y < -384 || b.y > 864) {
+            b.y = b.y < -384 ? -768 - b.y : 1728 - b.y;
+            b.angle = kTwoPi - b.angle;
+            EchoBounced(b);
+        }
+    }
+    b.Advance();
+    Age(b);
+    b.work[1] += 1.0;
+    if (b.param < b.work[0])
+        b.dead = 1;
+}
+
+constexpr BulletKind kKinds[] = {
+    {"FLOWERP", MoveFlower}, {"FLOWERC", MovePetal},     {"HOKANL", MoveStopAndGo},   {"WIDE", MoveWide},
+    {"MUSICM", MoveBetweenLines}, {"MUSIC", MoveRoundBox}, {"ZOMBIE", MoveZombie}, {"AULA", MoveAura},
+    {"WALL", MoveWall},       {"ECHO", MoveEcho},
+};
+
+}  // namespace
+
+BulletSpawn Stage07Shot(const char* imageKey, int32_t colour, double appearFrames, double hitRadius,
+                        double grazeRadius)
+{
+    BulletSpawn shot;
+    shot.image = gImageRegistry.Get(imageKey);
+    shot.colour = colour;
+    shot.appearFrames = appearFrames;
+    shot.hitRadius = hitRadius;
+    shot.grazeRadius = grazeRadius;
+    return shot;
+}
+
+void Stage07UpdateBullet(Bullet& b)
+{
+    if (!MoveNormalBullet(b))
+        RunBulletKind(b, kKinds, std::size(kKinds));
+}

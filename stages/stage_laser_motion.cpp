@@ -1,0 +1,24 @@
+// The plain motion of a laser's head.
+#include "stages/stage_laser_motion.h"
+
+#include "stages/stage_common.h"
+
+namespace {
+
+bool MayStep(double rate, double limit, double sofar)
+{
+    return rate >= 0.0 ? limit >= sofar : limit <= sofar;
+}
+
+}  // namespace
+
+void SteerLaserHead(LaserNode& head)
+{
+    if (MayStep(head.turnRate, head.maxTurn, head.turned)) {
+        head.angle = head.angle + head.turnRate;
+        head.turned = head.turned + head.turnRate;
+    }
+    if (MayStep(head.accel, head.speedLimit, head.speed))
+        head.speed = head.speed + head.accel;
+    MoveLaserHead(head);
+}

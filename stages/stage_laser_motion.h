@@ -1,0 +1,10 @@
+// The plain motion of a laser's head, for the stages whose lasers steer.
+#pragma once
+
+#include "play/laser.h"
+
+// The head node turns and changes speed under the rules of the plain bullet
+// motion (each step taken while its total has not passed its limit), with
+// the node's own maxTurn, turned, turnRate, speedLimit and accel, then moves
+// one step along its heading.
+void SteerLaserHead(LaserNode& head);
