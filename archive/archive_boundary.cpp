@@ -2,7 +2,6 @@
 
 #include "platform/fs.h"
 
-#include <climits>
 #include <cstdlib>
 #include <memory>
 
@@ -14,16 +13,33 @@ std::string RealPathOf(const std::string& path)
     return real ? std::string(real.get()) : std::string();
 }
 
+namespace {
+
+// The real path lies in the real directory or below it.
+bool Within(const std::string& real, const std::string& realDirectory)
+{
+    if (realDirectory == "/" || real == realDirectory)
+        return !real.empty();
+    return real.size() > realDirectory.size() && real.compare(0, realDirectory.size(), realDirectory) == 0 &&
+           real[realDirectory.size()] == '/';
+}
+
+}  // namespace
+
+// Both the directory the archive is named in and the file it leads to must
+// lie inside: a link inside that leads out is refused, and so is a link
+// outside that leads in.
 std::string ArchiveInside(const std::string& archivePath, const std::string& realDirectory)
 {
     if (realDirectory.empty())
         return {};
-    const std::string real = RealPathOf(FsResolveExisting(archivePath));
-    if (real.empty())
+    const std::string named = FsResolveExisting(archivePath);
+    const size_t slash = named.rfind('/');
+    if (slash == std::string::npos)
         return {};
-    if (realDirectory == "/")
-        return real;
-    const bool below = real.size() > realDirectory.size() + 1 &&
-                       real.compare(0, realDirectory.size(), realDirectory) == 0 && real[realDirectory.size()] == '/';
-    return below ? real : std::string();
+    const std::string realFolder = RealPathOf(slash == 0 ? "/" : named.substr(0, slash));
+    const std::string real = RealPathOf(named);
+    if (!Within(realFolder, realDirectory) || !Within(real, realDirectory) || real == realDirectory)
+        return {};
+    return real;
 }

@@ -12,6 +12,7 @@
 // exist or cannot be read.
 std::string RealPathOf(const std::string& path);
 
-// The real path of the archive file named by archivePath when it exists and
-// lies inside the directory whose real path is realDirectory; else "".
+// The real path of the archive file named by archivePath when it exists,
+// and both it and the directory it is named in lie inside the directory
+// whose real path is realDirectory; else "".
 std::string ArchiveInside(const std::string& archivePath, const std::string& realDirectory);

@@ -12,7 +12,9 @@ namespace {
 void RunScreenFade(ScreenEffect& e, bool toBlack)
 {
     const int32_t clearing = FadeValue(255, e.param, e.frame);
-    BlendAlpha(toBlack ? 255 - clearing : clearing);
+    // A fade of 0 frames divides 0 by 0 and gets INT32_MIN; 255 minus that
+    // wraps around as the processor's subtraction does.
+    BlendAlpha(toBlack ? static_cast<int32_t>(255u - static_cast<uint32_t>(clearing)) : clearing);
     GfxDrawBox(0, 0, KitScreenWidth, KitScreenHeight, GfxColor(0, 0, 0), 1);
     BlendOff();
     if (e.frame == e.param)

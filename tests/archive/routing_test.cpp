@@ -135,10 +135,12 @@ TEST_F(Routing, OnlyArchivesReallyInsideTheWorkingDirectoryServeIt)
     Pack("outside/GameData.dat", music("outside archive"));
     dir.WriteFile("outside/GameData/music/a.ogg", "outside loose");
     dir.WriteFile("x/game/Linked/music/a.ogg", "loose beside a linked archive");
+    dir.WriteFile("x/Up/music/a.ogg", "loose above");
     fs::create_directory_symlink(dir.Path() + "/outside", game + "/out");
     fs::create_symlink(dir.Path() + "/outside/GameData.dat", game + "/Linked.dat");
     fs::create_directory_symlink(game + "/sub", game + "/alias");
     fs::create_directory_symlink(game, dir.Path() + "/here");
+    fs::create_symlink(game + "/GameData.dat", dir.Path() + "/x/Up.dat");
     fs::current_path(game);
 
     const struct {
@@ -152,6 +154,8 @@ TEST_F(Routing, OnlyArchivesReallyInsideTheWorkingDirectoryServeIt)
         {dir.Path() + "/x/GAME/GameData/music/a.ogg", "sibling loose"},
         {"out/GameData/music/a.ogg", "outside loose"},
         {"Linked/music/a.ogg", "loose beside a linked archive"},
+        // A link above the working directory that leads into it.
+        {"../Up/music/a.ogg", "loose above"},
         {"alias/GameData/music/a.ogg", "archive in a subdirectory"},
         {dir.Path() + "/here/GameData/music/a.ogg", "inside archive"},
     };

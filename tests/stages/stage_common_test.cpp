@@ -92,7 +92,8 @@ TEST_F(StageCommonTest, ClearBonusCountsLivesBeyondTheFirstAndBombs)
 std::vector<int32_t> Cells32(const std::string& bytes)
 {
     std::vector<int32_t> cells(bytes.size() / 4);
-    std::memcpy(cells.data(), bytes.data(), 4 * cells.size());
+    if (!cells.empty())
+        std::memcpy(cells.data(), bytes.data(), 4 * cells.size());
     return cells;
 }
 
