@@ -16,6 +16,8 @@
 #include "stages/stage06_boss.h"
 #include "stages/stage07.h"
 #include "stages/stage07_boss.h"
+#include "stages/stage11.h"
+#include "stages/stage11_boss.h"
 #include "stages/stage_common.h"
 
 namespace {
@@ -42,7 +44,8 @@ StageHooks gStageHooks[kStageCount] = {
     kEmptyStage,  // 8
     kEmptyStage,  // 9
     kEmptyStage,  // 10
-    kEmptyStage,  // 11
+    {Stage11UpdateBullet, Stage11UpdateLaser, Stage11Script, Stage11DrawBackground, Stage11DrawSpellBackground,
+     Stage11UpdateZako, Stage11UpdateBoss},  // 11
     kEmptyStage,  // 12
     kEmptyStage,  // 13
     kEmptyStage,  // 14
