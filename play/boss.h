@@ -107,6 +107,13 @@ struct Boss {
     void BeginPhase(uint8_t isSpell, int32_t newHp, int32_t newTime, double body, double shot,
                     int32_t newGaugeMode, uint64_t newBonus);
     void EndPhase(int32_t lastPhase, int32_t capturesCell, int32_t bigBreak);
+    // A card's capture, unless its bonus was lost: "SPELLGET", the bonus
+    // paid and, outside playback, the capture counted in capturesCell of
+    // Spells.svd (SpellsSP.svd in spell practice).
+    void PayCapture(int32_t capturesCell);
+    // The card's clear time from startTick: startTick becomes the whole
+    // seconds, elapsedFraction the rest in sixtieths.
+    void StoreClearTime();
     void ResetPhase();
     // Pays 1.25 times the carried connect bonus into the score.
     void PayConnectBonus();

@@ -34,6 +34,7 @@ constexpr double kScoreRingRadius = 50.0;
 constexpr int32_t kMidbossDropItems = 20;
 
 int32_t gLastDeclaredCard = -1;
+int32_t gSpellDeclarations = 0;
 
 const char* SpellsFile()
 {
@@ -88,6 +89,7 @@ void DeclareSpellWithCutIn(const char* name, int32_t cardIndex, const char* cutI
                            int32_t secondPortrait)
 {
     gLastDeclaredCard = cardIndex;
+    ++gSpellDeclarations;
     gBoss.spellName = name ? name : "";
     gSoundManager.PlayEffect("SPELLATTACK", 1.0);
     gEffectManager.Spawn(0.0, 0.0, "SPELLFRAME", gImageRegistry.Get("SPELLFRAME"), kSpellFrameLayer, 0.0, 0);
@@ -103,6 +105,11 @@ void DeclareSpellWithCutIn(const char* name, int32_t cardIndex, const char* cutI
 int32_t LastDeclaredSpellCard()
 {
     return gLastDeclaredCard;
+}
+
+int32_t SpellDeclarationCount()
+{
+    return gSpellDeclarations;
 }
 
 int32_t OverdriveCardIndex(int32_t stage)
@@ -171,6 +178,25 @@ void EndSpell(int32_t lastPhase, int32_t cardIndex, int32_t bigBreak)
 {
     gBoss.EndPhase(lastPhase, 2 * cardIndex + 1, bigBreak);
     DropScoreRing(gBoss.x, gBoss.y);
+}
+
+void EndSurvivalCard(int32_t cardIndex, int32_t ringX, int32_t ringY)
+{
+    gSoundManager.PlayEffect("BFBREAK", 1.0);
+    gBoss.PayCapture(2 * cardIndex + 1);
+    gBoss.StoreClearTime();
+    --gBoss.phasesLeft;
+    --gBoss.spellsLeft;
+    DropScoreRing(ringX, ringY);
+    gBoss.cancelToItems = 1;
+    gBulletManager.ClearAll();
+    gBoss.cancelToItems = 0;
+    gEffectManager.Spawn(0.0, 0.0, "SPELLGET", 0, kSpellFrameLayer, 0.0, 0);
+    gEffectManager.Spawn(ringX, ringY, "BOSSBREAKB", gImageRegistry.Get("BOSSBREAK"), kSpellFrameLayer, 0.0, 0);
+    gBoss.present = 0;
+    gBoss.defeated = 1;
+    gBoss.spellActive = 0;
+    gBoss.PayConnectBonus();
 }
 
 void EndOverdrive(int32_t stage)

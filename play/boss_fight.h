@@ -81,6 +81,8 @@ void DeclareSpell(const char* name, int32_t cardIndex, int32_t portrait);
 // The index k of the card DeclareSpell declared last, -1 before any; for
 // tools that watch a play (the game itself does not read it).
 int32_t LastDeclaredSpellCard();
+// How many spell cards DeclareSpell has declared since the process began.
+int32_t SpellDeclarationCount();
 
 // The index k of a stage's OVERDRIVE card.
 int32_t OverdriveCardIndex(int32_t stage);
@@ -105,6 +107,13 @@ bool BossPhaseOver();
 // A spell card ends through EndPhase with its capture cell, and the ring of
 // score items drops around the boss.
 void EndSpell(int32_t lastPhase, int32_t cardIndex, int32_t bigBreak);
+
+// The end of a survival card, reached only when its time runs out: the
+// big break, the capture unless the bonus was lost, the clear time, the
+// phase and spell counts down, the ring of score items round (ringX,
+// ringY), the bullets to items, the result and the burst at the ring's
+// centre, and the fight over with its connect bonus paid. cardIndex is k.
+void EndSurvivalCard(int32_t cardIndex, int32_t ringX, int32_t ringY);
 
 // The end of the OVERDRIVE card (reached only in spell practice, so its
 // end ends the fight): the inverted focus is put right, and nothing drops.

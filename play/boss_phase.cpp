@@ -15,38 +15,44 @@ namespace {
 
 constexpr int32_t kSpellResultLayer = 8;
 
-// The capture: the bonus is paid, and outside playback the card's capture
-// count is written. A timed-out or lost spell is a failure.
+// A timed-out or lost spell is a failure; otherwise it is captured.
 void SettleSpell(Boss& boss, int32_t capturesCell)
 {
     if (boss.bonusFailed != 0 || boss.time == 0) {
         boss.bonusFailed = 1;
         return;
     }
+    boss.PayCapture(capturesCell);
+}
+
+}  // namespace
+
+void Boss::PayCapture(int32_t capturesCell)
+{
+    if (bonusFailed != 0)
+        return;
     gSoundManager.PlayEffect("SPELLGET", 1.0);
-    gGameStatus.score += boss.bonus;
+    gGameStatus.score += bonus;
     if (gGameStatus.replaying != 0)
         return;
-    ++boss.captures;
+    ++captures;
     const char* path = gGameStatus.practice != 0 ? kSpellsPracticeFile : kSpellsFile;
-    gSaveFile.WriteInt(path, capturesCell, boss.captures);
+    gSaveFile.WriteInt(path, capturesCell, captures);
 }
 
 // startTick becomes the elapsed whole seconds, elapsedFraction the rest in
 // sixtieths; every step is rounded on its own.
-void StoreElapsedTime(Boss& boss)
+void Boss::StoreClearTime()
 {
-    const int32_t elapsedMs = SysGetTickMs() - boss.startTick;
+    const int32_t elapsedMs = SysGetTickMs() - startTick;
     const int32_t seconds = elapsedMs / 1000;
-    boss.startTick = seconds;
+    startTick = seconds;
     const double exact = elapsedMs / 1000.0;
     const double rest = exact - seconds;
     const double hundredths = rest * 100.0;
     const double sixtieths = hundredths * 0.6;
-    boss.elapsedFraction = static_cast<int32_t>(sixtieths);
+    elapsedFraction = static_cast<int32_t>(sixtieths);
 }
-
-}  // namespace
 
 void Boss::SetLifeGauge(double x1, double x2, double newY, double length1, double length2, int32_t colour1,
                         int32_t colour2)
@@ -82,7 +88,7 @@ void Boss::EndPhase(int32_t lastPhase, int32_t capturesCell, int32_t bigBreak)
     if (time == 0)
         gSoundManager.PlayEffect("FAILED", 1.0);
     SettleSpell(*this, capturesCell);
-    StoreElapsedTime(*this);
+    StoreClearTime();
     --phasesLeft;
     --spellsLeft;
     cancelToItems = 1;

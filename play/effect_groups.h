@@ -21,3 +21,4 @@ void RegisterLightEffects(EffectKindTable& table);
 void RegisterAnchorEffects(EffectKindTable& table);
 void RegisterSisterEffects(EffectKindTable& table);
 void RegisterStage07Effects(EffectKindTable& table);
+void RegisterStage08Effects(EffectKindTable& table);

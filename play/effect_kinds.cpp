@@ -53,4 +53,5 @@ void RegisterPlayEffectKinds(EffectKindTable& table)
     RegisterAnchorEffects(table);
     RegisterSisterEffects(table);
     RegisterStage07Effects(table);
+    RegisterStage08Effects(table);
 }

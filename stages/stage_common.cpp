@@ -19,10 +19,15 @@ bool MoveNormalBullet(Bullet& bullet)
 
 void CountThenLeaveUpwards(Enemy& e)
 {
+    CountThenLeaveUpwards(e, 960, 1000);
+}
+
+void CountThenLeaveUpwards(Enemy& e, int32_t leaveAfter, int32_t goneAfter)
+{
     ++e.stateTimer;
-    if (e.stateTimer > 960)
+    if (e.stateTimer > leaveAfter)
         e.MoveAtAngle(4.0, 270.0, 60);
-    if (e.stateTimer > 1000)
+    if (e.stateTimer > goneAfter)
         e.dead = 1;
 }
 

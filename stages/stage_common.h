@@ -157,6 +157,9 @@ void SpawnLaserFan(const LaserSpawn& laser, int32_t count, int32_t step);
 // The large enemies' way out: the main-state timer counts; after 960 frames
 // the enemy rises at 4 px a frame, after 1000 it is gone.
 void CountThenLeaveUpwards(Enemy& enemy);
+// As above with the two times given: rising after leaveAfter frames, gone
+// after goneAfter.
+void CountThenLeaveUpwards(Enemy& enemy, int32_t leaveAfter, int32_t goneAfter);
 
 // As DropEnemyScoreRing, the first item at `start` degrees.
 void DropEnemyScoreRingFrom(int32_t x, int32_t y, int32_t count, double start, int32_t step);

@@ -16,6 +16,8 @@
 #include "stages/stage06_boss.h"
 #include "stages/stage07.h"
 #include "stages/stage07_boss.h"
+#include "stages/stage08.h"
+#include "stages/stage08_boss.h"
 #include "stages/stage11.h"
 #include "stages/stage11_boss.h"
 #include "stages/stage_common.h"
@@ -41,7 +43,8 @@ StageHooks gStageHooks[kStageCount] = {
      Stage06UpdateZako, Stage06UpdateBoss},  // 6
     {Stage07UpdateBullet, Stage07UpdateLaser, Stage07Script, Stage07DrawBackground, Stage07DrawSpellBackground,
      Stage07UpdateZako, Stage07UpdateBoss},  // 7
-    kEmptyStage,  // 8
+    {Stage08UpdateBullet, EmptyStageHook, Stage08Script, Stage07DrawBackground, Stage08DrawSpellBackground,
+     Stage08UpdateZako, Stage08UpdateBoss},  // 8
     kEmptyStage,  // 9
     kEmptyStage,  // 10
     {Stage11UpdateBullet, Stage11UpdateLaser, Stage11Script, Stage11DrawBackground, Stage11DrawSpellBackground,

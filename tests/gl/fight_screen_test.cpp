@@ -1,8 +1,9 @@
 // Screenshots of the stages' fights, played frame by frame and drawn by the
 // real backend from the stand-in data: stage 1's LAP 1 lights card and its
 // OVERDRIVE card, a water card of stage 2, stage 3's pair card and stage 4's
-// moon card, stage 6's ball card and its LAP 2 spiral card, and a card of
-// each lap of stage 7 (PNGs under the build tree's screenshots folder).
+// moon card, stage 6's ball card and its LAP 2 spiral card, a card of each
+// lap of stage 7, and stage 8's blood and stone cards (PNGs under the build
+// tree's screenshots folder).
 #include "play/fighter_names.h"
 #include "play/play_scene.h"
 #include "play/spell_cards.h"
@@ -17,6 +18,7 @@
 #include "stages/stage06_boss.h"
 #include "stages/stage07.h"
 #include "stages/stage07_boss.h"
+#include "stages/stage08_boss.h"
 #include "stages/stage02_boss.h"
 #include "shell/rng.h"
 #include "tests/gl/data_screen_fixture.h"
@@ -291,6 +293,43 @@ TEST_F(FightScreenTest, StageSevenLapTwoAuraCard)
     EXPECT_GT(Count({32, 16, 416, 120}, White), 40);  // the name over the field
     EXPECT_EQ(gEnemyManager.enemyCount, 1);
     EXPECT_GT(EffectsOfKind("AURAWAKU").size(), 20u);
+}
+
+// Stage 8's LAP 1 midboss card as its blood rings creep out: the drifting
+// tiles and streaks of the midboss's spell background, the card's name at
+// the top.
+TEST_F(FightScreenTest, StageEightLapOneBloodCard)
+{
+    KeepOnlyTheFight(8);
+    gPlayer.SetTeam(1);
+    gGame.SetupTeamSprites();
+    gBoss.Start(1, 1, gImageRegistry.Get("ETORBDOT"), "MIDDLE", FighterName(Fighter::Torb));
+    gBoss.present = 1;
+    Play(181 + 200);
+    Shoot("stage08_lap1_blood_card");
+    EXPECT_STREQ(gBoss.spellName, SpellCardAt(kStage08MidbossCard)->name);
+    EXPECT_GT(Count({32, 16, 416, 120}, White), 40);  // the name over the field
+    EXPECT_EQ(gBulletManager.bulletCount, 10 * 10);   // ten pairs of rings by 200
+    EXPECT_GT(Lit({32, 16, 416, 464}), 20000);         // the spell background
+}
+
+// Stage 8's LAP 2 survival card once the five stones stand and fire: the
+// purple veil over the field, the ring round the player and the count of
+// the bullets in it above her.
+TEST_F(FightScreenTest, StageEightLapTwoStoneCard)
+{
+    KeepOnlyTheFight(8);
+    gStageState.lapTwo = 1;
+    gPlayer.SetTeam(1);
+    gGame.SetupTeamSprites();
+    gBoss.Start(1, 1, gImageRegistry.Get("EKESUDOT"), "BOSS", FighterName(Fighter::Kesu));
+    gBoss.present = 1;
+    Play(121 + 180 + 1200);
+    Shoot("stage08_lap2_stone_card");
+    EXPECT_STREQ(gBoss.spellName, SpellCardAt(kStage08StoneCardLapTwo)->name);
+    EXPECT_EQ(gBoss.y, -9999);
+    EXPECT_GT(gBulletManager.bulletCount, 50);
+    EXPECT_GT(CountOnField(Purple), 1000);  // the veil
 }
 
 }  // namespace

@@ -138,6 +138,17 @@ StageTest::RunResult StageTest::PlayWholeStage(uint8_t lapTwo, int32_t clearCloc
     return r;
 }
 
+void StageTest::ExpectSetUp(const Enemy& e, const ZakoSetup& want, const std::string& name)
+{
+    EXPECT_EQ(e.hp, want.hp) << name;
+    EXPECT_EQ(e.maxHp, want.hp) << name;
+    EXPECT_EQ(e.playerRadius, want.playerRadius) << name;
+    EXPECT_EQ(e.shotRadius, want.shotRadius) << name;
+    EXPECT_EQ(e.initialised, 1) << name;
+    EXPECT_EQ(e.state, want.state) << name;
+    EXPECT_EQ(e.facing, want.facing) << name;
+}
+
 double Radians(double degrees)
 {
     volatile double d = degrees;

@@ -7,6 +7,7 @@
 #include "tests/play/player_fixture.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class StageTest : public PlayerTest {
@@ -46,6 +47,16 @@ protected:
     // sized picture and the overlay of the given size. False when one could
     // not be written.
     bool WriteSpellBackPictures(int32_t stage, int32_t overlayWidth, int32_t overlayHeight) const;
+
+    // What a small enemy's first update sets: its hit points (hp and maxHp),
+    // its two radii, the setup marked done, and the state and facing it is
+    // left in.
+    struct ZakoSetup {
+        int32_t hp;
+        double playerRadius, shotRadius;
+        int32_t state, facing;
+    };
+    static void ExpectSetUp(const Enemy& enemy, const ZakoSetup& want, const std::string& name);
 };
 
 // The next n draws of RngNextInt(range) from the generator seeded with

@@ -40,6 +40,7 @@ PlayEventWatcher::Seen PlayEventWatcher::Now()
     s.phasesLeft = gBoss.phasesLeft;
     s.phaseStarted = gBoss.phaseStarted != 0;
     s.spellActive = gBoss.spellActive != 0;
+    s.declarations = SpellDeclarationCount();
     s.talk = gTalk.active != 0;
     s.gameOver = gPauseMenu.gameOver != 0;
     s.inPlay = gGame.sceneState == SceneState::Play;
@@ -74,14 +75,21 @@ void PlayEventWatcher::LookAtBoss(Seen& now, std::vector<std::string>& lines)
         Note(lines, "boss start kind=%s phases=%d spells=%d name=%s", gBoss.kind.c_str(), gBoss.phasesLeft,
              gBoss.spellsLeft, gBoss.displayName);
     const bool newPhase = !was.present || !was.phaseStarted || now.phasesLeft != was.phasesLeft;
+    const bool declared = now.declarations != was.declarations;
     if (now.present && now.phaseStarted && newPhase) {
-        now.card = now.spellActive ? LastDeclaredSpellCard() : -1;
-        if (now.spellActive) {
+        now.card = now.spellActive && declared ? LastDeclaredSpellCard() : -1;
+        if (now.card >= 0) {
             Note(lines, "phase start phase=%d spell k=%d", now.phasesLeft, now.card);
             Note(lines, "spell declared k=%d name=%s", now.card, gBoss.spellName);
+        } else if (now.spellActive) {
+            Note(lines, "phase start phase=%d spell", now.phasesLeft);
         } else {
             Note(lines, "phase start phase=%d attack", now.phasesLeft);
         }
+    } else if (now.present && now.spellActive && declared && now.card < 0) {
+        // A card that waits before it is declared (a survival card).
+        now.card = LastDeclaredSpellCard();
+        Note(lines, "spell declared k=%d name=%s", now.card, gBoss.spellName);
     }
     if (now.defeated && !was.defeated)
         Note(lines, "boss defeated");

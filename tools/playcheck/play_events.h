@@ -24,6 +24,7 @@ private:
         bool phaseStarted = false;
         bool spellActive = false;
         int32_t card = -1;      // the card of the running phase, -1 for an attack
+        int32_t declarations = 0;  // spell declarations so far
         bool talk = false;
         bool gameOver = false;
         bool inPlay = true;

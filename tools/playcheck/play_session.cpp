@@ -62,10 +62,11 @@ bool PlaySession::Start(const PlayCheckOptions& options, std::string& error)
         error = "the replay cannot be played: " + options.playback;
         return false;
     }
-    // The practice script stands in for the stage's, so its hits are
-    // dropped after the pass, which the script ends.
-    dropHits_ = options.invulnerable && gGameStatus.practice != 0;
-    if (options.invulnerable && !dropHits_)
+    // Hits are dropped after the stage's script and again after the pass:
+    // effects hit the player while they are drawn. The practice script
+    // stands in for the stage's, so there only the pass end drops them.
+    dropHits_ = options.invulnerable;
+    if (options.invulnerable && gGameStatus.practice == 0)
         MakeInvulnerable(gStageState.stage);
     return true;
 }

@@ -47,5 +47,5 @@ private:
     int64_t frames_ = 0;
     StageHooks savedHooks_ = {};
     int32_t hookedStage_ = 0;       // the stage whose script hook is wrapped, 0 none
-    bool dropHits_ = false;         // a practice play's hits, dropped after each pass
+    bool dropHits_ = false;         // hits dropped after each pass
 };
