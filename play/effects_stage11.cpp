@@ -3,9 +3,9 @@
 // their colour, the giant saw rising from the bottom and the press that
 // crushes the place where the player stood.
 //
-// A paused run only draws: the saw's and the press's hits, the press's
-// glow and sound wait for the next unpaused run, so that a recording (which
-// has no pauses) meets the same play.
+// A paused run only draws: the tracks' bob, the saw's and the press's hits,
+// the press's glow and sound wait for the next unpaused run, so that a
+// recording (which has no pauses) meets the same play.
 #include "play/boss.h"
 #include "play/effect_draw.h"
 #include "play/effect_groups.h"
@@ -50,7 +50,8 @@ void RunTrackBox(Effect& e)
     if (OutOfPhase(e, 8))
         return;
     GfxDrawBox(Trunc(e.x), Trunc(e.y + e.scratch[0]), Trunc(e.x + 352), Trunc(e.y + 100 + e.scratch[0]), White(), 0);
-    e.scratch[0] = Bob(e, 100);
+    if (!PlayPaused())
+        e.scratch[0] = Bob(e, 100);
     e.AdvanceFrame();
 }
 
@@ -60,7 +61,8 @@ void RunTrackCircle(Effect& e)
         return;
     const double y = e.param == 0 ? e.y + e.scratch[0] : e.y - e.scratch[0];
     GfxDrawCircle(Trunc(e.x), Trunc(y), 100, White(), 0);
-    e.scratch[0] = Bob(e, 100);
+    if (!PlayPaused())
+        e.scratch[0] = Bob(e, 100);
     e.AdvanceFrame();
 }
 
@@ -77,7 +79,8 @@ void RunTrackBreathing(Effect& e)
     if (OutOfPhase(e, 4))
         return;
     GfxDrawCircle(Trunc(e.x), Trunc(e.y), Trunc(e.scratch[0]), White(), 0);
-    e.scratch[0] = e.param == 0 ? Bob(e, 112) + 112 : 112 - Bob(e, 112);
+    if (!PlayPaused())
+        e.scratch[0] = e.param == 0 ? Bob(e, 112) + 112 : 112 - Bob(e, 112);
     e.AdvanceFrame();
 }
 
