@@ -36,9 +36,4 @@ double SinDegrees(double degrees)
     return Single(std::sin(Single(degrees * kDegree)));
 }
 
-double CosDegrees(double degrees)
-{
-    return Single(std::cos(Single(degrees * kDegree)));
-}
-
 }  // namespace Stage11
