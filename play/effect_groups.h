@@ -22,4 +22,5 @@ void RegisterAnchorEffects(EffectKindTable& table);
 void RegisterSisterEffects(EffectKindTable& table);
 void RegisterStage07Effects(EffectKindTable& table);
 void RegisterStage08Effects(EffectKindTable& table);
+void RegisterStage10Effects(EffectKindTable& table);
 void RegisterStage11Effects(EffectKindTable& table);

@@ -54,5 +54,6 @@ void RegisterPlayEffectKinds(EffectKindTable& table)
     RegisterSisterEffects(table);
     RegisterStage07Effects(table);
     RegisterStage08Effects(table);
+    RegisterStage10Effects(table);
     RegisterStage11Effects(table);
 }
