@@ -24,6 +24,8 @@
 #include "stages/stage09_boss.h"
 #include "stages/stage10.h"
 #include "stages/stage10_boss.h"
+#include "stages/stage11.h"
+#include "stages/stage11_boss.h"
 #include "stages/stage_common.h"
 
 namespace {
@@ -54,7 +56,8 @@ StageHooks gStageHooks[kStageCount] = {
      Stage09UpdateZako, Stage09UpdateBoss},  // 9
     {Stage10UpdateBullet, Stage10UpdateLaser, Stage10Script, Stage10DrawBackground, Stage10DrawSpellBackground,
      Stage10UpdateZako, Stage10UpdateBoss},  // 10
-    kEmptyStage,  // 11
+    {Stage11UpdateBullet, Stage11UpdateLaser, Stage11Script, Stage11DrawBackground, Stage11DrawSpellBackground,
+     Stage11UpdateZako, Stage11UpdateBoss},  // 11
     kEmptyStage,  // 12
     kEmptyStage,  // 13
     kEmptyStage,  // 14
