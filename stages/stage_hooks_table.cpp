@@ -18,6 +18,8 @@
 #include "stages/stage07_boss.h"
 #include "stages/stage08.h"
 #include "stages/stage08_boss.h"
+#include "stages/stage13.h"
+#include "stages/stage13_boss.h"
 #include "stages/stage_common.h"
 
 namespace {
@@ -47,7 +49,8 @@ StageHooks gStageHooks[kStageCount] = {
     kEmptyStage,  // 10
     kEmptyStage,  // 11
     kEmptyStage,  // 12
-    kEmptyStage,  // 13
+    {Stage13UpdateBullet, EmptyStageHook, Stage13Script, Stage13DrawBackground, Stage13DrawSpellBackground,
+     Stage13UpdateZako, Stage13UpdateBoss},  // 13
     kEmptyStage,  // 14
     kEmptyStage,  // 15
     kEmptyStage,  // 16
