@@ -1,9 +1,8 @@
-// Stage 13's boss hook: the midboss's phases by the phases left; the boss's
-// fight ends as soon as its opening dialogue is over.
+// Stage 13's boss hook: the fighter, then the phase by the phases left;
+// the OVERDRIVE card only on LAP 2.
 #include "stages/stage13_boss.h"
 
 #include "play/boss.h"
-#include "play/talk.h"
 #include "stages/stage13_boss_phases.h"
 
 #include <string_view>
@@ -26,10 +25,21 @@ void MidbossFight(Boss& boss)
 
 void BossFight(Boss& boss)
 {
-    if (gTalk.active != 0)
-        return;
-    boss.present = 0;
-    boss.defeated = 1;
+    switch (boss.phasesLeft) {
+    case 8: BossRings(boss); break;
+    case 7: MirrorCard(boss); break;
+    case 6: BossSlantedRings(boss); break;
+    case 5: FocusCard(boss); break;
+    case 4: BossFourFans(boss); break;
+    case 3: SwapCard(boss); break;
+    case 2: BossEllipses(boss); break;
+    case 1: TurnCard(boss); break;
+    case 99:
+        if (gStageState.lapTwo != 0)
+            OverdriveFocusCard(boss);
+        break;
+    default: break;
+    }
 }
 
 }  // namespace

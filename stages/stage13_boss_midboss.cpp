@@ -29,51 +29,6 @@ constexpr ExitStep kExit{{625, 40, 2, 18.5, 25.0}, 60, 224.0, -100.0, 30, 90};
 // 3 how far the rings have closed, 4 the spiral's sense, 5 the second
 // ring's drawn angle.
 constexpr int32_t kAim = 0, kSpiral = 1, kLastVolley = 2, kClosed = 3, kSense = 4, kDrawn = 5;
-constexpr double kVolleyFrames = 90.0;
-constexpr double kRingRadius = 64.0;
-constexpr double kCloseStep = 6.4;
-constexpr double kSpiralStep = 2.5;
-
-void Shot()
-{
-    gSoundManager.PlayEffect("SHOT", 1.0);
-}
-
-// The swinging-speed shot of the rings and fans, at the boss.
-BulletSpawn ReverseShot(const Boss& boss, const char* imageKey, int32_t colour)
-{
-    BulletSpawn s = Stage13Shot(imageKey, colour, 3.0, 4.5, 2.0);
-    s.x = boss.x;
-    s.y = boss.y;
-    s.speed = 3.0;
-    s.speedLimit = 0.5;
-    s.accel = -0.05;
-    s.behaviour = "REVERSE";
-    s.param = 45;
-    return s;
-}
-
-// One phase's frame: the start, the intro (the rings' intro also sets
-// their last volley's frame), the attack and the end test.
-void RunAttackPhase(Boss& boss, const LifeGauge* gauge, const AttackPhase& phase, const IntroStep& intro,
-                    void (*attack)(Boss&), void (*end)())
-{
-    if (boss.phaseStarted == 0)
-        StartAttack(gauge, phase, 0);
-    if (boss.phaseStep == 0) {
-        if (RunIntro(intro) && phase.hp == kRingsPhase.hp)
-            boss.vars[kLastVolley] = kVolleyFrames;
-    } else if (boss.phaseStep == 3) {
-        attack(boss);
-    }
-    if (BossPhaseOver())
-        end();
-}
-
-void EndAttack()
-{
-    EndPlainPhase();
-}
 
 void FireClosingRings(Boss& boss)
 {
@@ -90,30 +45,15 @@ void FireClosingRings(Boss& boss)
     boss.vars[kClosed] += kCloseStep;
 }
 
-void RingsAttack(Boss& boss)
+void FireRingVolley(Boss& boss, int32_t t, double last)
 {
-    StartCharge(false);
-    const int32_t t = boss.phaseFrame;
-    const bool two = LapTwo();
-    const double last = boss.vars[kLastVolley];
-    if (t == 60) {
-        boss.vars[kAim] = AimAtPlayer(boss.x, boss.y);
-        boss.vars[kDrawn] = RngNextInt(360);
-    }
     if (t >= 60 && t <= last && t % 3 == 0)
         FireClosingRings(boss);
-    if (t >= last + (two ? 0.0 : 60.0))
-        boss.WanderNearPlayer(1.0, 60);
-    ++boss.phaseFrame;
-    if (boss.phaseFrame > last + (two ? 60.0 : 120.0)) {
-        boss.phaseFrame = 0;
-        boss.chargeStarted = 0;
-        boss.moving = 0;
-        boss.facing = 0;
-        boss.vars[kSpiral] = 0.0;
-        boss.vars[kClosed] = 0.0;
-        boss.vars[kSense] = boss.vars[kSense] == 0.0 ? 1.0 : 0.0;
-    }
+}
+
+void RingsAttack(Boss& boss)
+{
+    RunRingCycle(boss, {FireRingVolley, 60.0, 0.0, 120.0, 60.0});
 }
 
 // vars of the fans: 0 the aim, 1 the spread, 5 the pairs fired.
@@ -194,28 +134,14 @@ void StreamsAttack(Boss& boss)
     }
 }
 
-// One arrow rising from the boss's height: its heading drawn before its x.
-void FireArrow(const Boss& boss, bool fromLeft)
-{
-    BulletSpawn s = Stage13Shot("YADANR", 0, 3.0, 4.5, 4.0);
-    s.y = boss.y;
-    s.speed = 0.75;
-    s.angle = 210 + RngNextInt(120);
-    const int32_t dx = RngNextInt(128);
-    s.x = fromLeft ? dx : 448 - dx;
-    s.behaviour = "LOOPAM";
-    s.param = 1;
-    s.offPivot = 1;
-    gBulletManager.Spawn(s);
-}
-
 void RainAttack(Boss& boss)
 {
     const int32_t t = boss.phaseFrame;
     if (t > 60 && t % (LapTwo() ? 4 : 7) == 0) {
         Shot();
-        FireArrow(boss, true);
-        FireArrow(boss, false);
+        const ArrowRain rain{static_cast<double>(boss.y), 0.75, 210, 120, "LOOPAM", 1};
+        FireArrow(rain, true);
+        FireArrow(rain, false);
     }
     ++boss.phaseFrame;
 }
@@ -235,22 +161,22 @@ void EndRain()
 
 void MidbossRings(Boss& boss)
 {
-    RunAttackPhase(boss, &kMidbossGauge, kRingsPhase, kMoveIn, RingsAttack, EndAttack);
+    RunAttackPhase(boss, {&kMidbossGauge, kRingsPhase, 0, kMoveIn, kVolleyFrames}, RingsAttack, EndAttack);
 }
 
 void MidbossCrossingFans(Boss& boss)
 {
-    RunAttackPhase(boss, nullptr, kFansPhase, kMoveIn, FansAttack, EndAttack);
+    RunAttackPhase(boss, {nullptr, kFansPhase, 0, kMoveIn, 0.0}, FansAttack, EndAttack);
 }
 
 void MidbossStreams(Boss& boss)
 {
-    RunAttackPhase(boss, &kMidbossGauge, kStreamsPhase, kStayIn, StreamsAttack, EndAttack);
+    RunAttackPhase(boss, {&kMidbossGauge, kStreamsPhase, 0, kStayIn, 0.0}, StreamsAttack, EndAttack);
 }
 
 void MidbossRain(Boss& boss)
 {
-    RunAttackPhase(boss, nullptr, kRainPhase, kMoveIn, RainAttack, EndRain);
+    RunAttackPhase(boss, {nullptr, kRainPhase, 0, kMoveIn, 0.0}, RainAttack, EndRain);
 }
 
 void MidbossExit(Boss&)
