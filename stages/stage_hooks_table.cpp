@@ -26,6 +26,8 @@
 #include "stages/stage10_boss.h"
 #include "stages/stage11.h"
 #include "stages/stage11_boss.h"
+#include "stages/stage13.h"
+#include "stages/stage13_boss.h"
 #include "stages/stage_common.h"
 
 namespace {
@@ -59,7 +61,8 @@ StageHooks gStageHooks[kStageCount] = {
     {Stage11UpdateBullet, Stage11UpdateLaser, Stage11Script, Stage11DrawBackground, Stage11DrawSpellBackground,
      Stage11UpdateZako, Stage11UpdateBoss},  // 11
     kEmptyStage,  // 12
-    kEmptyStage,  // 13
+    {Stage13UpdateBullet, EmptyStageHook, Stage13Script, Stage13DrawBackground, Stage13DrawSpellBackground,
+     Stage13UpdateZako, Stage13UpdateBoss},  // 13
     kEmptyStage,  // 14
     kEmptyStage,  // 15
     kEmptyStage,  // 16
