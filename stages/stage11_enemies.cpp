@@ -165,7 +165,7 @@ void RunMergingRings(Enemy& e)
     if (e.state == 0) {
         e.work[0] = 0.0;
         e.work[1] = 0.0;
-        EnterZakoMainState(e);
+        EnterZakoMainState(e, true);
         return;
     }
     if (e.state != kMainState)
@@ -211,7 +211,7 @@ void RunRingShedder(Enemy& e)
 {
     SetUpZako(e, 40, 16.0, 48.0);
     if (e.state == 0) {
-        EnterZakoMainState(e);
+        EnterZakoMainState(e, true);
         e.work[0] = AimAtPlayer(e.x, e.y) + 180.0;
         e.work[1] = 0.0;
         return;
@@ -282,7 +282,7 @@ void RunSnakeFirer(Enemy& e)
     SetUpZako(e, 10, 8.0, 24.0);
     if (e.state == 0) {
         e.work[0] = 0.0;
-        EnterZakoMainState(e);
+        EnterZakoMainState(e, true);
         return;
     }
     if (e.state != kMainState)

@@ -7,12 +7,13 @@ void SetUpZako(Enemy& e, int32_t hp, double playerRadius, double shotRadius)
         e.SetHitPoints(hp, playerRadius, shotRadius);
 }
 
-void EnterZakoMainState(Enemy& e)
+void EnterZakoMainState(Enemy& e, bool faceForward)
 {
     e.moving = 0;
     e.state = kZakoMainState;
     e.stateTimer = 0;
-    e.facing = 0;
+    if (faceForward)
+        e.facing = 0;
 }
 
 bool RunZakoEntry(Enemy& e, double speed, double degrees, int32_t frames)
@@ -20,6 +21,6 @@ bool RunZakoEntry(Enemy& e, double speed, double degrees, int32_t frames)
     e.MoveAtAngle(speed, degrees, frames);
     if (++e.stateTimer <= frames)
         return false;
-    EnterZakoMainState(e);
+    EnterZakoMainState(e, true);
     return true;
 }
