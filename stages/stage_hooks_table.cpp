@@ -18,6 +18,8 @@
 #include "stages/stage07_boss.h"
 #include "stages/stage08.h"
 #include "stages/stage08_boss.h"
+#include "stages/stage12.h"
+#include "stages/stage12_boss.h"
 #include "stages/stage_common.h"
 
 namespace {
@@ -46,7 +48,8 @@ StageHooks gStageHooks[kStageCount] = {
     kEmptyStage,  // 9
     kEmptyStage,  // 10
     kEmptyStage,  // 11
-    kEmptyStage,  // 12
+    {Stage12UpdateBullet, Stage12UpdateLaser, Stage12Script, Stage12DrawBackground, Stage12DrawSpellBackground,
+     Stage12UpdateZako, Stage12UpdateBoss},  // 12
     kEmptyStage,  // 13
     kEmptyStage,  // 14
     kEmptyStage,  // 15
