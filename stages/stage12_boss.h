@@ -1,4 +1,4 @@
-// Stage 12's boss hook.
+// Stage 12's boss hook: the robot midboss and the boss on both laps.
 #pragma once
 
 #include "play/stage_hooks.h"
