@@ -25,7 +25,7 @@ constexpr double kCircle = 150.0;
 constexpr int32_t kSkipFrom = 1080;
 constexpr int32_t kSkipTo = 2040;
 constexpr int32_t kBeatStart = 5172;
-constexpr IntroStep kOutOfTheField{true, 224.0, -284.0, 180, true, 181, false};
+constexpr IntroStep kOutOfTheField{true, 224.0, -284.0, 180, true, 180, false};
 
 void ClearDrumTables()
 {

@@ -166,7 +166,7 @@ void OverdriveAttack(Boss& boss)
     boss.CheckBonusLoss();
 }
 
-constexpr IntroStep kToCentre{true, 224.0, 136.0, 180, true, 181, false};
+constexpr IntroStep kToCentre{true, 224.0, 136.0, 180, true, 180, false};
 
 }  // namespace
 

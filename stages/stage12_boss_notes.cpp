@@ -250,9 +250,9 @@ void ThunderAttack(Boss& boss)
 constexpr AttackPhase kPhase8LapOne{800, 50, 1};
 constexpr AttackPhase kPhase8LapTwo{900, 50, 1};
 constexpr IntroStep kStanding{false, 0.0, 0.0, 0, true, 60, true};
-constexpr IntroStep kToBeat{true, 224.0, 180.0, 180, true, 181, false};
+constexpr IntroStep kToBeat{true, 224.0, 180.0, 180, true, 180, false};
 constexpr IntroStep kPhase6Intro{true, 224.0, 166.0, 90, true, 60, true};
-constexpr IntroStep kToThunder{true, 224.0, 136.0, 180, true, 181, false};
+constexpr IntroStep kToThunder{true, 224.0, 136.0, 180, true, 180, false};
 
 }  // namespace
 

@@ -207,7 +207,7 @@ void Phase2Attack(Boss& boss)
 }
 
 constexpr IntroStep kToCentre{true, 224.0, 136.0, 60, true, 60, true};
-constexpr IntroStep kToRhythm{true, 224.0, 136.0, 120, true, 121, false};
+constexpr IntroStep kToRhythm{true, 224.0, 136.0, 120, true, 120, false};
 constexpr IntroStep kStanding{false, 0.0, 0.0, 0, true, 60, true};
 constexpr LifeGauge kLongPhaseGauge{106.0, 50.0, 20.0, 250.0, 67.0, 0, 1};
 
