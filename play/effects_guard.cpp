@@ -104,9 +104,12 @@ void DrawGuard(Effect& e)
     BlendOff();
 }
 
+// The recall is the player's order, and the player orders nothing while the
+// pause menu is up (a recall shown there would be undone on resuming).
 bool RecallAsked(const Effect& e)
 {
-    return e.frame >= kFramesBeforeRecall && Held(InputAction::Bomb) && Held(InputAction::Slow);
+    return !PlayPaused() && e.frame >= kFramesBeforeRecall && Held(InputAction::Bomb) &&
+           Held(InputAction::Slow);
 }
 
 // param: the handle of the partner's bomb picture drawn over the guard.

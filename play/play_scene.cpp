@@ -2,6 +2,7 @@
 #include "play/play_scene.h"
 
 #include "frontend/front_end.h"
+#include "play/paused_play.h"
 #include "play/replay_start.h"
 #include "play/screen_effects.h"
 #include "shell/game.h"
@@ -148,11 +149,13 @@ bool PauseOpensThisFrame()
     return gFadeLock == 0 && !gStageState.InEnding();
 }
 
-// Outside spell practice the music stops while the menu is up.
+// Outside spell practice the music stops while the menu is up. The play is
+// kept as it stands, to be put back when the menu closes.
 void UpdatePauseEntry()
 {
     if (!PauseOpensThisFrame())
         return;
+    KeepPlayForPause();
     gPauseMenu.paused = 1;
     gPauseMenu.openLock = 1;
     gSoundManager.PlayEffect("PAUSE", 1.0);
@@ -219,6 +222,7 @@ void PlayScene::Start()
     ResetStageState();
     ResetGameStatus();
     gPauseMenu.ResetForPlay(Practice());
+    DropKeptPlay();
     gFadeLock = 0;
     gPlayer.Reset();
     if (Practice()) {
@@ -260,6 +264,9 @@ void PlayScene::Update()
         gPauseMenu.Update();
         if (PlayPaused())
             return;
+        // The menu has closed: nothing that the passes with the menu up did
+        // reaches the play, as in a playback, which never pauses.
+        PutBackPlayAfterPause();
     }
     if (!gStageState.InEnding())
         UpdateObjects();

@@ -20,6 +20,11 @@
 // over), so a record reference stays valid across spawns, also inside a pass.
 // Removals other than the pass's own (RemoveIf, Clear) compact the list at
 // once and may move records; they never move the record being visited.
+//
+// Copies (the play kept through a pause) hold the live records in order in
+// room of their own. A copy made by construction mirrors no count; a list
+// that is assigned keeps its own storage and its own count, which then
+// mirrors the new number of records. Neither list may be in a pass.
 #pragma once
 
 #include <cassert>
@@ -39,8 +44,22 @@ public:
     {
         data_.reserve(2 * static_cast<size_t>(cap) + 1);
     }
-    RecordList(const RecordList&) = delete;
-    RecordList& operator=(const RecordList&) = delete;
+    RecordList(const RecordList& other) : cap_(other.cap_), count_(nullptr)
+    {
+        data_.reserve(2 * static_cast<size_t>(cap_) + 1);
+        *this = other;
+    }
+    RecordList& operator=(const RecordList& other)
+    {
+        assert(!inPass_ && !other.inPass_ && "a copy of a list in a pass");
+        assert(other.live_ <= cap_ && "a copy between lists of different caps");
+        if (this == &other)
+            return *this;
+        data_.assign(other.begin(), other.end());
+        gapBegin_ = gapEnd_ = passEnd_ = 0;
+        SetLive(other.live_);
+        return *this;
+    }
 
     int32_t Size() const { return live_; }
     bool Empty() const { return live_ == 0; }

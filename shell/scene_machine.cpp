@@ -4,10 +4,8 @@
 #include "frontend/front_end.h"
 #include "platform/kit.h"
 #include "play/game_status.h"
-#include "play/pause_menu.h"
 #include "play/play_scene.h"
 #include "shell/input_state.h"
-#include "shell/rng.h"
 #include "shell/save_file.h"
 
 namespace {
@@ -31,20 +29,6 @@ void RunStartPlayScene()
     gGame.sceneState = SceneState::Play;
 }
 
-// Effects that stand at their first frame draw their random numbers in
-// every drawing pass while the pause menu holds them there; a playback, which
-// never pauses, draws them once. The draws of a pass with the menu up are
-// therefore put back, so that a recording and its playback stay in step.
-void DrawPlayScreenKeepingTheDrawsOfAPause()
-{
-    const bool paused = gPauseMenu.paused != 0;
-    if (paused)
-        RngSaveState();
-    DrawPlayScreen();
-    if (paused)
-        RngRestoreState();
-}
-
 // While a replay plays, holding Skip (live input) runs four play frames per
 // pass, each update followed by exactly one drawing pass (drawing draws
 // random numbers too). The count is fixed first; the rounds stop once one
@@ -58,7 +42,7 @@ void RunPlayScene()
         rounds = kFastForwardRounds;
     for (int32_t i = 0; i < rounds && gGame.sceneState == SceneState::Play; ++i) {
         PlayScene::Update();
-        DrawPlayScreenKeepingTheDrawsOfAPause();
+        DrawPlayScreen();
         gGame.DrawFps(580, 470);
     }
 }

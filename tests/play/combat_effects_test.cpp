@@ -242,6 +242,24 @@ TEST_F(GuardTest, RecalledWithBombAndSlowAtFrame61)
     EXPECT_EQ(flash->x, 200);
 }
 
+// The recall is the player's order: with the game paused at frame 61 the
+// guard stays, and it ends in the first run after the pause.
+TEST_F(GuardTest, ARecallWaitsForThePauseToEnd)
+{
+    Hold(InputAction::Bomb);
+    Hold(InputAction::Slow);
+    Run(1, 61);
+    gPauseMenu.paused = 1;
+    Run(1, 5);
+    EXPECT_NE(Find("DORWEN"), nullptr);
+    EXPECT_EQ(gPlayer.guardState, 2);
+    EXPECT_EQ(Find("BOSSBREAK"), nullptr);
+    gPauseMenu.paused = 0;
+    Run(1);
+    EXPECT_EQ(Find("DORWEN"), nullptr);
+    EXPECT_EQ(gPlayer.guardState, 0);
+}
+
 // Cancellable bullets strictly inside the band above the guard are caught,
 // each leaving a spark of its colour; others are left alone.
 TEST_F(GuardTest, CatchesBulletsInItsBand)

@@ -1,6 +1,7 @@
 #include "tests/play/play_fixture.h"
 
 #include "frontend/front_end.h"
+#include "play/paused_play.h"
 #include "play/screen_effects.h"
 #include "shell/calendar_clock.h"
 #include "shell/game.h"
@@ -23,6 +24,7 @@ void ResetPlayObjects()
     gBoss = Boss();
     gTalk = Talk();
     gPauseMenu = PauseMenu();
+    DropKeptPlay();
     gFadeLock = 0;
     gInputState.CloseReplayStream();
     gInputState = InputState();

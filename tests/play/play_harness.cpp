@@ -2,9 +2,13 @@
 
 #include "shell/game.h"
 #include "shell/input_state.h"
+#include "shell/rng.h"
 #include "stages/stage_common.h"
+#include "tests/play/object_helpers.h"
 #include "tools/playcheck/play_state_hash.h"
 
+#include <cinttypes>
+#include <cstdio>
 #include <filesystem>
 
 namespace {
@@ -24,6 +28,18 @@ void TestScript(StageState& stage)
 }
 
 }  // namespace
+
+void RandomShower(StageState& stage)
+{
+    if (stage.stageClock % 5 != 0)
+        return;
+    BulletArgs a;
+    a.x = 50 + RngNextInt(300);
+    a.y = 40;
+    a.angle = 60 + RngNextInt(60);
+    a.speed = 2.0;
+    SpawnBullet(a);
+}
 
 void InstallTestStage(void (*scriptStep)(StageState&), BossHook boss)
 {
@@ -55,6 +71,7 @@ void PlayHarnessTest::StartPlay(const PlayCheckOptions& options)
     session = PlaySession();
     watcher = PlayEventWatcher();
     digests.clear();
+    frameDigests.clear();
     events.clear();
     std::string error;
     ASSERT_TRUE(session.Start(options, error)) << error;
@@ -62,8 +79,10 @@ void PlayHarnessTest::StartPlay(const PlayCheckOptions& options)
 
 void PlayHarnessTest::Look()
 {
-    if (!PlayPaused())
-        digests.push_back(PlayStateHash());
+    if (!PlayPaused()) {
+        frameDigests.push_back(PlayStateDigests());
+        digests.push_back(frameDigests.back().play);
+    }
     watcher.Look(events);
 }
 
@@ -83,4 +102,25 @@ void PlayHarnessTest::EndPlay(const std::string& replayCopy)
     if (!replayCopy.empty())
         std::filesystem::copy_file("SAVEDATA/Replay.svd", "Replay/" + replayCopy,
                                    std::filesystem::copy_options::overwrite_existing);
+}
+
+void PrintTo(const PlayDigests& digests, std::ostream* out)
+{
+    char text[48];
+    std::snprintf(text, sizeof text, "%016" PRIx64 "/%016" PRIx64, digests.play, digests.looks);
+    *out << text;
+}
+
+std::string FirstDifference(const std::vector<PlayDigests>& a, const std::vector<PlayDigests>& b, bool looks)
+{
+    const size_t n = a.size() < b.size() ? a.size() : b.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (a[i].play != b[i].play)
+            return "play state at frame " + std::to_string(i);
+        if (looks && a[i].looks != b[i].looks)
+            return "looks at frame " + std::to_string(i);
+    }
+    if (a.size() != b.size())
+        return "length: " + std::to_string(a.size()) + " frames against " + std::to_string(b.size());
+    return "";
 }

@@ -18,19 +18,6 @@ namespace {
 
 constexpr int32_t kShot = 1u << static_cast<int32_t>(InputAction::Shot);
 
-// A shower of bullets from random places at random headings, every 5 frames.
-void RandomShower(StageState& stage)
-{
-    if (stage.stageClock % 5 != 0)
-        return;
-    BulletArgs a;
-    a.x = 50 + RngNextInt(300);
-    a.y = 40;
-    a.angle = 60 + RngNextInt(60);
-    a.speed = 2.0;
-    SpawnBullet(a);
-}
-
 // Aimed rings at the player until the game is over.
 void AimedRings(StageState& stage)
 {
@@ -289,22 +276,24 @@ TEST_F(HarnessTest, ABossFightIsReportedPhaseByPhase)
 }
 
 // An effect held at its first frame by the pause menu draws its random
-// numbers in every drawing pass; the passes with the menu up put them back,
-// and the pass that runs the play again draws them once.
-TEST_F(HarnessTest, PassesWithTheMenuUpDrawNoRandomNumbers)
+// numbers in every drawing pass while the menu is up; those draws are put
+// back when the menu closes, and the pass that runs the play again draws
+// them once, as the playback's single frame does.
+TEST_F(HarnessTest, TheDrawsOfPassesWithTheMenuUpArePutBackWhenItCloses)
 {
     InstallTestStage([](StageState&) {});
     PlayCheckOptions options;
     options.fixedSeed = true;
+    options.inputScript = "40 ESC\n41\n70 ESC\n71\n";
     StartPlay(options);
-    Run(40);
-    gPauseMenu.paused = 1;
+    Run(39);
     gEffectManager.Spawn(100.0, 100.0, "BULLETEFFECT", 0, 0, 0.0, 0);
     const uint64_t before = RngDrawCount();
     Run(5);
-    EXPECT_EQ(RngDrawCount(), before);
-    gPauseMenu.paused = 0;
-    Run(1);
+    ASSERT_EQ(gPauseMenu.paused, 1);
+    EXPECT_EQ(RngDrawCount(), before + 5);
+    while (gPauseMenu.paused != 0)
+        Run(1);
     EXPECT_EQ(RngDrawCount(), before + 1);
 }
 

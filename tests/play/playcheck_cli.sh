@@ -21,6 +21,31 @@ head -1 "$work/a.txt" | grep -q '^play stage=2 lap=2 team=1 seed=99$'
 head -1 "$work/c.txt" | grep -q 'seed=99 playback$'
 [ "$(digest "$work/a.txt")" = "$(digest "$work/c.txt")" ]
 
+# The digests of every play frame, play state and looks: one line per pass
+# that runs the play (not the passes with the pause menu up).
+"$check" --stage 1 --frames 300 --seed 5 --hold shot --digests "$work/d.txt" > /dev/null
+[ "$(wc -l < "$work/d.txt")" = 300 ]
+grep -Eqvx '[0-9a-f]{16} [0-9a-f]{16}' "$work/d.txt" && exit 1
+printf '0 Z\n100 Z ESC\n101 Z\n140 Z ESC\n141 Z\n' > "$work/pause.txt"
+"$check" --stage 1 --frames 300 --seed 5 --input "$work/pause.txt" --digests "$work/p.txt" > /dev/null
+[ "$(wc -l < "$work/p.txt")" -lt 260 ]
+
+# Pauses asked by pass and length: Esc is pressed until the menu opens (not
+# before stage clock 31) and again until it closes, 40 passes later at the
+# earliest; the recording, which pauses, plays back to the same digests.
+printf '5 40\n150 1 bomb\n' > "$work/asks.txt"
+"$check" --stage 1 --frames 300 --seed 5 --hold shot --pauses "$work/asks.txt" --record "$work/q.rpy" \
+  --digests "$work/q.txt" > /dev/null
+frames=$(wc -l < "$work/q.txt")
+[ "$frames" -le $((300 - 40 - 15)) ]
+"$check" --play "$work/q.rpy" --frames "$frames" --digests "$work/qp.txt" > /dev/null
+cmp "$work/q.txt" "$work/qp.txt"
+if "$check" --play "$work/q.rpy" --pauses "$work/asks.txt" 2> "$work/err.txt"; then exit 1; fi
+grep -q 'never pauses' "$work/err.txt"
+printf '5 40\n5 10\n' > "$work/bad.txt"
+if "$check" --stage 1 --pauses "$work/bad.txt" 2> "$work/err.txt"; then exit 1; fi
+grep -q 'pauses line 2' "$work/err.txt"
+
 # A replay cut before its stage number is refused; one cut inside its
 # records plays on without input.
 head -c 4 "$work/r.rpy" > "$work/short.rpy"

@@ -197,3 +197,32 @@ TEST(RecordListTest, MatchStepsOverRecordsWithoutCountingThem)
     EXPECT_EQ(f.visited, (Ids{1, 3}));
     EXPECT_EQ(f.Ids(), (Ids{2, 3, 4, 5}));
 }
+
+// A copy keeps the live records in order and mirrors no count; assigning it
+// back puts its records into the list's own storage and count, whatever the
+// list held meanwhile, and the cap still holds.
+TEST(RecordListTest, ACopyPutsItsRecordsBackIntoTheListsOwnStorage)
+{
+    Fixture f;
+    for (int32_t id = 1; id <= 5; ++id)
+        f.Add(id);
+    f.list[1].dead = true;
+    f.Pass(5);
+    const RecordList<Rec> kept = f.list;
+    EXPECT_EQ(kept.Size(), 4);
+    EXPECT_EQ(kept.Cap(), 8);
+
+    const Rec* storage = f.list.Storage();
+    f.list[0].name = "changed";
+    f.list.Clear();
+    f.Add(9);
+    f.list = kept;
+    EXPECT_EQ(f.Ids(), (Ids{1, 3, 4, 5}));
+    EXPECT_EQ(f.list[0].name, "record");
+    EXPECT_EQ(f.count, 4);
+    EXPECT_EQ(f.list.Storage(), storage);
+    for (int32_t id = 10; id <= 13; ++id)
+        ASSERT_NE(f.Add(id), nullptr);
+    EXPECT_EQ(f.Add(14), nullptr);
+    EXPECT_EQ(f.list.Storage(), storage);
+}

@@ -59,12 +59,24 @@ bool StartKit()
     return SysInit() == 0 && GfxSetDrawScreen(KitScreenBack) == 0;
 }
 
-void Watch(PlaySession& session, int64_t maxFrames, PlayEventWatcher& watcher)
+// One line per pass that left the play unpaused: the play-state digest and
+// the looks digest, so that a recording and its playback, whose pauses
+// differ, line up frame by frame.
+void WriteDigests(FILE* digests)
+{
+    if (!digests || PlayPaused())
+        return;
+    const PlayDigests d = PlayStateDigests();
+    std::fprintf(digests, "%016" PRIx64 " %016" PRIx64 "\n", d.play, d.looks);
+}
+
+void Watch(PlaySession& session, int64_t maxFrames, PlayEventWatcher& watcher, FILE* digests)
 {
     std::vector<std::string> lines;
     watcher.Look(lines);
     while (session.Frames() < maxFrames) {
         const bool goesOn = session.Pass();
+        WriteDigests(digests);
         watcher.Look(lines);
         for (const std::string& line : lines)
             std::printf("%8" PRId64 "  %s\n", session.Frames(), line.c_str());
@@ -104,9 +116,17 @@ int Run(const PlayCheckCommand& command)
     const bool playback = gGameStatus.replaying != 0;
     std::printf("play stage=%d lap=%d team=%d seed=%d%s\n", gStageState.stage, gStageState.lapTwo + 1,
                 gPlayer.team, PlaySeed(playback ? command.play.playback : kRecordingPath), playback ? " playback" : "");
+    FILE* digests = nullptr;
+    if (!command.digestsPath.empty() && !(digests = std::fopen(command.digestsPath.c_str(), "w"))) {
+        std::fprintf(stderr, "velmoria-playcheck: cannot write %s\n", command.digestsPath.c_str());
+        session.Finish();
+        return 1;
+    }
     PlayEventWatcher watcher;
-    Watch(session, command.maxFrames, watcher);
+    Watch(session, command.maxFrames, watcher, digests);
     session.Finish();
+    if (digests)
+        std::fclose(digests);
     std::printf("end frames=%" PRId64 " clock=%d cleared=%d score=%" PRId64 " lives=%d hash=%016" PRIx64 "\n",
                 session.Frames(), gStageState.stageClock, watcher.Cleared() ? 1 : 0, gGameStatus.score,
                 gGameStatus.lives, PlayStateHash());
@@ -127,10 +147,13 @@ int main(int argc, char** argv)
     }
     PlayCheckCommand command;
     std::string error;
+    std::string pauses;
     if (!ParsePlayCheckCommand(argc, argv, command, error) ||
-        (!command.inputPath.empty() && !ReadText(command.inputPath, command.play.inputScript))) {
-        std::fprintf(stderr, "velmoria-playcheck: %s\n%s", error.empty() ? "cannot read the input file" : error.c_str(),
-                     kPlayCheckUsage);
+        (!command.inputPath.empty() && !ReadText(command.inputPath, command.play.inputScript)) ||
+        (!command.pausesPath.empty() && !ReadText(command.pausesPath, pauses)) ||
+        !ParsePauseAsks(pauses, command.play.pauses, error)) {
+        std::fprintf(stderr, "velmoria-playcheck: %s\n%s",
+                     error.empty() ? "cannot read the input or pauses file" : error.c_str(), kPlayCheckUsage);
         return 2;
     }
     command.play.loadResources = !command.dataDir.empty();

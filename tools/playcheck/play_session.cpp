@@ -86,8 +86,40 @@ bool PlaySession::SetInput(const PlayCheckOptions& options, std::string& error)
             if (options.heldActions & (1u << a))
                 step.keys[ActionKey(a)] = 1;
     }
+    steps_ = steps;
     TheNullBackend().SetScript(std::move(steps));
+    pauses_ = PauseDriver(options.playback.empty() ? options.pauses : std::vector<PauseAsk>{});
     return true;
+}
+
+// The step of the input in force at a message pump.
+InputScriptStep PlaySession::StepAt(int64_t pump) const
+{
+    InputScriptStep step;
+    for (const InputScriptStep& s : steps_) {
+        if (s.frame > pump)
+            break;
+        step = s;
+    }
+    step.frame = pump;
+    return step;
+}
+
+// A pass whose keys the pauses change gets a step of its own in the script,
+// followed by the input's own step of the next pass.
+void PlaySession::PressForPauses()
+{
+    const int64_t pump = TheNullBackend().Pumps();
+    InputScriptStep pressed = StepAt(pump);
+    const std::array<uint8_t, 256> held = pressed.keys;
+    pauses_.Press(frames_, pressed.keys);
+    if (pressed.keys == held)
+        return;
+    std::vector<InputScriptStep> script = {pressed, StepAt(pump + 1)};
+    for (const InputScriptStep& s : steps_)
+        if (s.frame > pump + 1)
+            script.push_back(s);
+    TheNullBackend().SetScript(std::move(script));
 }
 
 void PlaySession::SetSeed(const PlayCheckOptions& options)
@@ -139,9 +171,11 @@ bool PlaySession::Pass()
 {
     if (gGame.sceneState != SceneState::Play)
         return false;
+    PressForPauses();
     const bool open = gGame.RunPass();
     if (dropHits_)
         gPlayer.hit = 0;
+    pauses_.Saw(frames_);
     ++frames_;
     return open && gGame.sceneState == SceneState::Play;
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "play/stage_hooks.h"
+#include "tools/playcheck/pause_driver.h"
 
 #include <cstdint>
 #include <string>
@@ -22,6 +23,7 @@ struct PlayCheckOptions {
     std::string playback;           // a replay to play back instead of a new play
     bool loadResources = false;     // load images, fonts and sounds as the Load scene does
     int32_t practiceCard = -1;      // k of a spell card: its practice play instead of a stage
+    std::vector<PauseAsk> pauses;   // pauses pressed on top of the input (not in a playback)
 };
 
 class PlaySession {
@@ -39,6 +41,8 @@ public:
 
 private:
     bool SetInput(const PlayCheckOptions& options, std::string& error);
+    void PressForPauses();
+    InputScriptStep StepAt(int64_t pump) const;
     void SetSeed(const PlayCheckOptions& options);
     void ChooseStage(const PlayCheckOptions& options);
     void MakeInvulnerable(int32_t stage);
@@ -48,4 +52,6 @@ private:
     StageHooks savedHooks_ = {};
     int32_t hookedStage_ = 0;       // the stage whose script hook is wrapped, 0 none
     bool dropHits_ = false;         // hits dropped after each pass
+    std::vector<InputScriptStep> steps_;  // the input, frames in message pumps
+    PauseDriver pauses_;
 };

@@ -53,20 +53,21 @@ private:
 void AddStatus(Digest& d)
 {
     const GameStatus& g = gGameStatus;
-    d.All(g.score, g.lives, g.bombs, g.pointValue, g.graze, g.bulletsToItems, g.connectActive);
+    d.All(g.score, g.lives, g.bombs, g.pointValue, g.graze, g.bulletsToItems, g.connectActive, g.panelFrame);
     if (g.connectActive != 0)
         d.All(g.connectTimer, g.connectBonus);
     const StageState& s = gStageState;
     d.All(s.stage, s.stageClock, s.waveTimer, s.holdClock, s.param, s.lapTwo, s.backgroundSwitch);
-    d.All(gTalk.active, gTalk.pictureMode, gPauseMenu.paused, gPauseMenu.gameOver);
+    d.All(gTalk.active, gTalk.pictureMode, gTalk.lineIndex, gTalk.lineFrames, gTalk.stepFrames);
+    d.All(gPauseMenu.paused, gPauseMenu.gameOver, gFadeLock);
 }
 
 void AddPlayer(Digest& d)
 {
     const Player& p = gPlayer;
-    d.All(p.x, p.y, p.moveState, p.stateTimer, p.bombTimer, p.optionAngle, p.shotTimer,
-          p.shotPhase, p.bombShrink, p.bombPhase, p.focused, p.invincible, p.hit, p.dying, p.bombing,
-          p.focusInverted, p.bombBox, p.guardState);
+    d.All(p.x, p.y, p.moveState, p.stateTimer, p.bombTimer, p.shotTimer, p.shotPhase, p.bombShrink,
+          p.bombPhase, p.focused, p.invincible, p.hit, p.dying, p.bombing, p.forceFast, p.forceFocus,
+          p.focusInverted, p.vulnerable, p.bombBox, p.guardState);
 }
 
 void AddBoss(Digest& d)
@@ -74,7 +75,7 @@ void AddBoss(Digest& d)
     const Boss& b = gBoss;
     d.All(b.x, b.y, b.phasesLeft, b.spellsLeft, b.hp, b.maxHp, b.time, b.timerFrames, b.timerFraction,
           b.phaseStep, b.phaseFrame, b.facing, b.vars, b.moveProgress, b.moveSpeed, b.moveAngle,
-          b.bodyRadius, b.shotRadius);
+          b.bodyRadius, b.shotRadius, b.auraFrame);
     d.All(b.present, b.defeated, b.spellActive, b.phaseStarted, b.moving, b.invulnerable, b.hidden,
           b.intangible, b.bonus, b.bonusFrames, b.bonusFailed, b.bonusFrozen, b.connectBonus,
           b.connectPending, b.spellClockFrames);
@@ -84,7 +85,8 @@ void AddLists(Digest& d)
 {
     d.Add(gBulletManager.bulletCount);
     for (const Bullet& b : gBulletManager.bullets)
-        d.All(b.x, b.y, b.speed, b.angle, b.turned, b.appearTimer, b.grazed, b.spin, b.age, b.work);
+        d.All(b.x, b.y, b.speed, b.angle, b.turned, b.appearing, b.appearTimer, b.grazed, b.age, b.work,
+              b.id);
     d.Add(gBulletManager.laserCount);
     for (const Laser& l : gBulletManager.lasers) {
         d.All(l.age, l.work);
@@ -105,15 +107,42 @@ void AddLists(Digest& d)
         d.All(e.kind, e.x, e.y, e.frame, e.sub, e.scratch, e.param);
 }
 
+// The counters that only the drawers read: sprite cells, spins, blinking,
+// the boss's circles, the backgrounds' scroll and turn.
+void AddLooks(Digest& d)
+{
+    const Player& p = gPlayer;
+    d.All(p.blinkCounter, p.animTick, p.animFrame, p.optionAngle, p.hitboxAngle, p.rightTurnFrames,
+          p.leftTurnFrames);
+    const Boss& b = gBoss;
+    d.All(b.animTick, b.animFrame, b.bobFrames, b.rightTurnFrames, b.leftTurnFrames, b.poseFrames,
+          b.circleAngle, b.circleScale, b.circleGrown, b.circlePulse, b.lifeCircleAngle, b.spellBackAngle,
+          b.spellBackScroll);
+    d.Add(gStageState.rippleFrame);
+    for (const Bullet& bullet : gBulletManager.bullets)
+        d.All(bullet.spin, bullet.animTick, bullet.animFrame);
+    for (const Enemy& e : gEnemyManager.enemies)
+        d.All(e.animTick, e.animFrame, e.rightTurnFrames, e.leftTurnFrames, e.poseFrames, e.bobFrames);
+    for (const Item& i : gItemManager.items)
+        d.Add(i.spin);
+}
+
 }  // namespace
+
+PlayDigests PlayStateDigests()
+{
+    Digest play;
+    AddStatus(play);
+    AddPlayer(play);
+    AddBoss(play);
+    AddLists(play);
+    play.Add(RngDrawCount());
+    Digest looks;
+    AddLooks(looks);
+    return {play.Value(), looks.Value()};
+}
 
 uint64_t PlayStateHash()
 {
-    Digest d;
-    AddStatus(d);
-    AddPlayer(d);
-    AddBoss(d);
-    AddLists(d);
-    d.Add(RngDrawCount());
-    return d.Value();
+    return PlayStateDigests().play;
 }

@@ -12,7 +12,7 @@ const char* const kPlayCheckUsage =
     "usage: velmoria-playcheck [--stage 1..16] [--lap 1|2] [--frames N] [--seed N]\n"
     "                          [--hold ACTION,...] [--input FILE] [--invulnerable]\n"
     "                          [--record FILE | --play FILE] [--data DIR]\n"
-    "                          [--practice K]\n"
+    "                          [--practice K] [--digests FILE] [--pauses FILE]\n"
     "actions: left up right down shot bomb slow pause skip\n";
 
 namespace {
@@ -74,6 +74,10 @@ bool TakeValue(const std::string& option, const std::string& value, PlayCheckCom
         c.play.practiceCard = static_cast<int32_t>(n);
     else if (option == "--data")
         c.dataDir = Absolute(value);
+    else if (option == "--pauses")
+        c.pausesPath = Absolute(value);
+    else if (option == "--digests")
+        c.digestsPath = Absolute(value);
     else
         return false;
     return true;
@@ -101,6 +105,10 @@ bool ParsePlayCheckCommand(int argc, char** argv, PlayCheckCommand& command, std
     }
     if (command.play.practiceCard >= 0 && !command.play.playback.empty()) {
         error = "--practice and --play exclude each other";
+        return false;
+    }
+    if (!command.pausesPath.empty() && !command.play.playback.empty()) {
+        error = "a playback never pauses; --pauses does not apply";
         return false;
     }
     if (command.play.fixedSeed && !command.play.playback.empty()) {

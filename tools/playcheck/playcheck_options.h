@@ -10,8 +10,10 @@ struct PlayCheckCommand {
     PlayCheckOptions play;
     int64_t maxFrames = 36000;      // ten minutes of play
     std::string inputPath;          // the scripted input file
+    std::string pausesPath;         // the pauses to press on top of it
     std::string recordPath;         // where the recording is copied at the end
     std::string dataDir;            // the game's data directory; empty: a fresh temporary one
+    std::string digestsPath;        // where the digests of every play frame are written
 };
 
 // Reads the arguments; false with the reason on a bad or missing value.
