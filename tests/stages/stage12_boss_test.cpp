@@ -10,9 +10,12 @@
 #include "shell/registries.h"
 #include "stages/stage12.h"
 #include "stages/stage12_boss.h"
+#include "stages/stage12_boss_phases.h"
 #include "stages/stage_common.h"
 #include "tests/stages/stage01_fight_fixture.h"
+#include "tests/stages/stage_fixture.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -56,6 +59,14 @@ protected:
     static void StartBoss(bool lapTwo, int32_t phases)
     {
         StartFight(lapTwo, "BOSS", phases, 4, "GUSTENDOT", FighterName(Fighter::Gusten));
+    }
+
+    static int32_t CountBalls()
+    {
+        int32_t n = 0;
+        for (const Bullet& b : gBulletManager.bullets)
+            n += b.behaviour == "BALL" ? 1 : 0;
+        return n;
     }
 
 private:
@@ -185,11 +196,114 @@ TEST_F(Stage12BossTest, RobotExplodesAndScattersItsDrops)
 TEST_F(Stage12BossTest, RobotsLastPhaseIsShieldedUntilFrame180)
 {
     StartRobot(true, 1);
-    Steps(61 + 179);  // the intro, then f = 0..178 of the attack
+    Steps(60 + 180);  // the intro, then f = 0..179 of the attack
     EXPECT_EQ(gBoss.invulnerable, 1);
     EXPECT_LT(gBoss.time, 40);
     Step();
     EXPECT_EQ(gBoss.invulnerable, 0);
+}
+
+// The rows of the robot's last phase move on 4 pixels a row while it has
+// more than 800 hit points, 8 above 400, 16 below, and wrap at 48.
+TEST_F(Stage12BossTest, RobotRowsShiftFasterAsItWeakens)
+{
+    struct Case {
+        int32_t hp;
+        double before, after;
+    };
+    const Case cases[] = {{1200, 0, 4}, {801, 8, 12}, {800, 0, 8}, {401, 0, 8},
+                          {400, 0, 16}, {1200, 44, 0}, {300, 32, 0}};
+    for (const Case& c : cases) {
+        ResetFight();
+        StartRobot(false, 1);
+        Steps(60 + 135);  // the intro, then f = 0..134 of the attack
+        gBoss.hp = c.hp;
+        gBoss.vars[1] = c.before;
+        const int32_t first = gBulletManager.bulletCount;
+        Stage12UpdateBoss(gBoss);  // f = 135: a row rises
+        const std::string name = std::to_string(c.hp) + " " + std::to_string(c.before);
+        ASSERT_EQ(gBulletManager.bulletCount, first + 9) << name;
+        EXPECT_EQ(Bullets()[first]->x, 32 + c.before) << name;
+        EXPECT_EQ(Bullets()[first]->y, 474.0) << name;
+        EXPECT_EQ(gBoss.vars[1], c.after) << name;
+    }
+}
+
+// LAP 1's first robot phase: the fifth burst counts on in vars[3] from the
+// fourth's seven volleys, so its first fan of eight flies at 5.5.
+TEST_F(Stage12BossTest, RobotsFifthBurstRunsOnFromTheFourth)
+{
+    StartRobot(false, 3);
+    Steps(120 + 363);  // the entry, then f = 0..362 of the attack
+    EXPECT_EQ(gBoss.vars[3], 7.0);
+    const int32_t first = gBulletManager.bulletCount;
+    Stage12UpdateBoss(gBoss);  // f = 363, the first of the fifth window
+    const std::vector<Bullet*> all = Bullets();
+    ASSERT_EQ(static_cast<int32_t>(all.size()), first + 8);
+    EXPECT_EQ(all[first]->speed, 5.5);
+    EXPECT_EQ(gBoss.vars[3], 8.0);
+}
+
+// The beat card: the boss is shielded until attack frame 181, and its two
+// drums stand where they were set.
+TEST_F(Stage12BossTest, BeatCardShieldsTheBossAndItsDrumsStand)
+{
+    StartBoss(false, 7);
+    Steps(181 + 180);  // the intro, then f = 1..180 of the attack
+    EXPECT_EQ(gBoss.invulnerable, 1);
+    std::vector<const Bullet*> drums;
+    for (const Bullet* b : Bullets())
+        if (b->image == gImageRegistry.Get("DRUM"))
+            drums.push_back(b);
+    ASSERT_EQ(drums.size(), 2u);
+    const double leftX = drums[0]->x;
+    EXPECT_EQ(drums[1]->x - leftX, 192.0);
+    Step();
+    EXPECT_EQ(gBoss.invulnerable, 0);
+    Steps(300);
+    int32_t standing = 0;
+    for (const Bullet* b : Bullets())
+        standing += b->image == gImageRegistry.Get("DRUM") && (b->x == leftX || b->x == leftX + 192) ? 1 : 0;
+    EXPECT_EQ(standing, 2);
+}
+
+// The thunder card throws four balls, one per diagonal, and no more.
+TEST_F(Stage12BossTest, ThunderCardThrowsOneBallPerDiagonal)
+{
+    StartBoss(false, 5);
+    Steps(181 + 180 + 72);
+    EXPECT_EQ(CountBalls(), 3);
+    Step();
+    EXPECT_EQ(CountBalls(), 4);
+    for (const uint8_t used : Stage12Fight::gStage12CornerUsed)
+        EXPECT_EQ(used, 1);
+    Steps(600);
+    EXPECT_EQ(CountBalls(), 4);
+}
+
+// Every shot of the last card starts outside the square of half side 96
+// round its centre and flies at least 15 degrees off the line to it.
+TEST_F(Stage12BossTest, LastCardShotsAvoidTheSafeSquare)
+{
+    for (const bool lapTwo : {false, true}) {
+        ResetFight();
+        StartBoss(lapTwo, 1);
+        Steps(181 + 134);  // the intro, then f = 1..134 of the attack
+        const int32_t first = gBulletManager.bulletCount;
+        Stage12UpdateBoss(gBoss);  // f = 135: the first volley
+        const std::vector<Bullet*> all = Bullets();
+        ASSERT_EQ(static_cast<int32_t>(all.size()), first + (lapTwo ? 80 : 40)) << lapTwo;
+        const double cx = gBoss.vars[1];
+        const double cy = gBoss.vars[2];
+        for (size_t i = first; i < all.size(); ++i) {
+            const Bullet& b = *all[i];
+            const bool inside = std::fabs(b.x - cx) < 96 && std::fabs(b.y - cy) < 96;
+            EXPECT_FALSE(inside) << b.x << "," << b.y;
+            const double toCentre = std::atan2(cy - b.y, cx - b.x);
+            const double off = std::fabs(std::remainder(b.angle - toCentre, 2 * 3.14159265358979));
+            EXPECT_GE(off, Radians(15) - 1e-6) << b.x << "," << b.y;
+        }
+    }
 }
 
 // Run to its time-out (100 seconds from the declaration, and the last one
