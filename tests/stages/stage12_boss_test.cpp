@@ -244,6 +244,45 @@ TEST_F(Stage12BossTest, RobotsFifthBurstRunsOnFromTheFourth)
     EXPECT_EQ(gBoss.vars[3], 8.0);
 }
 
+// Phases 8 and 6 neither draw nor fire while f <= 60; their counters start
+// after it.
+TEST_F(Stage12BossTest, PlainPhasesWaitSixtyFrames)
+{
+    for (const int32_t phase : {8, 6}) {
+        ResetFight();
+        StartBoss(false, phase);
+        Steps(60 + 61);  // the intro, then f = 0..60 of the attack
+        const std::string name = std::to_string(phase);
+        EXPECT_EQ(gBulletManager.bulletCount, 0) << name;
+        EXPECT_EQ(gBoss.vars[6], 0.0) << name;
+        EXPECT_EQ(RandomDrawsMadeBy([] { Steps(1); }), 0) << name;
+        EXPECT_EQ(gBoss.vars[6], 1.0) << name;
+    }
+}
+
+// Each loop of the rhythm card (back to f 119) sends new snakes, their
+// turns mirrored from one volley to the next.
+TEST_F(Stage12BossTest, RhythmCardSendsMirroredSnakesEachLoop)
+{
+    for (const bool lapTwo : {false, true}) {
+        ResetFight();
+        StartBoss(lapTwo, 3);
+        Steps(121 + 119);  // the intro, then f = 1..119 of the attack
+        std::vector<int32_t> params;
+        for (int32_t loop = 0; loop < 2; ++loop) {
+            const int32_t before = gBulletManager.laserCount;
+            Step();  // f = 120
+            ASSERT_EQ(gBulletManager.laserCount, before + 10) << lapTwo;
+            params.push_back(gBulletManager.lasers[before].param);
+            params.push_back(gBulletManager.lasers[before + 9].param);
+            for (int32_t i = 0; i < 400 && gBoss.phaseFrame != 120; ++i)
+                Step();
+        }
+        const std::vector<int32_t> want = lapTwo ? std::vector<int32_t>{1, 0, 0, 1} : std::vector<int32_t>{0, 0, 1, 1};
+        EXPECT_EQ(params, want) << lapTwo;
+    }
+}
+
 // The beat card: the boss is shielded until attack frame 181, and its two
 // drums stand where they were set.
 TEST_F(Stage12BossTest, BeatCardShieldsTheBossAndItsDrumsStand)
