@@ -22,3 +22,4 @@ void RegisterAnchorEffects(EffectKindTable& table);
 void RegisterSisterEffects(EffectKindTable& table);
 void RegisterStage07Effects(EffectKindTable& table);
 void RegisterStage08Effects(EffectKindTable& table);
+void RegisterStage10Effects(EffectKindTable& table);

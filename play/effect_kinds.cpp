@@ -54,4 +54,5 @@ void RegisterPlayEffectKinds(EffectKindTable& table)
     RegisterSisterEffects(table);
     RegisterStage07Effects(table);
     RegisterStage08Effects(table);
+    RegisterStage10Effects(table);
 }

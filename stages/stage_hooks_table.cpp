@@ -18,6 +18,8 @@
 #include "stages/stage07_boss.h"
 #include "stages/stage08.h"
 #include "stages/stage08_boss.h"
+#include "stages/stage10.h"
+#include "stages/stage10_boss.h"
 #include "stages/stage12.h"
 #include "stages/stage12_boss.h"
 #include "stages/stage_common.h"
@@ -46,7 +48,8 @@ StageHooks gStageHooks[kStageCount] = {
     {Stage08UpdateBullet, EmptyStageHook, Stage08Script, Stage07DrawBackground, Stage08DrawSpellBackground,
      Stage08UpdateZako, Stage08UpdateBoss},  // 8
     kEmptyStage,  // 9
-    kEmptyStage,  // 10
+    {Stage10UpdateBullet, Stage10UpdateLaser, Stage10Script, Stage10DrawBackground, Stage10DrawSpellBackground,
+     Stage10UpdateZako, Stage10UpdateBoss},  // 10
     kEmptyStage,  // 11
     {Stage12UpdateBullet, Stage12UpdateLaser, Stage12Script, Stage12DrawBackground, Stage12DrawSpellBackground,
      Stage12UpdateZako, Stage12UpdateBoss},  // 12

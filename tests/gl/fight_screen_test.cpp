@@ -2,7 +2,8 @@
 // real backend from the stand-in data: stage 1's LAP 1 lights card and its
 // OVERDRIVE card, a water card of stage 2, stage 3's pair card and stage 4's
 // moon card, stage 6's ball card and its LAP 2 spiral card, a card of each
-// lap of stage 7, and stage 8's blood and stone cards (PNGs under the build
+// lap of stage 7, stage 8's blood and stone cards, and stage 10's marker
+// ring card and its LAP 2 lattice card (PNGs under the build
 // tree's screenshots folder).
 #include "play/fighter_names.h"
 #include "play/play_scene.h"
@@ -19,6 +20,7 @@
 #include "stages/stage07.h"
 #include "stages/stage07_boss.h"
 #include "stages/stage08_boss.h"
+#include "stages/stage10_boss.h"
 #include "stages/stage02_boss.h"
 #include "shell/rng.h"
 #include "tests/gl/data_screen_fixture.h"
@@ -330,6 +332,46 @@ TEST_F(FightScreenTest, StageEightLapTwoStoneCard)
     EXPECT_EQ(gBoss.y, -9999);
     EXPECT_GT(gBulletManager.bulletCount, 50);
     EXPECT_GT(CountOnField(Purple), 1000);  // the veil
+}
+
+// Stage 10's LAP 1 marker ring card: two rings of white orbs circling the
+// field's centre in opposite senses and a fan of lasers crossing them, gone
+// dark where they touch; the card's name at the top.
+TEST_F(FightScreenTest, StageTenLapOneMarkerRingCard)
+{
+    KeepOnlyTheFight(10);
+    gPlayer.SetTeam(1);
+    gGame.SetupTeamSprites();
+    gBoss.Start(4, 2, gImageRegistry.Get("DALMEDOT"), "BOSS", FighterName(Fighter::Dalme));
+    gBoss.present = 1;
+    gBoss.x = 224;
+    gBoss.y = 166;
+    Play(181 + 260);
+    Shoot("stage10_lap1_marker_ring_card");
+    EXPECT_STREQ(gBoss.spellName, SpellCardAt(kStage10RingCard)->name);
+    EXPECT_GT(Count({32, 16, 416, 120}, White), 40);  // the name over the field
+    EXPECT_GE(gBulletManager.bulletCount, 16);         // the two rings, and stars
+    EXPECT_EQ(gBulletManager.laserCount, 8);
+}
+
+// Stage 10's LAP 2 lattice card: an upright and a lying beam with the bars
+// they spread across the field, the roots under them.
+TEST_F(FightScreenTest, StageTenLapTwoLatticeCard)
+{
+    KeepOnlyTheFight(10);
+    gStageState.lapTwo = 1;
+    gPlayer.SetTeam(1);
+    gGame.SetupTeamSprites();
+    gBoss.Start(2, 2, gImageRegistry.Get("DALMEDOT"), "BOSS", FighterName(Fighter::Dalme));
+    gBoss.present = 1;
+    gBoss.x = 224;
+    gBoss.y = 166;
+    Play(181 + 280);
+    Shoot("stage10_lap2_lattice_card");
+    EXPECT_STREQ(gBoss.spellName, SpellCardAt(kStage10LatticeCardLapTwo)->name);
+    EXPECT_GT(Count({32, 16, 416, 120}, White), 40);
+    EXPECT_GT(gBulletManager.laserCount, 10);
+    EXPECT_EQ(EffectsOfKind("HOTOROOT").size(), 2u);
 }
 
 }  // namespace

@@ -173,7 +173,9 @@ bool PlaySession::Pass()
         return false;
     PressForPauses();
     const bool open = gGame.RunPass();
-    if (dropHits_)
+    // Field objects of the drawing pass hit the player after the script:
+    // their hits are dropped here.
+    if (dropHits_ || hookedStage_ != 0)
         gPlayer.hit = 0;
     pauses_.Saw(frames_);
     ++frames_;
