@@ -29,7 +29,7 @@ void Enter(Enemy& e, double speed, double degrees, int32_t frames)
 {
     e.MoveAtAngle(speed, degrees, frames);
     if (++e.stateTimer > frames)
-        EnterZakoMainState(e);
+        EnterZakoMainStateFacingAhead(e);
 }
 
 // Headed left for a param1 other than 0, else right.
@@ -66,7 +66,7 @@ void RunSetShot(Enemy& e)
         e.MoveAtAngle(4.0, e.param[0] == 0 ? 45.0 : 135.0, 60);
         e.facing = e.param[0] == 0 ? 1 : 2;
         if (++e.stateTimer > 60)
-            EnterZakoMainState(e);
+            EnterZakoMainStateFacingAhead(e);
         return;
     }
     if (e.state != kMainState)
@@ -232,7 +232,7 @@ void RunKedama(Enemy& e)
 {
     SetUpZakoOnce(e, 6, 8.0, 24.0);
     if (e.state == 0) {
-        EnterZakoMainState(e);
+        EnterZakoMainStateFacingAhead(e);
         return;
     }
     if (e.state != kMainState)

@@ -74,7 +74,7 @@ void RunRapid(Enemy& e)
 {
     if (e.state == 0) {
         SetUpZakoOnce(e, 10, 8.0, 48.0);
-        EnterZakoMainState(e);
+        EnterZakoMainStateFacingAhead(e);
         return;
     }
     const int32_t t = e.stateTimer;
@@ -100,7 +100,7 @@ void SetUpTurning(Enemy& e)
     SetUpZakoOnce(e, 120, 16.0, 48.0);
     e.work[0] = RngNextInt(360);
     e.work[1] = 0.0;
-    EnterZakoMainState(e);
+    EnterZakoMainStateFacingAhead(e);
 }
 
 void RunAula(Enemy& e)
@@ -185,7 +185,7 @@ void RunOnmyou(Enemy& e)
         ++e.stateTimer;
         if (e.stateTimer > 60) {
             e.work[0] = 0.0;
-            EnterZakoMainState(e);
+            EnterZakoMainStateFacingAhead(e);
         }
         return;
     }
@@ -208,7 +208,7 @@ void RunWall(Enemy& e)
         SetUpZakoOnce(e, 55, 16.0, 48.0);
         e.work[0] = 0.0;
         e.work[1] = 0.0;
-        EnterZakoMainState(e);
+        EnterZakoMainStateFacingAhead(e);
         return;
     }
     const bool two = LapTwo();
@@ -253,7 +253,7 @@ void RunBlow(Enemy& e)
 {
     if (e.state == 0) {
         SetUpZakoOnce(e, 30, 8.0, 48.0);
-        EnterZakoMainState(e);
+        EnterZakoMainStateFacingAhead(e);
         return;
     }
     if (e.y >= kBlowLine) {
@@ -283,7 +283,7 @@ void RunRensya(Enemy& e)
     if (e.state == 0) {
         SetUpZakoOnce(e, 10, 8.0, 48.0);
         e.work[0] = LapTwo() ? 20.0 : 30.0;
-        EnterZakoMainState(e);
+        EnterZakoMainStateFacingAhead(e);
         return;
     }
     if (e.stateTimer > e.work[0]) {
@@ -303,7 +303,7 @@ void RunWinder(Enemy& e)
 {
     if (e.state == 0) {
         SetUpZakoOnce(e, 120, 16.0, 48.0);
-        EnterZakoMainState(e);
+        EnterZakoMainStateFacingAhead(e);
         return;
     }
     const bool two = LapTwo();
@@ -330,7 +330,7 @@ void OnmyouhEntry(Enemy& e)
     e.work[0] = e.work[0] + 0.025;
     if (e.stateTimer > 60) {
         e.work[0] = 0.0;
-        EnterZakoMainState(e);
+        EnterZakoMainStateFacingAhead(e);
     }
 }
 

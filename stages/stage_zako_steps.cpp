@@ -1,11 +1,7 @@
 // Steps the small enemies' patterns share.
 #include "stages/stage_zako_steps.h"
 
-namespace {
-
-constexpr int32_t kMainState = 3;
-
-}  // namespace
+#include "stages/stage_behaviours.h"
 
 void SetUpZakoOnce(Enemy& e, int32_t hp, double playerRadius, double shotRadius)
 {
@@ -13,10 +9,8 @@ void SetUpZakoOnce(Enemy& e, int32_t hp, double playerRadius, double shotRadius)
         e.SetHitPoints(hp, playerRadius, shotRadius);
 }
 
-void EnterZakoMainState(Enemy& e)
+void EnterZakoMainStateFacingAhead(Enemy& e)
 {
-    e.moving = 0;
-    e.state = kMainState;
-    e.stateTimer = 0;
+    EnterZakoMainState(e);
     e.facing = 0;
 }

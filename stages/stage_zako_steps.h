@@ -5,6 +5,6 @@
 
 // The first frame's hit points and radii (once: while not yet initialised).
 void SetUpZakoOnce(Enemy& enemy, int32_t hp, double playerRadius, double shotRadius);
-// The end of the entry: standing, in the main state (3) from its timer's 0,
-// facing ahead.
-void EnterZakoMainState(Enemy& enemy);
+// The end of the entry: the main state begins (EnterZakoMainState) with the
+// enemy facing ahead.
+void EnterZakoMainStateFacingAhead(Enemy& enemy);
