@@ -26,6 +26,8 @@
 #include "stages/stage10_boss.h"
 #include "stages/stage11.h"
 #include "stages/stage11_boss.h"
+#include "stages/stage12.h"
+#include "stages/stage12_boss.h"
 #include "stages/stage13.h"
 #include "stages/stage13_boss.h"
 #include "stages/stage_common.h"
@@ -60,7 +62,8 @@ StageHooks gStageHooks[kStageCount] = {
      Stage10UpdateZako, Stage10UpdateBoss},  // 10
     {Stage11UpdateBullet, Stage11UpdateLaser, Stage11Script, Stage11DrawBackground, Stage11DrawSpellBackground,
      Stage11UpdateZako, Stage11UpdateBoss},  // 11
-    kEmptyStage,  // 12
+    {Stage12UpdateBullet, Stage12UpdateLaser, Stage12Script, Stage12DrawBackground, Stage12DrawSpellBackground,
+     Stage12UpdateZako, Stage12UpdateBoss},  // 12
     {Stage13UpdateBullet, EmptyStageHook, Stage13Script, Stage13DrawBackground, Stage13DrawSpellBackground,
      Stage13UpdateZako, Stage13UpdateBoss},  // 13
     kEmptyStage,  // 14
