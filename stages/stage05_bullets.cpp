@@ -3,6 +3,7 @@
 // surge and rest, the boss's rising shells, the orbiting big shells and the
 // shells of the dive that die at a line moving with the dive.
 #include "stages/stage05.h"
+#include "stages/stage_kinds.h"
 
 #include "shell/numeric.h"
 #include "shell/registries.h"
@@ -182,7 +183,7 @@ void RunBigShell(Bullet& b)
     ++b.age;
 }
 
-constexpr BulletKindRow kKinds[] = {
+constexpr BulletKind kKinds[] = {
     {"RKNIFEP", RunKnifeThrower}, {"RKNIFEC", RunKnife},     {"GUN", RunGunShot},
     {"WAVE", RunWave},            {"WAVE2", RunWave2},       {"KIHOUDAN", RunShell},
     {"BIGKIHOU", RunBigShell},    {"KIHOUDANOD", RunDiveShell}, {"NORMALOD", RunDiveGrain},
@@ -204,5 +205,6 @@ BulletSpawn Stage05Shot(const char* imageKey, int32_t colour, double appearFrame
 
 void Stage05UpdateBullet(Bullet& b)
 {
-    RunBulletKind(b, kKinds, std::size(kKinds));
+    if (!MoveNormalBullet(b))
+        RunBulletKind(b, kKinds, std::size(kKinds));
 }

@@ -3,6 +3,7 @@
 // bounce, burst or wrap round; balls that fire while the player holds the
 // direction they watch; and rice grains on a widening spiral round the boss.
 #include "stages/stage06.h"
+#include "stages/stage_kinds.h"
 
 #include "play/boss.h"
 #include "play/play_field.h"
@@ -12,6 +13,7 @@
 #include "shell/sound_manager.h"
 
 #include <cmath>
+#include <iterator>
 #include <string_view>
 
 namespace {
@@ -338,10 +340,6 @@ void MoveSpiral(Bullet& b)
         b.dead = 1;
 }
 
-struct BulletKind {
-    std::string_view name;
-    void (*move)(Bullet&);
-};
 constexpr BulletKind kKinds[] = {
     {"REFLECT", MoveReflect},       {"STOPGO", MoveStopGo},     {"WARP", MoveWarp},
     {"RABBIT", MoveRabbit},         {"STPOIFUL", MoveBouncingStar}, {"BUPOIFUL", MoveBurstingStar},
@@ -360,12 +358,6 @@ BulletSpawn Stage06Shot(const char* imageKey, int32_t colour, double hitRadius, 
 
 void Stage06UpdateBullet(Bullet& b)
 {
-    if (MoveNormalBullet(b))
-        return;
-    for (const BulletKind& kind : kKinds) {
-        if (b.behaviour == kind.name) {
-            kind.move(b);
-            return;
-        }
-    }
+    if (!MoveNormalBullet(b))
+        RunBulletKind(b, kKinds, std::size(kKinds));
 }

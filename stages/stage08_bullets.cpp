@@ -3,6 +3,7 @@
 // redden and aim, charms that hang until released, and stones that stand
 // and fire harder the longer the boss's count runs.
 #include "stages/stage08.h"
+#include "stages/stage_kinds.h"
 
 #include "shell/numeric.h"
 #include "shell/registries.h"
@@ -192,7 +193,7 @@ void MoveStone(Bullet& b)
     ++b.age;
 }
 
-constexpr Area4::BulletKind kKinds[] = {
+constexpr BulletKind kKinds[] = {
     {"FLOWERP", Area4::MoveFlowerParent}, {"FLOWERC", Area4::MoveFlowerChild},
     {"HOKANL", Area4::MoveHaltingShot},   {"WIDE", Area4::MoveWideShot},
     {"BLOOD", MoveBlood},                 {"MANJILP", MoveCarrier},
@@ -205,5 +206,5 @@ void Stage08UpdateBullet(Bullet& b)
 {
     if (MoveNormalBullet(b))
         return;
-    Area4::RunBulletKind(b, kKinds, std::size(kKinds));
+    RunBulletKind(b, kKinds, std::size(kKinds));
 }

@@ -59,13 +59,4 @@ void MoveFlowerChild(Bullet& bullet);    // FLOWERC
 void MoveHaltingShot(Bullet& bullet);    // HOKANL
 void MoveWideShot(Bullet& bullet);       // WIDE
 
-// A bullet behaviour by kind name.
-struct BulletKind {
-    std::string_view name;
-    void (*move)(Bullet&);
-};
-// Runs the behaviour named by the bullet's kind; false for a kind not in
-// the list (the bullet is left alone).
-bool RunBulletKind(Bullet& bullet, const BulletKind* kinds, size_t count);
-
 }  // namespace Area4

@@ -95,15 +95,4 @@ void MoveWideShot(Bullet& b)
     ++b.age;
 }
 
-bool RunBulletKind(Bullet& b, const BulletKind* kinds, size_t count)
-{
-    for (size_t i = 0; i < count; ++i) {
-        if (b.behaviour == kinds[i].name) {
-            kinds[i].move(b);
-            return true;
-        }
-    }
-    return false;
-}
-
 }  // namespace Area4

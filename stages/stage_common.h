@@ -22,14 +22,6 @@ void EmptyStageHook(Enemy&);
 // when the bullet was a "NORMAL" one (and has moved).
 bool MoveNormalBullet(Bullet& bullet);
 
-// A stage's bullet kind: its name and its frame.
-struct BulletKindRow {
-    std::string_view name;
-    void (*move)(Bullet&);
-};
-// A bullet hook: "NORMAL" first, then the first kind of the table that the
-// bullet's behaviour names; a bullet of no kind here is left untouched.
-void RunBulletKind(Bullet& bullet, const BulletKindRow* kinds, size_t count);
 
 // The last step of every stage script: the clock moves on unless held.
 void AdvanceStageClock(StageState& stage);
