@@ -23,3 +23,5 @@ void RegisterSisterEffects(EffectKindTable& table);
 void RegisterStage07Effects(EffectKindTable& table);
 void RegisterStage08Effects(EffectKindTable& table);
 void RegisterStage10Effects(EffectKindTable& table);
+void RegisterStage14Effects(EffectKindTable& table);
+void RegisterStage14ObstacleEffects(EffectKindTable& table);

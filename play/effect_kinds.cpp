@@ -55,4 +55,5 @@ void RegisterPlayEffectKinds(EffectKindTable& table)
     RegisterStage07Effects(table);
     RegisterStage08Effects(table);
     RegisterStage10Effects(table);
+    RegisterStage14Effects(table);
 }

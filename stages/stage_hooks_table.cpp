@@ -20,6 +20,8 @@
 #include "stages/stage08_boss.h"
 #include "stages/stage10.h"
 #include "stages/stage10_boss.h"
+#include "stages/stage14.h"
+#include "stages/stage14_boss.h"
 #include "stages/stage_common.h"
 
 namespace {
@@ -51,7 +53,8 @@ StageHooks gStageHooks[kStageCount] = {
     kEmptyStage,  // 11
     kEmptyStage,  // 12
     kEmptyStage,  // 13
-    kEmptyStage,  // 14
+    {Stage14UpdateBullet, Stage14UpdateLaser, Stage14Script, Stage14DrawBackground, Stage14DrawSpellBackground,
+     Stage14UpdateZako, Stage14UpdateBoss},  // 14
     kEmptyStage,  // 15
     kEmptyStage,  // 16
 };
