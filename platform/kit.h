@@ -188,13 +188,11 @@ int32_t FntDrawDefaultString(int32_t x, int32_t y, const char* text, uint32_t co
                              uint32_t edgeColor);
 int32_t FntGetDefaultStringWidth(const char* text, int32_t byteLength, int32_t vertical);
 // Loading ahead, so that no frame waits for a font: opens the font of every
-// handle made so far and puts the glyphs of text (UTF-8) into its atlas
-// (nothing on the headless backend, which draws no text).
-void FntPrepareCreated(const char* text);
+// handle made so far (nothing on the headless backend, which draws no text).
+void FntPrepareCreated();
 // Opens the look the default font takes after FntSetDefaultFace, ...Type,
 // ...Thickness and ...Size with these values and measures the glyphs of text
-// in it (placing them too when text is drawn), leaving the default font as
-// it is.
+// in it, leaving the default font as it is.
 void FntPrepareDefault(const char* face, int32_t type, int32_t thickness, int32_t size, const char* text);
 
 // ---------------------------------------------------------------------------

@@ -3,6 +3,11 @@
 
 #include "play/player.h"
 
+#include <type_traits>
+
+// The pass moves records as bytes.
+static_assert(std::is_trivially_copyable_v<Bullet>);
+
 BulletManager gBulletManager;
 
 namespace {

@@ -1,11 +1,13 @@
 // Enemy bullets, and the manager that holds them and the lasers.
 #pragma once
 
+#include "play/behaviour_name.h"
 #include "play/bullet_sheets.h"
 #include "play/laser.h"
 #include "play/record_list.h"
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -39,7 +41,7 @@ struct Bullet {
     double accel = 0.0;
     double hitRadius = 0.0;
     double grazeRadius = 0.0;
-    std::string behaviour;      // read by the stage's bullet hook ("NORMAL": plain motion)
+    BehaviourName behaviour;    // read by the stage's bullet hook ("NORMAL": plain motion)
     uint8_t uncancellable = 0;
     uint8_t killOffscreen = 0;
     uint8_t additive = 0;
@@ -61,6 +63,11 @@ struct Bullet {
     int32_t alpha = 0;
     uint8_t scaled = 0;
     double scale = 0.0;
+    // The cosine and sine of the heading, kept while the angle stays as it
+    // was when they were taken (compared bit for bit).
+    double headingOf = std::numeric_limits<double>::quiet_NaN();
+    double headingCos = 0.0;
+    double headingSin = 0.0;
 
     // The stage's bullet hook (see stage_hooks.h).
     void UpdateForStage();

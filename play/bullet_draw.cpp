@@ -94,40 +94,88 @@ void StepCounters(Bullet& b, const BulletSheets& sheets)
         b.animFrame = Wrapped(b.animFrame);
 }
 
-void DrawOne(Bullet& b, const BulletSheets& sheets, bool paused)
+// What the list has set of the drawing state: a bullet sets the brightness
+// and the blend only where they differ from what the bullet before it set,
+// so a run of like bullets sets them once; every sprite is still drawn under
+// its own bullet's state.
+class StateRun {
+public:
+    void Bright(int32_t r, int32_t g, int32_t b)
+    {
+        if (brightSet_ && r == r_ && g == g_ && b == b_)
+            return;
+        GfxSetBright(r, g, b);
+        brightSet_ = true;
+        r_ = r;
+        g_ = g;
+        b_ = b;
+    }
+    void Blend(int32_t mode, int32_t param)
+    {
+        if (blendSet_ && mode == mode_ && param == param_)
+            return;
+        GfxSetBlendMode(mode, param);
+        blendSet_ = true;
+        mode_ = mode;
+        param_ = param;
+    }
+
+private:
+    bool brightSet_ = false, blendSet_ = false;
+    int32_t r_ = 0, g_ = 0, b_ = 0, mode_ = 0, param_ = 0;
+};
+
+int32_t NormalBlend(const Bullet& b)
+{
+    return b.additive != 0 ? KitBlendAdd : KitBlendAlpha;
+}
+
+void DrawNormal(const Bullet& b, const BulletSheets& sheets)
+{
+    DrawSprite(b, sheets, b.scaled != 0 ? b.scale : 1.0, false);
+}
+
+// The appearance shrinks the sprite from three times its size (from its
+// scale + 2 when scaled) to its size. An appearance of 0 frames would divide
+// by 0 on its one draw: a scale that is not a number draws nothing.
+void DrawAppearance(const Bullet& b, const BulletSheets& sheets)
+{
+    const double start = b.scaled != 0 ? b.scale + 2.0 : 3.0;
+    const double s = start - 2.0 * b.appearTimer / b.appearFrames;
+    if (std::isfinite(s))
+        DrawSprite(b, sheets, s, true);
+}
+
+void DrawOne(Bullet& b, const BulletSheets& sheets, bool paused, StateRun& run)
 {
     StepAppearance(b, paused);
-    GfxSetBright(b.red, b.green, b.blue);
-    if (b.appearing != 0)
-        b.DrawAppearing(sheets);
-    else
-        b.Draw(sheets);
+    run.Bright(b.red, b.green, b.blue);
+    if (b.appearing != 0) {
+        run.Blend(KitBlendAdd, 255);
+        DrawAppearance(b, sheets);
+    } else {
+        run.Blend(NormalBlend(b), b.alpha);
+        DrawNormal(b, sheets);
+    }
     if (!paused)
         StepCounters(b, sheets);
-    GfxSetBlendMode(KitBlendNone, 0);
-    GfxSetBright(254, 254, 254);
 }
 
 }  // namespace
 
 void Bullet::Draw(const BulletSheets& sheets)
 {
-    GfxSetBlendMode(additive != 0 ? KitBlendAdd : KitBlendAlpha, alpha);
-    DrawSprite(*this, sheets, scaled != 0 ? scale : 1.0, false);
+    GfxSetBlendMode(NormalBlend(*this), alpha);
+    DrawNormal(*this, sheets);
 }
 
-// The appearance shrinks the sprite from three times its size (from its
-// scale + 2 when scaled) to its size. An appearance of 0 frames would divide
-// by 0 on its one draw: a scale that is not a number draws nothing.
 void Bullet::DrawAppearing(const BulletSheets& sheets)
 {
     GfxSetBlendMode(KitBlendAdd, 255);
-    const double start = scaled != 0 ? scale + 2.0 : 3.0;
-    const double s = start - 2.0 * appearTimer / appearFrames;
-    if (std::isfinite(s))
-        DrawSprite(*this, sheets, s, true);
+    DrawAppearance(*this, sheets);
 }
 
+// The list leaves blend mode 0 and brightness 254.
 void BulletManager::DrawBullets()
 {
     if (bullets.Empty())
@@ -135,7 +183,10 @@ void BulletManager::DrawBullets()
     const BulletSheets sheets = BulletSheets::Lookup();
     const bool paused = PlayPaused();
     GfxSetFilterMode(KitFilterBilinear);
+    StateRun run;
     for (Bullet& bullet : bullets)
-        DrawOne(bullet, sheets, paused);
+        DrawOne(bullet, sheets, paused, run);
+    GfxSetBlendMode(KitBlendNone, 0);
+    GfxSetBright(254, 254, 254);
     GfxSetFilterMode(KitFilterNearest);
 }

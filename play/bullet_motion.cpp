@@ -1,7 +1,9 @@
 // The plain bullet motion, "NORMAL".
 #include "play/bullet.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -31,8 +33,13 @@ void Bullet::Accelerate()
 
 void Bullet::Advance()
 {
-    x = x + std::cos(angle) * speed;
-    y = y + std::sin(angle) * speed;
+    if (std::bit_cast<uint64_t>(angle) != std::bit_cast<uint64_t>(headingOf)) {
+        headingCos = std::cos(angle);
+        headingSin = std::sin(angle);
+        headingOf = angle;
+    }
+    x = x + headingCos * speed;
+    y = y + headingSin * speed;
 }
 
 void Bullet::MoveNormal()

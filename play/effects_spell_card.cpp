@@ -248,7 +248,7 @@ void PrepareSpellNameFonts()
     const std::string text = NameCharacters();
     for (int32_t f = 0; f < kZoomFrames; ++f)
         FntPrepareDefault(kZoomFace, kZoomType, kZoomThickness, ZoomSize(f), text.c_str());
-    FntPrepareCreated(text.c_str());
+    FntPrepareCreated();
 }
 
 void RegisterSpellCardEffects(EffectKindTable& table)

@@ -3,6 +3,6 @@
 // a face or laying out glyphs then would hold up those frames.
 #pragma once
 
-// Opens every look of the name's zoom and the fonts made so far, with the
-// glyphs of every card name and of printable ASCII in them.
+// Opens every look of the name's zoom, measuring the glyphs of every card
+// name and of printable ASCII in it, and the fonts made so far.
 void PrepareSpellNameFonts();

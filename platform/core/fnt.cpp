@@ -7,7 +7,6 @@
 
 #include <cstdarg>
 #include <cstdio>
-#include <vector>
 
 namespace {
 
@@ -21,6 +20,8 @@ int32_t SubmitText(KitOp op, int32_t x, int32_t y, const char* text, uint32_t co
     if (!ok)
         return -1;
     Backend& backend = KitBackend();
+    if (backend.Headless())
+        return 0;  // nothing is drawn: the trace is all there is
     DrawCall call;
     call.op = static_cast<int32_t>(op);
     call.args[0] = x;
@@ -32,8 +33,7 @@ int32_t SubmitText(KitOp op, int32_t x, int32_t y, const char* text, uint32_t co
     call.state = gKit.draw;
     call.text = text;
     call.font = font;
-    // The headless backend draws nothing, so it never needs the font itself.
-    call.textFont = backend.Headless() ? nullptr : KitTextFontFor(*look);
+    call.textFont = KitTextFontFor(*look);
     backend.Draw(call);
     return 0;
 }
@@ -46,22 +46,6 @@ int32_t EstimatedWidth(const char* text, int32_t byteLength, int32_t size)
     for (uint32_t cp; reader.Next(cp);)
         ++n;
     return n * size / 2;
-}
-
-// Opens the look's font; measures the text in it, and places its glyphs in
-// the atlas (uploaded at once) when text is drawn.
-void PrepareLook(KitFont& look, const char* text)
-{
-    TextFont* font = KitTextFontFor(look);
-    if (!font || !text)
-        return;
-    if (KitBackend().Headless()) {
-        font->Layout(text, -1, nullptr);
-        return;
-    }
-    std::vector<PlacedGlyph> glyphs;
-    font->Layout(text, -1, &glyphs);
-    font->Atlas().Texture();
 }
 
 }  // namespace
@@ -140,12 +124,12 @@ int32_t FntGetDefaultStringWidth(const char* text, int32_t byteLength, int32_t v
     return width;
 }
 
-void FntPrepareCreated(const char* text)
+void FntPrepareCreated()
 {
     if (KitBackend().Headless())
         return;
     for (auto& [handle, look] : gKit.fonts)
-        PrepareLook(look, text);
+        KitTextFontFor(look);
 }
 
 void FntPrepareDefault(const char* face, int32_t type, int32_t thickness, int32_t size, const char* text)
@@ -156,5 +140,7 @@ void FntPrepareDefault(const char* face, int32_t type, int32_t thickness, int32_
     look.thickness = thickness;
     look.size = size;
     look.drawnEpoch = -1;
-    PrepareLook(look, text);
+    TextFont* font = KitTextFontFor(look);
+    if (font && text)
+        font->Layout(text, -1, nullptr);
 }

@@ -35,16 +35,20 @@ int32_t Submit(KitOp op, int32_t imageHandle, std::initializer_list<double> args
     KitTraceAdd(op, result, args);
     if (result != 0)
         return result;
-    DrawCall call;
-    call.op = static_cast<int32_t>(op);
     if (image && image->movie)
         RefreshMovieTexture(imageHandle, *image);
+    Backend& backend = KitBackend();
+    // The headless backend draws nothing: the trace above is all there is.
+    if (backend.Headless())
+        return 0;
+    DrawCall call;
+    call.op = static_cast<int32_t>(op);
     if (image)
         call.image = KitImageView(*image);
     call.argCount = static_cast<int32_t>(std::min<size_t>(args.size(), 14));
     std::copy_n(args.begin(), call.argCount, call.args);
     call.state = gKit.draw;
-    KitBackend().Draw(call);
+    backend.Draw(call);
     return 0;
 }
 

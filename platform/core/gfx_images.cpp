@@ -52,6 +52,19 @@ uint32_t AddTexture(uint32_t backendId, int32_t w, int32_t h, std::string cacheK
     return key;
 }
 
+// Adds an image with its texture's view filled in, so that drawing finds
+// the texture without a lookup (a texture keeps its id and size for life).
+int32_t AddImage(KitImage image)
+{
+    auto it = gKit.textures.find(image.texture);
+    if (it != gKit.textures.end()) {
+        image.backendTexture = it->second.backendId;
+        image.texWidth = it->second.width;
+        image.texHeight = it->second.height;
+    }
+    return gKit.images.Add(gKit.space, std::move(image));
+}
+
 void RetainTexture(uint32_t key)
 {
     auto it = gKit.textures.find(key);
@@ -115,7 +128,7 @@ int32_t LoadMovieImage(const char* path)
     image.movie = true;
     image.movieLengthMs = decoder->DurationMs();
     image.movieKey = gKit.nextMovieKey++;
-    int32_t handle = gKit.images.Add(gKit.space, image);
+    int32_t handle = AddImage(image);
     if (handle < 0) {
         ReleaseTexture(image.texture);
         return -1;
@@ -145,12 +158,9 @@ const KitImage* KitFindImage(int32_t handle)
 ImageView KitImageView(const KitImage& image)
 {
     ImageView view;
-    auto it = gKit.textures.find(image.texture);
-    if (it != gKit.textures.end()) {
-        view.texture = it->second.backendId;
-        view.texWidth = it->second.width;
-        view.texHeight = it->second.height;
-    }
+    view.texture = image.backendTexture;
+    view.texWidth = image.texWidth;
+    view.texHeight = image.texHeight;
     view.x = image.x;
     view.y = image.y;
     view.width = image.width;
@@ -171,7 +181,7 @@ int32_t GfxLoadImage(const char* path, int32_t flags)
             image.texture = texture;
             image.width = w;
             image.height = h;
-            result = gKit.images.Add(gKit.space, image);
+            result = AddImage(image);
         }
     }
     KitTraceAdd(KitOp::GfxLoadImage, result, {double(flags)}, path);
@@ -193,7 +203,7 @@ int32_t GfxDeriveImage(int32_t x, int32_t y, int32_t w, int32_t h, int32_t sourc
         cut.width = x2 - x1;
         cut.height = y2 - y1;
         RetainTexture(cut.texture);
-        result = gKit.images.Add(gKit.space, cut);
+        result = AddImage(cut);
         if (result < 0)
             ReleaseTexture(cut.texture);
     }
@@ -214,7 +224,7 @@ int32_t GfxCreateImage(int32_t w, int32_t h, int32_t flags)
             image.width = w;
             image.height = h;
             image.created = true;
-            result = gKit.images.Add(gKit.space, image);
+            result = AddImage(image);
         }
     }
     KitTraceAdd(KitOp::GfxCreateImage, result, {double(w), double(h), double(flags)});

@@ -28,6 +28,20 @@ private:
 template <class T>
 class HandleMap {
 public:
+    HandleMap() = default;
+    HandleMap(const HandleMap&) = delete;
+    HandleMap& operator=(const HandleMap&) = delete;
+    HandleMap(HandleMap&& other) noexcept { *this = std::move(other); }
+    HandleMap& operator=(HandleMap&& other) noexcept
+    {
+        items_ = std::move(other.items_);
+        lastHandle_ = other.lastHandle_;  // the nodes move with the map
+        last_ = other.last_;
+        other.Forget();
+        other.items_.clear();
+        return *this;
+    }
+
     int32_t Add(HandleSpace& space, T value)
     {
         int32_t h = space.Issue();
@@ -35,19 +49,44 @@ public:
             items_.emplace(h, std::move(value));
         return h;
     }
+    // The last handle found is remembered: drawers look up the same image
+    // many times in a row.
     T* Find(int32_t h)
     {
         if (h <= 0)
             return nullptr;
+        if (h == lastHandle_)
+            return last_;
         auto it = items_.find(h);
-        return it == items_.end() ? nullptr : &it->second;
+        if (it == items_.end())
+            return nullptr;
+        lastHandle_ = h;
+        last_ = &it->second;
+        return last_;
     }
-    bool Erase(int32_t h) { return h > 0 && items_.erase(h) > 0; }
+    bool Erase(int32_t h)
+    {
+        if (h == lastHandle_)
+            Forget();
+        return h > 0 && items_.erase(h) > 0;
+    }
     size_t Size() const { return items_.size(); }
-    void Clear() { items_.clear(); }
+    void Clear()
+    {
+        Forget();
+        items_.clear();
+    }
     auto begin() { return items_.begin(); }
     auto end() { return items_.end(); }
 
 private:
+    void Forget()
+    {
+        lastHandle_ = 0;
+        last_ = nullptr;
+    }
+
     std::unordered_map<int32_t, T> items_;
+    int32_t lastHandle_ = 0;  // 0: none (never a handle)
+    T* last_ = nullptr;
 };

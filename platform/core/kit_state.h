@@ -29,6 +29,9 @@ enum class MovieState : uint8_t { Stopped, Playing, Paused, Ended };
 
 struct KitImage {
     uint32_t texture = 0;   // key into KitState::textures (0 for a movie without picture)
+    uint32_t backendTexture = 0;  // that texture as the backend knows it, and its size
+    int32_t texWidth = 0;
+    int32_t texHeight = 0;
     int32_t x = 0;          // the image's rectangle in its texture
     int32_t y = 0;
     int32_t width = 0;

@@ -35,12 +35,15 @@ const char* KitOpName(KitOp op)
     return op < KitOp::Count ? kOpNames[static_cast<size_t>(op)] : "?";
 }
 
+bool gKitTraceAny = false;
+
 void KitTraceEnable(bool on)
 {
     if (on)
         gTraced.set();
     else
         gTraced.reset();
+    gKitTraceAny = gTraced.any();
 }
 
 void KitTraceOnly(std::initializer_list<KitOp> ops)
@@ -49,13 +52,14 @@ void KitTraceOnly(std::initializer_list<KitOp> ops)
     for (KitOp op : ops)
         if (op < KitOp::Count)
             gTraced.set(static_cast<size_t>(op));
+    gKitTraceAny = gTraced.any();
 }
 
 bool KitTraceEnabled() { return gTraced.any(); }
 void KitTraceClear() { gTrace.clear(); }
 const std::vector<TraceRecord>& KitTrace() { return gTrace; }
 
-void KitTraceAdd(KitOp op, int32_t result, std::initializer_list<double> args, const char* text)
+void KitTraceRecord(KitOp op, int32_t result, std::initializer_list<double> args, const char* text)
 {
     if (op >= KitOp::Count || !gTraced.test(static_cast<size_t>(op)))
         return;

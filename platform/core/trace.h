@@ -55,6 +55,13 @@ bool KitTraceEnabled();
 void KitTraceClear();
 const std::vector<TraceRecord>& KitTrace();
 
-// Appends a record when tracing is on (used by the kit's operations).
-void KitTraceAdd(KitOp op, int32_t result, std::initializer_list<double> args,
-                 const char* text = nullptr);
+// Appends a record when the operation is traced (used by the kit's operations).
+void KitTraceRecord(KitOp op, int32_t result, std::initializer_list<double> args, const char* text);
+// Whether any operation is traced: with none, a call costs one test.
+extern bool gKitTraceAny;
+inline void KitTraceAdd(KitOp op, int32_t result, std::initializer_list<double> args,
+                        const char* text = nullptr)
+{
+    if (gKitTraceAny)
+        KitTraceRecord(op, result, args, text);
+}

@@ -175,9 +175,9 @@ TEST_F(BulletDrawTest, CountersAdvanceUnlessPaused)
     EXPECT_EQ(appearing.appearing, 1);
 }
 
-// Filtering is switched on once for the list; each bullet sets its
-// brightness and leaves blend mode 0 and brightness 254. No bullets, no
-// calls.
+// Filtering is switched on once for the list; each bullet is drawn under
+// its own brightness, and the list leaves blend mode 0 and brightness 254.
+// No bullets, no calls.
 TEST_F(BulletDrawTest, DrawStatePerBulletAndList)
 {
     KitTraceClear();
@@ -203,4 +203,29 @@ TEST_F(BulletDrawTest, DrawStatePerBulletAndList)
     const TraceRecord& beforeOff = trace[trace.size() - 2];
     EXPECT_EQ(beforeOff.state.blend, KitBlendNone);
     EXPECT_EQ(beforeOff.state.brightR, 254);
+}
+
+// A run of bullets alike in brightness and blend sets them once; a bullet
+// that differs sets only what differs.
+TEST_F(BulletDrawTest, LikeBulletsShareTheirDrawState)
+{
+    Add().red = 40;
+    Add().red = 40;
+    Bullet& added = Add();
+    added.red = 40;
+    added.additive = 1;
+    Add().green = 7;
+    KitTraceClear();
+    gBulletManager.DrawBullets();
+    const auto sprites = Calls(KitOp::GfxDrawImageRotated);
+    ASSERT_EQ(sprites.size(), 4u);
+    const int32_t blends[] = {KitBlendAlpha, KitBlendAlpha, KitBlendAdd, KitBlendAlpha};
+    const int32_t reds[] = {40, 40, 40, 255};
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(sprites[i].state.blend, blends[i]) << i;
+        EXPECT_EQ(sprites[i].state.brightR, reds[i]) << i;
+    }
+    EXPECT_EQ(sprites[3].state.brightG, 7);
+    EXPECT_EQ(Calls(KitOp::GfxSetBright).size(), 3u);     // 40, then 255/7, then 254 at the end
+    EXPECT_EQ(Calls(KitOp::GfxSetBlendMode).size(), 4u);  // alpha, add, alpha, then none
 }

@@ -173,6 +173,50 @@ TEST_F(BulletTest, NormalMotionPositionsAndOvershoot)
     EXPECT_EQ(b.age, 1);
 }
 
+// Whatever changes the heading between moves, a move takes the cosine and
+// sine of the heading it finds, bit for bit: here the heading is written
+// directly, goes back to an earlier value, and changes only the sign of 0
+// (which shows in a position of -0).
+TEST_F(BulletTest, AMoveFollowsEveryChangeOfTheHeading)
+{
+    Bullet& b = *SpawnBullet(At(0.0, 0.0));
+    b.speed = 2.5;
+    b.x = -0.0;
+    b.y = -0.0;
+    double x = b.x, y = b.y;
+    for (double heading : {-0.0, 0.0, 0.0, 0.5, 0.5, 1.25, 0.5, -3.0, 0.0}) {
+        b.angle = heading;
+        b.Advance();
+        x = x + std::cos(heading) * 2.5;
+        y = y + std::sin(heading) * 2.5;
+        EXPECT_EQ(b.x, x) << heading;
+        EXPECT_EQ(b.y, y) << heading;
+        EXPECT_EQ(std::signbit(b.y), std::signbit(y)) << heading;
+    }
+}
+
+// A behaviour name reads and compares as its text in every form stage code
+// writes it, and a copied bullet carries it.
+TEST_F(BulletTest, BehaviourNamesCompareAsText)
+{
+    BulletArgs a = At(0.0, 0.0);
+    a.behaviour = "FALL";
+    Bullet& b = *SpawnBullet(a);
+    const std::string& kind = b.behaviour;
+    EXPECT_EQ(kind, "FALL");
+    EXPECT_TRUE(b.behaviour == "FALL");
+    EXPECT_TRUE(b.behaviour != "FALLS");
+    EXPECT_TRUE(b.behaviour == std::string_view("FALL"));
+    EXPECT_TRUE(b.behaviour == std::string("FALL"));
+    EXPECT_TRUE(b.behaviour != kNormalBehaviour);
+    const Bullet copy = b;
+    EXPECT_TRUE(copy.behaviour == b.behaviour);
+    b.behaviour = std::string("BR") + "AST";
+    EXPECT_EQ(b.behaviour, "BRAST");
+    EXPECT_EQ(copy.behaviour, "FALL");
+    EXPECT_TRUE(Bullet{}.behaviour.empty());
+}
+
 // The overshoot rule in both directions; a maximum turn of 0 with a positive
 // rate still turns once.
 TEST_F(BulletTest, NormalTurnRule)
