@@ -12,6 +12,7 @@
 #include "play/player_contact.h"
 #include "play/stage_state.h"
 #include "play/talk.h"
+#include "shell/numeric.h"
 #include "shell/rng.h"
 #include "shell/sound_manager.h"
 

@@ -8,6 +8,7 @@
 #include "play/graze.h"
 #include "play/player_contact.h"
 #include "play/player_shot.h"
+#include "shell/numeric.h"
 #include "shell/sound_manager.h"
 
 #include <cmath>
@@ -94,7 +95,11 @@ void MoveBlock(Effect& e)
 {
     const double f = e.frame;
     switch (Trunc(e.param)) {
-    case 1: e.y = static_cast<float>(std::sin(static_cast<float>(f * kDegToRad)) * 80 + e.scratch[1]); break;
+    case 1: {
+        const float a = static_cast<float>(f * kDegToRad);
+        e.y = static_cast<float>(std::sin(static_cast<double>(a))) * 80 + e.scratch[1];
+        break;
+    }
     case 2: e.x = std::sin(0.5 * f * kDegToRad) * 160 + e.scratch[0]; break;
     case 3:
         e.x = std::cos(0.75 * f * kDegToRad) * 120 + e.scratch[0];
