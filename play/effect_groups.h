@@ -27,3 +27,5 @@ void RegisterStage08Effects(EffectKindTable& table);
 void RegisterStage09Effects(EffectKindTable& table);
 void RegisterStage10Effects(EffectKindTable& table);
 void RegisterStage11Effects(EffectKindTable& table);
+void RegisterStage14Effects(EffectKindTable& table);
+void RegisterStage14ObstacleEffects(EffectKindTable& table);

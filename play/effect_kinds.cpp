@@ -58,4 +58,5 @@ void RegisterPlayEffectKinds(EffectKindTable& table)
     RegisterStage09Effects(table);
     RegisterStage10Effects(table);
     RegisterStage11Effects(table);
+    RegisterStage14Effects(table);
 }

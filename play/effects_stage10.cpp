@@ -4,6 +4,7 @@
 #include "play/boss.h"
 #include "play/effect_draw.h"
 #include "play/effect_groups.h"
+#include "play/effect_orbs.h"
 #include "play/graze.h"
 #include "play/item.h"
 #include "play/player_contact.h"
@@ -14,8 +15,6 @@
 namespace {
 
 constexpr double kOrbReachSquared = 1600.0;
-constexpr double kShieldSquared = 3600.0;
-constexpr int32_t kOrbCell = 128;
 constexpr int32_t kHuntFrom = 61;
 constexpr int32_t kHuntFrames = 120;
 constexpr int32_t kHuntCycle = 240;
@@ -37,28 +36,6 @@ void GrowOrShrink(Effect& e)
     }
 }
 
-// Every shot but the bomb's light inside 60 pixels is swallowed; two of
-// every three leave a score item.
-void EatShots(Effect& e)
-{
-    for (PlayerShot& shot : gPlayerShotManager.shots) {
-        if (shot.GetKind() == "LIGHTH")
-            continue;
-        const double dx = shot.x - e.x;
-        const double dy = shot.y - e.y;
-        if (dx * dx + dy * dy >= kShieldSquared)
-            continue;
-        gSoundManager.PlayEffect("PROTECT", 1.0);
-        shot.dead = 1;
-        if (e.scratch[4] < 2)
-            gItemManager.Spawn(Trunc(shot.x), Trunc(shot.y), -3.0, 90.0, 0.05, 10.0, ItemKindScore,
-                               ImageByKey("SCOREITEM"), 0);
-        e.scratch[4] += 1;
-        if (e.scratch[4] == 3)
-            e.scratch[4] = 0;
-    }
-}
-
 // A pixel a frame toward the player for 120 frames, then 120 frames' rest.
 void Hunt(Effect& e)
 {
@@ -76,25 +53,17 @@ void RunHuntingOrb(Effect& e)
     const bool paused = PlayPaused();
     if (!paused)
         GrowOrShrink(e);
-    BlendAdd(255);
-    GfxDrawImagePartRotated(Trunc(e.x), Trunc(e.y), Trunc(e.scratch[3] * kOrbCell), 0, kOrbCell, kOrbCell,
-                            e.scratch[0] * 0.017, 0.0, e.image, 1, 0);
-    BlendOff();
+    DrawOrb(e);
     if (paused)
         return;
     if (!Talking()) {
         if (PlayerDistanceSquared(e.x, e.y) < kOrbReachSquared && PlayerTouchable())
             HitPlayer();
-        EatShots(e);
+        SwallowShots(e, 2, 3);
     }
     if (e.frame >= kHuntFrom)
         Hunt(e);
-    ++e.frame;
-    if (e.frame % 4 == 3) {
-        e.scratch[3] += 1;
-        if (e.scratch[3] == 4)
-            e.scratch[3] = 0;
-    }
+    AdvanceOrbFrame(e);
 }
 
 bool SpellOver()

@@ -30,6 +30,8 @@
 #include "stages/stage12_boss.h"
 #include "stages/stage13.h"
 #include "stages/stage13_boss.h"
+#include "stages/stage14.h"
+#include "stages/stage14_boss.h"
 #include "stages/stage_common.h"
 
 namespace {
@@ -66,7 +68,8 @@ StageHooks gStageHooks[kStageCount] = {
      Stage12UpdateZako, Stage12UpdateBoss},  // 12
     {Stage13UpdateBullet, EmptyStageHook, Stage13Script, Stage13DrawBackground, Stage13DrawSpellBackground,
      Stage13UpdateZako, Stage13UpdateBoss},  // 13
-    kEmptyStage,  // 14
+    {Stage14UpdateBullet, Stage14UpdateLaser, Stage14Script, Stage14DrawBackground, Stage14DrawSpellBackground,
+     Stage14UpdateZako, Stage14UpdateBoss},  // 14
     kEmptyStage,  // 15
     kEmptyStage,  // 16
 };
