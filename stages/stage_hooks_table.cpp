@@ -20,6 +20,8 @@
 #include "stages/stage08_boss.h"
 #include "stages/stage10.h"
 #include "stages/stage10_boss.h"
+#include "stages/stage15.h"
+#include "stages/stage15_boss.h"
 #include "stages/stage_common.h"
 
 namespace {
@@ -52,6 +54,7 @@ StageHooks gStageHooks[kStageCount] = {
     kEmptyStage,  // 12
     kEmptyStage,  // 13
     kEmptyStage,  // 14
-    kEmptyStage,  // 15
+    {Stage15UpdateBullet, Stage15UpdateLaser, Stage15Script, EmptyStageHook, EmptyStageHook, Stage15UpdateZako,
+     Stage15UpdateBoss},  // 15
     kEmptyStage,  // 16
 };
