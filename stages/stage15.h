@@ -8,6 +8,12 @@ void Stage15Script(StageState& stage);
 void Stage15UpdateBullet(Bullet& bullet);
 void Stage15UpdateLaser(Laser& laser);
 void Stage15UpdateZako(Enemy& enemy);
+void Stage15DrawSpellBackground(Boss& boss);
+
+// The sideways drifts of the boss's two glows: they live for the whole
+// process and carry on from one fight to the next.
+extern double gStage15SpellDriftA;
+extern double gStage15SpellDriftB;
 
 namespace Stage15 {
 

@@ -54,7 +54,7 @@ StageHooks gStageHooks[kStageCount] = {
     kEmptyStage,  // 12
     kEmptyStage,  // 13
     kEmptyStage,  // 14
-    {Stage15UpdateBullet, Stage15UpdateLaser, Stage15Script, EmptyStageHook, EmptyStageHook, Stage15UpdateZako,
-     Stage15UpdateBoss},  // 15
+    {Stage15UpdateBullet, Stage15UpdateLaser, Stage15Script, EmptyStageHook, Stage15DrawSpellBackground,
+     Stage15UpdateZako, Stage15UpdateBoss},  // 15
     kEmptyStage,  // 16
 };
