@@ -52,7 +52,9 @@ void RegisterPlayEffectKinds(EffectKindTable& table)
     RegisterLightEffects(table);
     RegisterAnchorEffects(table);
     RegisterSisterEffects(table);
+    RegisterStage05Effects(table);
     RegisterStage07Effects(table);
     RegisterStage08Effects(table);
+    RegisterStage09Effects(table);
     RegisterStage10Effects(table);
 }

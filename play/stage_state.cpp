@@ -11,6 +11,13 @@ void StageState::SetParam(unsigned index, double value)
         param[index] = value;
 }
 
+double StageState::GetParam(int32_t index) const
+{
+    if (index < 0 || index >= kStageParamCount)
+        return -1.0;
+    return param[index];
+}
+
 // The ripple pass sets the quad's positions every frame.
 void StageState::LoadRippleShader()
 {

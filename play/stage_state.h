@@ -32,6 +32,8 @@ struct StageState {
     void LoadRippleShader();
     // param[index] = value for index 0..4; any other index changes nothing.
     void SetParam(unsigned index, double value);
+    // param[index] for 0..4; -1.0 for any other index.
+    double GetParam(int32_t index) const;
     // The ending of stage 15 or 16 has begun.
     bool InEnding() const { return stage >= kEndingFirstStage && stageClock > kEndingClock; }
 

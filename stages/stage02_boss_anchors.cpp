@@ -8,6 +8,7 @@
 #include "shell/registries.h"
 #include "shell/sound_manager.h"
 #include "stages/stage02_boss.h"
+#include "stages/stage_card_hold.h"
 #include "stages/stage_common.h"
 
 namespace Stage02Fight {
@@ -17,46 +18,23 @@ namespace {
 constexpr CardPhase kAnchorCard{kStage02AnchorCard, 1000, 70, 2750000};
 constexpr int32_t kHeldHp = 750;
 constexpr int32_t kHoldFrames = 180;
-constexpr int32_t kDeclareFrame = 1;
 constexpr int32_t kAttackFrame = 120;
 constexpr int32_t kFirstFan = 60;
 constexpr int32_t kSecondFan = 180;
 constexpr int32_t kCycleLength = 360;
 
-// Until the declaration the phase has not begun: every frame the gauge and
-// hit points are set again and the clock stands. In a full fight the boss
-// is at the centre already; in spell practice it moves there.
+// In a full fight the boss is at the centre already; in spell practice it
+// moves there during the hold.
 void Hold(Boss& boss)
 {
-    boss.time = 70;
-    boss.timerFraction = 0.0;
-    if (boss.phaseStarted == 0) {
-        SetBossGauge(kSingleGauge);
-        boss.maxHp = boss.hp = kHeldHp;
-    }
-    boss.invulnerable = 1;
-    if (gGameStatus.practice != 0)
-        boss.MoveTo(224.0, 240.0, kHoldFrames);
-    if (boss.phaseFrame >= kHoldFrames) {
-        boss.moving = 0;
-        boss.phaseStep = 1;
-        boss.phaseFrame = 0;
-    }
-    ++boss.phaseFrame;
+    HoldBeforeCard(boss, 70, kHeldHp, kHoldFrames, gGameStatus.practice != 0);
 }
 
 // The card is declared and its clock runs; the boss stays shielded.
 void Declare(Boss& boss)
 {
-    if (boss.phaseFrame == kDeclareFrame)
-        DeclareSpellCard(kAnchorCard, gImageRegistry.Get("QESTAPIC"), false);
-    if (boss.phaseFrame == kAttackFrame) {
-        boss.phaseStep = 3;
-        boss.phaseFrame = 0;
-        boss.invulnerable = 0;
+    if (DeclareBeforeAttack(boss, kAnchorCard, gImageRegistry.Get("QESTAPIC"), kAttackFrame))
         boss.vars[0] = boss.vars[1] = boss.vars[2] = 0.0;
-    }
-    ++boss.phaseFrame;
 }
 
 void AnchorFan(const Boss& boss, double heading)

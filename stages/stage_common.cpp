@@ -17,6 +17,18 @@ bool MoveNormalBullet(Bullet& bullet)
     return true;
 }
 
+void RunBulletKind(Bullet& bullet, const BulletKindRow* kinds, size_t count)
+{
+    if (MoveNormalBullet(bullet))
+        return;
+    for (size_t i = 0; i < count; ++i) {
+        if (bullet.behaviour == kinds[i].name) {
+            kinds[i].move(bullet);
+            return;
+        }
+    }
+}
+
 void CountThenLeaveUpwards(Enemy& e)
 {
     CountThenLeaveUpwards(e, 960, 1000);

@@ -22,6 +22,15 @@ void EmptyStageHook(Enemy&);
 // when the bullet was a "NORMAL" one (and has moved).
 bool MoveNormalBullet(Bullet& bullet);
 
+// A stage's bullet kind: its name and its frame.
+struct BulletKindRow {
+    std::string_view name;
+    void (*move)(Bullet&);
+};
+// A bullet hook: "NORMAL" first, then the first kind of the table that the
+// bullet's behaviour names; a bullet of no kind here is left untouched.
+void RunBulletKind(Bullet& bullet, const BulletKindRow* kinds, size_t count);
+
 // The last step of every stage script: the clock moves on unless held.
 void AdvanceStageClock(StageState& stage);
 
@@ -163,6 +172,8 @@ void CountThenLeaveUpwards(Enemy& enemy, int32_t leaveAfter, int32_t goneAfter);
 
 // As DropEnemyScoreRing, the first item at `start` degrees.
 void DropEnemyScoreRingFrom(int32_t x, int32_t y, int32_t count, double start, int32_t step);
+// The same on a circle of the given radius.
+void DropEnemyScoreRingFrom(int32_t x, int32_t y, int32_t count, double start, int32_t step, double radius);
 
 // A laser's head moves one step along its heading.
 void MoveLaserHead(LaserNode& head);

@@ -12,12 +12,16 @@
 #include "stages/stage03_boss.h"
 #include "stages/stage04.h"
 #include "stages/stage04_boss.h"
+#include "stages/stage05.h"
+#include "stages/stage05_boss.h"
 #include "stages/stage06.h"
 #include "stages/stage06_boss.h"
 #include "stages/stage07.h"
 #include "stages/stage07_boss.h"
 #include "stages/stage08.h"
 #include "stages/stage08_boss.h"
+#include "stages/stage09.h"
+#include "stages/stage09_boss.h"
 #include "stages/stage10.h"
 #include "stages/stage10_boss.h"
 #include "stages/stage15.h"
@@ -40,14 +44,16 @@ StageHooks gStageHooks[kStageCount] = {
      Stage03UpdateZako, Stage03UpdateBoss},  // 3
     {Stage04UpdateBullet, Stage04UpdateLaser, Stage04Script, Stage04DrawBackground, Stage04DrawSpellBackground,
      Stage04UpdateZako, Stage04UpdateBoss},  // 4
-    kEmptyStage,  // 5
+    {Stage05UpdateBullet, Stage05UpdateLaser, Stage05Script, Stage05DrawBackground, Stage05DrawSpellBackground,
+     Stage05UpdateZako, Stage05UpdateBoss},  // 5
     {Stage06UpdateBullet, Stage06UpdateLaser, Stage06Script, Stage06DrawBackground, Stage06DrawSpellBackground,
      Stage06UpdateZako, Stage06UpdateBoss},  // 6
     {Stage07UpdateBullet, Stage07UpdateLaser, Stage07Script, Stage07DrawBackground, Stage07DrawSpellBackground,
      Stage07UpdateZako, Stage07UpdateBoss},  // 7
     {Stage08UpdateBullet, EmptyStageHook, Stage08Script, Stage07DrawBackground, Stage08DrawSpellBackground,
      Stage08UpdateZako, Stage08UpdateBoss},  // 8
-    kEmptyStage,  // 9
+    {Stage09UpdateBullet, EmptyStageHook, Stage09Script, Stage09DrawBackground, Stage09DrawSpellBackground,
+     Stage09UpdateZako, Stage09UpdateBoss},  // 9
     {Stage10UpdateBullet, Stage10UpdateLaser, Stage10Script, Stage10DrawBackground, Stage10DrawSpellBackground,
      Stage10UpdateZako, Stage10UpdateBoss},  // 10
     kEmptyStage,  // 11

@@ -63,10 +63,15 @@ void DropEnemyScoreRing(int32_t x, int32_t y, int32_t count, int32_t step)
 
 void DropEnemyScoreRingFrom(int32_t x, int32_t y, int32_t count, double start, int32_t step)
 {
+    DropEnemyScoreRingFrom(x, y, count, start, step, kRingRadius);
+}
+
+void DropEnemyScoreRingFrom(int32_t x, int32_t y, int32_t count, double start, int32_t step, double radius)
+{
     for (int32_t i = 0; i < count; ++i) {
         const double a = (start + SpreadOffset(i, step)) * kDegToRad;
-        const int32_t ringY = ToInt32(y + kRingRadius * std::sin(a));
-        const int32_t ringX = ToInt32(x + kRingRadius * std::cos(a));
+        const int32_t ringY = ToInt32(y + radius * std::sin(a));
+        const int32_t ringX = ToInt32(x + radius * std::cos(a));
         DropItem(ringX, ringY, ItemKindScore, "SCOREITEM");
     }
 }

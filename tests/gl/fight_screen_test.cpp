@@ -2,9 +2,9 @@
 // real backend from the stand-in data: stage 1's LAP 1 lights card and its
 // OVERDRIVE card, a water card of stage 2, stage 3's pair card and stage 4's
 // moon card, stage 6's ball card and its LAP 2 spiral card, a card of each
-// lap of stage 7, stage 8's blood and stone cards, and stage 10's marker
-// ring card and its LAP 2 lattice card (PNGs under the build
-// tree's screenshots folder).
+// lap of stage 7, stage 8's blood and stone cards, stage 9's phoenix and
+// bell cards, and stage 10's marker ring card and its LAP 2 lattice card
+// (PNGs under the build tree's screenshots folder).
 #include "play/fighter_names.h"
 #include "play/play_scene.h"
 #include "play/spell_cards.h"
@@ -15,11 +15,13 @@
 #include "stages/stage03_boss.h"
 #include "stages/stage_common.h"
 #include "stages/stage04_boss.h"
+#include "stages/stage05_boss.h"
 #include "stages/stage06.h"
 #include "stages/stage06_boss.h"
 #include "stages/stage07.h"
 #include "stages/stage07_boss.h"
 #include "stages/stage08_boss.h"
+#include "stages/stage09_boss.h"
 #include "stages/stage10_boss.h"
 #include "stages/stage02_boss.h"
 #include "shell/rng.h"
@@ -221,6 +223,42 @@ TEST_F(FightScreenTest, LapTwoLastCards)
     }
 }
 
+bool Watery(const Rgb& c)
+{
+    return c.b > 120 && c.b > c.r + 40;
+}
+
+// Stage 5's first flood on LAP 1 and second flood on LAP 2, after the water
+// has risen: the card's name at the top, the water over the field, the air
+// gauge over the player; on LAP 2 the shield line under the boss and
+// shells rising from below.
+TEST_F(FightScreenTest, StageFiveFloodCards)
+{
+    struct Case {
+        uint8_t lapTwo;
+        int32_t phase;
+        int32_t card;
+        int32_t frames;
+        const char* picture;
+    };
+    for (const Case c : {Case{0, 4, kStage05FirstFloodCard, 181 + 330, "stage05_lap1_first_flood_card"},
+                         Case{1, 2, kStage05SecondFloodCardLapTwo, 181 + 300, "stage05_lap2_second_flood_card"}}) {
+        gBulletManager.ClearAll();
+        gEffectManager.Clear();
+        KeepOnlyTheFight(5);
+        gStageState.lapTwo = c.lapTwo;
+        gBoss.Start(c.phase, 3, gImageRegistry.Get("PEMBADOT"), "BOSS", FighterName(Fighter::Pemba));
+        gBoss.present = 1;
+        Play(c.frames);
+        Shoot(c.picture);
+        EXPECT_STREQ(gBoss.spellName, SpellCardAt(c.card)->name) << c.picture;
+        EXPECT_GT(Count({32, 16, 416, 120}, White), 40) << c.picture;  // the name over the field
+        EXPECT_GT(CountOnField(Watery), 5000) << c.picture;
+        EXPECT_GT(gBulletManager.bulletCount, 5) << c.picture;
+        EXPECT_EQ(gPauseMenu.gameOver, 0) << c.picture;
+    }
+}
+
 bool Green(const Rgb& c)
 {
     return c.g > 150 && c.r < 120 && c.b < 120;
@@ -332,6 +370,42 @@ TEST_F(FightScreenTest, StageEightLapTwoStoneCard)
     EXPECT_EQ(gBoss.y, -9999);
     EXPECT_GT(gBulletManager.bulletCount, 50);
     EXPECT_GT(CountOnField(Purple), 1000);  // the veil
+}
+
+// Stage 9's LAP 1 phoenix card once the winged object hovers behind the
+// boss: sparks raining and flowing round the first big fireball, the
+// turning spell background, the card's name at the top.
+TEST_F(FightScreenTest, StageNineLapOnePhoenixCard)
+{
+    KeepOnlyTheFight(9);
+    gBoss.Start(6, 1, gImageRegistry.Get("FERATDOT"), "BOSS", FighterName(Fighter::Ferat));
+    gBoss.present = 1;
+    gBoss.x = 224;
+    gBoss.y = 136;
+    Play(181 + 400);
+    Shoot("stage09_lap1_phoenix_card");
+    EXPECT_STREQ(gBoss.spellName, SpellCardAt(kStage09PhoenixCard)->name);
+    EXPECT_GT(Count({32, 16, 416, 120}, White), 40);  // the name over the field
+    EXPECT_GT(gBulletManager.bulletCount, 20);
+    EXPECT_GT(Lit({32, 16, 416, 464}), 20000);         // the spell background
+}
+
+// Stage 9's LAP 2 last card: the boss revived at (224, 180) over the still
+// outline of the bell, sparks leaping from its mouth and small shots
+// raining from the top.
+TEST_F(FightScreenTest, StageNineLapTwoBellCard)
+{
+    KeepOnlyTheFight(9);
+    gStageState.lapTwo = 1;
+    gBoss.Start(1, 1, gImageRegistry.Get("FERATDOT"), "BOSS", FighterName(Fighter::Ferat));
+    gBoss.present = 1;
+    gBoss.y = -9999;
+    Play(241 + 180 + 300);
+    Shoot("stage09_lap2_bell_card");
+    EXPECT_STREQ(gBoss.spellName, SpellCardAt(kStage09BellCardLapTwo)->name);
+    EXPECT_EQ(gBoss.y, 180);
+    EXPECT_GT(gBulletManager.bulletCount, 253);
+    EXPECT_GT(Count({32, 16, 416, 120}, White), 40);
 }
 
 // Stage 10's LAP 1 marker ring card: two rings of white orbs circling the

@@ -105,6 +105,52 @@ void Stage01FightTest::StartOverdrive(int32_t sprite, const char* name, const st
     EXPECT_EQ(EffectsOfKind("CUTIN")[0]->image, gBoss.extraImages[0]);
 }
 
+void Stage01FightTest::ExpectHeldCard(int32_t holdFrames, int32_t card)
+{
+    Steps(holdFrames);
+    EXPECT_EQ(gBoss.phaseStarted, 0);
+    EXPECT_EQ(gBoss.time, 70);
+    EXPECT_EQ(gBoss.hp, 750);
+    EXPECT_EQ(gBoss.gaugeLength2, 317.0);
+    Step();
+    EXPECT_EQ(gBoss.phaseStarted, 1);
+    EXPECT_EQ(gBoss.maxHp, 1000);
+    EXPECT_EQ(gSaveFile.ReadInt(kSpellsFile, 2 * card), 1);
+    Steps(118);
+    EXPECT_EQ(gBoss.invulnerable, 1);
+    EXPECT_LT(gBoss.time, 70);
+    Step();
+    EXPECT_EQ(gBoss.phaseStep, 3);
+    EXPECT_EQ(gBoss.invulnerable, 0);
+}
+
+void Stage01FightTest::RunToPhaseFrame(int32_t step, int32_t frame)
+{
+    for (int32_t i = 0; i < 5000 && !(gBoss.phaseStep == step && gBoss.phaseFrame == frame); ++i)
+        Step();
+    ASSERT_EQ(gBoss.phaseStep, step);
+    ASSERT_EQ(gBoss.phaseFrame, frame);
+}
+
+int32_t Stage01FightTest::BulletsWithBehaviour(const char* behaviour)
+{
+    int32_t n = 0;
+    for (const Bullet& b : gBulletManager.bullets)
+        n += b.behaviour == behaviour ? 1 : 0;
+    return n;
+}
+
+std::vector<Bullet> Stage01FightTest::NextVolley()
+{
+    const int32_t firstId = gBulletManager.nextId;
+    Step();
+    std::vector<Bullet> out;
+    for (const Bullet& b : gBulletManager.bullets)
+        if (b.id >= firstId)
+            out.push_back(b);
+    return out;
+}
+
 int32_t Stage01FightTest::ItemsOfKind(int32_t kind)
 {
     int32_t n = 0;

@@ -65,6 +65,20 @@ protected:
     // the practice file.
     static void ExpectOverdriveEndsTheFight(int32_t card);
 
+    // A last card held before its declaration: after holdFrames frames the
+    // phase has not begun, the clock stands at 70 and the whole-width gauge
+    // shows 750 hit points; the next frame declares the card with 1000
+    // (counted in the Spells file), and the boss stays shielded until the
+    // attack step begins 119 frames later, its clock running meanwhile.
+    static void ExpectHeldCard(int32_t holdFrames, int32_t card);
+    // Runs until the boss's phase is at this step and frame (at most 5000
+    // frames).
+    static void RunToPhaseFrame(int32_t step, int32_t frame);
+    // The bullets of one behaviour on the field.
+    static int32_t BulletsWithBehaviour(const char* behaviour);
+    // The bullets spawned by the next frame, in spawn order.
+    static std::vector<Bullet> NextVolley();
+
     // The items of a kind on the field.
     static int32_t ItemsOfKind(int32_t kind);
     // The attempt cells 2k of the Spells file in use, for the stage's cards.

@@ -126,21 +126,7 @@ TEST_F(Stage02BossTest, TimeOutsEndOnTheLastFrameAndCardsFail)
 TEST_F(Stage02BossTest, LastCardHoldsItsClockAndHitPointsUntilDeclared)
 {
     StartQesta(true, "BOSS", 1, 1);
-    Steps(180);
-    EXPECT_EQ(gBoss.phaseStarted, 0);
-    EXPECT_EQ(gBoss.time, 70);
-    EXPECT_EQ(gBoss.hp, 750);
-    EXPECT_EQ(gBoss.gaugeLength2, 317.0);
-    Step();
-    EXPECT_EQ(gBoss.phaseStarted, 1);
-    EXPECT_EQ(gBoss.maxHp, 1000);
-    EXPECT_EQ(gSaveFile.ReadInt(kSpellsFile, 2 * kStage02AnchorCard), 1);
-    Steps(118);
-    EXPECT_EQ(gBoss.invulnerable, 1);
-    EXPECT_LT(gBoss.time, 70);
-    Step();
-    EXPECT_EQ(gBoss.phaseStep, 3);
-    EXPECT_EQ(gBoss.invulnerable, 0);
+    ExpectHeldCard(180, kStage02AnchorCard);
 }
 
 // Spell practice's OVERDRIVE mode starts the boss at phase 99: counted in

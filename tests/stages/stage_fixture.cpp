@@ -84,6 +84,53 @@ int32_t StageTest::RunScriptEntry(void (*script)(StageState&), int32_t clock)
     return frames;
 }
 
+StageTest::ScriptSpawns StageTest::RunScriptCollecting(void (*script)(StageState&), int32_t clock,
+                                                       const std::string& placesOf)
+{
+    ScriptSpawns out;
+    gStageState.stageClock = clock;
+    while (gStageState.stageClock == clock && out.frames < 5000) {
+        script(gStageState);
+        ++out.frames;
+        for (const Enemy* e : Enemies()) {
+            ++out.counts[e->pattern + std::to_string(e->param[0])];
+            if (e->pattern == placesOf) {
+                out.places.emplace_back(e->x, e->y);
+                out.param2.push_back(e->param[1]);
+            }
+        }
+        gEnemyManager.Clear();
+    }
+    return out;
+}
+
+int32_t StageTest::UpdatesToMainState(void (*hook)(Enemy&), Enemy* enemy)
+{
+    int32_t updates = 0;
+    while (enemy->state != 3 && updates < 1000) {
+        hook(*enemy);
+        ++updates;
+    }
+    return updates;
+}
+
+Bullet* StageTest::SpawnBehaviour(BulletSpawn look, const char* behaviour, double x, double y, double speed,
+                                  double angle, int32_t param)
+{
+    look.behaviour = behaviour;
+    look.speed = speed;
+    look.angle = angle;
+    look.param = param;
+    look.killOffscreen = 0;
+    return SpawnShot(x, y, look);
+}
+
+void StageTest::StepBullet(void (*hook)(Bullet&), Bullet* bullet, int32_t n)
+{
+    for (int32_t i = 0; i < n; ++i)
+        hook(*bullet);
+}
+
 namespace {
 
 std::time_t FixedNow()

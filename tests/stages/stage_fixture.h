@@ -7,7 +7,9 @@
 #include "tests/play/player_fixture.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 class StageTest : public PlayerTest {
@@ -29,6 +31,29 @@ protected:
     // Runs a stage script alone (no enemy moves) while the clock stands at
     // its value; the number of frames it stood there (at most 5000).
     static int32_t RunScriptEntry(void (*script)(StageState&), int32_t clock);
+
+    // Runs a stage script's entry at `clock` (no enemy moves) until the
+    // clock moves on, taking the enemies off the field after every frame
+    // (the long waves outnumber the enemy cap): the frames it stood there
+    // (at most 5000), the counts by pattern and param1, and the places and
+    // param2 of the enemies of one pattern, in spawn order.
+    struct ScriptSpawns {
+        int32_t frames = 0;
+        std::map<std::string, int32_t> counts;
+        std::vector<std::pair<int32_t, int32_t>> places;
+        std::vector<int32_t> param2;
+    };
+    static ScriptSpawns RunScriptCollecting(void (*script)(StageState&), int32_t clock,
+                                            const std::string& placesOf = "");
+    // Runs a small enemy through its hook until it is in its main state
+    // (3): the updates it took (at most 1000).
+    static int32_t UpdatesToMainState(void (*hook)(Enemy&), Enemy* enemy);
+    // A bullet of the given look and behaviour at (x, y), heading `angle`
+    // degrees, that stays when off screen.
+    static Bullet* SpawnBehaviour(BulletSpawn look, const char* behaviour, double x, double y, double speed,
+                                  double angle, int32_t param);
+    // n updates of one bullet through a stage's bullet hook.
+    static void StepBullet(void (*hook)(Bullet&), Bullet* bullet, int32_t n);
 
     // A whole play of the current stage, headless: an invulnerable player
     // holding Shot and Skip, every frame updated and drawn, with a stand-in

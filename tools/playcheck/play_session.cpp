@@ -2,6 +2,7 @@
 #include "tools/playcheck/play_session.h"
 
 #include "frontend/front_end.h"
+#include "play/effect.h"
 #include "play/spell_cards.h"
 #include "platform/null/null_backend.h"
 #include "shell/calendar_clock.h"
@@ -25,6 +26,18 @@ std::tm LocalTimeNow(std::time_t)
     return SystemCalendarClock().toLocal(std::time(nullptr));
 }
 
+// Nor does the player drown: while a flood lasts its air (boss variable 1)
+// is kept full, so that the flood never finds it used up.
+void KeepFloodAirFull()
+{
+    for (const Effect& e : gEffectManager.effects) {
+        if (e.kind.starts_with("FLOODSP")) {
+            gBoss.SetVar(1, 100.0);
+            return;
+        }
+    }
+}
+
 // The stage script runs after every object of the frame has collided: a
 // hit taken in the frame is dropped there, before the player's next update
 // would count it.
@@ -32,6 +45,7 @@ void InvulnerableScript(StageState& stage)
 {
     gWrappedScript(stage);
     gPlayer.hit = 0;
+    KeepFloodAirFull();
 }
 
 // Areas are played by team 0 on odd stages and team 1 on even ones; the
@@ -175,8 +189,10 @@ bool PlaySession::Pass()
     const bool open = gGame.RunPass();
     // Field objects of the drawing pass hit the player after the script:
     // their hits are dropped here.
-    if (dropHits_ || hookedStage_ != 0)
+    if (dropHits_ || hookedStage_ != 0) {
         gPlayer.hit = 0;
+        KeepFloodAirFull();
+    }
     pauses_.Saw(frames_);
     ++frames_;
     return open && gGame.sceneState == SceneState::Play;

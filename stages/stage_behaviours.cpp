@@ -1,0 +1,29 @@
+// The shared steps of the behaviour hooks.
+#include "stages/stage_behaviours.h"
+
+#include "shell/registries.h"
+
+namespace {
+
+constexpr int32_t kZakoMainState = 3;
+
+}  // namespace
+
+BulletSpawn PlainShot(const char* imageKey, int32_t colour, double hitRadius, double grazeRadius,
+                      double appearFrames)
+{
+    BulletSpawn s;
+    s.image = gImageRegistry.Get(imageKey);
+    s.colour = colour;
+    s.hitRadius = hitRadius;
+    s.grazeRadius = grazeRadius;
+    s.appearFrames = appearFrames;
+    return s;
+}
+
+void EnterZakoMainState(Enemy& enemy)
+{
+    enemy.moving = 0;
+    enemy.state = kZakoMainState;
+    enemy.stateTimer = 0;
+}
