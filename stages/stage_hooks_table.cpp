@@ -32,6 +32,8 @@
 #include "stages/stage13_boss.h"
 #include "stages/stage14.h"
 #include "stages/stage14_boss.h"
+#include "stages/stage15.h"
+#include "stages/stage15_boss.h"
 #include "stages/stage_common.h"
 
 namespace {
@@ -70,6 +72,7 @@ StageHooks gStageHooks[kStageCount] = {
      Stage13UpdateZako, Stage13UpdateBoss},  // 13
     {Stage14UpdateBullet, Stage14UpdateLaser, Stage14Script, Stage14DrawBackground, Stage14DrawSpellBackground,
      Stage14UpdateZako, Stage14UpdateBoss},  // 14
-    kEmptyStage,  // 15
+    {Stage15UpdateBullet, Stage15UpdateLaser, Stage15Script, EmptyStageHook, Stage15DrawSpellBackground,
+     Stage15UpdateZako, Stage15UpdateBoss},  // 15
     kEmptyStage,  // 16
 };

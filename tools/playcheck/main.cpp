@@ -61,10 +61,12 @@ bool StartKit()
 
 // One line per pass that left the play unpaused: the play-state digest and
 // the looks digest, so that a recording and its playback, whose pauses
-// differ, line up frame by frame.
+// differ, line up frame by frame. The ending of the last stages is not
+// replayed (playback goes from the fade straight to the replay list), so
+// its frames are left out.
 void WriteDigests(FILE* digests)
 {
-    if (!digests || PlayPaused())
+    if (!digests || PlayPaused() || gStageState.InEnding())
         return;
     const PlayDigests d = PlayStateDigests();
     std::fprintf(digests, "%016" PRIx64 " %016" PRIx64 "\n", d.play, d.looks);

@@ -1,0 +1,25 @@
+// Stage 15: the final area, team 0, and the end of the game for that team.
+// The hooks of its script, bullets, lasers and small enemies.
+#pragma once
+
+#include "stages/stage_common.h"
+
+void Stage15Script(StageState& stage);
+void Stage15UpdateBullet(Bullet& bullet);
+void Stage15UpdateLaser(Laser& laser);
+void Stage15UpdateZako(Enemy& enemy);
+void Stage15DrawSpellBackground(Boss& boss);
+
+// The sideways drifts of the boss's two glows: they live for the whole
+// process and carry on from one fight to the next.
+extern double gStage15SpellDriftA;
+extern double gStage15SpellDriftB;
+
+namespace Stage15 {
+
+// The fur balls of the waves, by the side they come from.
+enum class FurSide { Left, Right, Top };
+// One fur ball; four random draws: entry frames, heading, speed, position.
+void SpawnFurBall(FurSide side);
+
+}  // namespace Stage15
