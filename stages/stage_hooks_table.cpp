@@ -24,6 +24,7 @@
 #include "stages/stage09_boss.h"
 #include "stages/stage10.h"
 #include "stages/stage10_boss.h"
+#include "stages/stage16.h"
 #include "stages/stage_common.h"
 
 namespace {
@@ -59,5 +60,6 @@ StageHooks gStageHooks[kStageCount] = {
     kEmptyStage,  // 13
     kEmptyStage,  // 14
     kEmptyStage,  // 15
-    kEmptyStage,  // 16
+    {EmptyStageHook, EmptyStageHook, Stage16Script, EmptyStageHook, Stage16DrawSpellBackground, EmptyStageHook,
+     EmptyStageHook},  // 16
 };
