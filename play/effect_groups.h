@@ -26,3 +26,4 @@ void RegisterStage07Effects(EffectKindTable& table);
 void RegisterStage08Effects(EffectKindTable& table);
 void RegisterStage09Effects(EffectKindTable& table);
 void RegisterStage10Effects(EffectKindTable& table);
+void RegisterStage11Effects(EffectKindTable& table);

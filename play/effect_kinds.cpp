@@ -57,4 +57,5 @@ void RegisterPlayEffectKinds(EffectKindTable& table)
     RegisterStage08Effects(table);
     RegisterStage09Effects(table);
     RegisterStage10Effects(table);
+    RegisterStage11Effects(table);
 }

@@ -3,6 +3,7 @@
 // between lines or round a box, auras that stop and chase the player, walls
 // that fade near the boss and echoes that bounce far outside the field.
 #include "stages/stage07.h"
+#include "stages/stage_auras.h"
 #include "stages/stage_kinds.h"
 
 #include "shell/numeric.h"
@@ -294,17 +295,12 @@ void MoveRoundBox(Bullet& b)
 
 // ---- Auras -----------------------------------------------------------------
 
-void SpawnAuraEffect(const Bullet& b, const char* kind, int32_t layer)
-{
-    gEffectManager.Spawn(b.x, b.y, kind, gImageRegistry.Get(kind), layer, b.id, b.id);
-}
-
 // work[0] set once at rest, work[1] frames at rest, work[2] the aim and
 // work[3] the ring's mark, then the aim's spread.
 void MoveAura(Bullet& b)
 {
     if (b.work[3] == 0.0) {
-        SpawnAuraEffect(b, "AURAWAKU", 0);
+        SpawnBulletAura(b, "AURAWAKU", 0);
         b.scaled = 1;
         b.work[3] = 1.0;
     }
@@ -329,10 +325,10 @@ void MoveAura(Bullet& b)
             b.speed = b.speed + 0.025;
     }
     b.Advance();
-    b.scale = std::sin(static_cast<float>(b.age * 18 * kDegToRad)) * 0.075 + 0.875;
+    PulseAuraScale(b);
     Age(b);
     if (b.age % 6 == 0)
-        SpawnAuraEffect(b, "AURASPARK", 2);
+        SpawnBulletAura(b, "AURASPARK", 2);
 }
 
 // ---- Walls and echoes ----------------------------------------------------

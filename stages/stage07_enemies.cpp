@@ -5,6 +5,7 @@
 // here too (stage07_partners.cpp).
 #include "stages/stage07.h"
 #include "stages/stage07_partners.h"
+#include "stages/stage_zako_steps.h"
 
 #include "shell/numeric.h"
 #include "shell/registries.h"
@@ -23,27 +24,12 @@ void Shot()
     gSoundManager.PlayEffect("SHOT", 1.0);
 }
 
-// The first frame's hit points and radii.
-void Initialise(Enemy& e, int32_t hp, double playerRadius, double shotRadius)
-{
-    if (e.initialised == 0)
-        e.SetHitPoints(hp, playerRadius, shotRadius);
-}
-
-void EnterMain(Enemy& e)
-{
-    e.moving = 0;
-    e.state = kMainState;
-    e.stateTimer = 0;
-    e.facing = 0;
-}
-
 // An entry move of `frames` frames along `degrees`, then the main state.
 void Enter(Enemy& e, double speed, double degrees, int32_t frames)
 {
     e.MoveAtAngle(speed, degrees, frames);
     if (++e.stateTimer > frames)
-        EnterMain(e);
+        EnterZakoMainState(e, true);
 }
 
 // Headed left for a param1 other than 0, else right.
@@ -75,12 +61,12 @@ void FireSpinners(const Enemy& e)
 // Falls in diagonally (param1 0 towards the right), sprays, and rises away.
 void RunSetShot(Enemy& e)
 {
-    Initialise(e, 10, 8.0, 24.0);
+    SetUpZako(e, 10, 8.0, 24.0);
     if (e.state == 0) {
         e.MoveAtAngle(4.0, e.param[0] == 0 ? 45.0 : 135.0, 60);
         e.facing = e.param[0] == 0 ? 1 : 2;
         if (++e.stateTimer > 60)
-            EnterMain(e);
+            EnterZakoMainState(e, true);
         return;
     }
     if (e.state != kMainState)
@@ -129,7 +115,7 @@ void FireFlowers(const Enemy& e)
 // Crosses the field to the right on a wave, throwing flowers every 90.
 void RunRing(Enemy& e)
 {
-    Initialise(e, 20, 8.0, 24.0);
+    SetUpZako(e, 20, 8.0, 24.0);
     if (e.state == 0) {
         e.state = kMainState;
         e.facing = 1;
@@ -188,7 +174,7 @@ void FireStopAndGoRings(Enemy& e)
 // 500, and leaves the way it came.
 void RunSunflower(Enemy& e)
 {
-    Initialise(e, 125, 16.0, 48.0);
+    SetUpZako(e, 125, 16.0, 48.0);
     if (e.state == 0) {
         Enter(e, 6.0, SideHeading(e), 55);
         return;
@@ -244,9 +230,9 @@ void FireReturning(const Enemy& e)
 // Drifts down (param1 0) or up 2 pixels a frame, firing at 30, 90, ...
 void RunKedama(Enemy& e)
 {
-    Initialise(e, 6, 8.0, 24.0);
+    SetUpZako(e, 6, 8.0, 24.0);
     if (e.state == 0) {
-        EnterMain(e);
+        EnterZakoMainState(e, true);
         return;
     }
     if (e.state != kMainState)
@@ -298,7 +284,7 @@ void FireWideRing(Enemy& e)
 // stood at 481.
 void RunLittle(Enemy& e)
 {
-    Initialise(e, 25, 8.0, 24.0);
+    SetUpZako(e, 25, 8.0, 24.0);
     if (e.state == 0) {
         Enter(e, 5.0, SideHeading(e), 60);
         if (e.state == kMainState) {

@@ -3,6 +3,7 @@
 // fur balls that leave stars behind, ghosts that wave across throwing fans,
 // and winders that spray at the player from the sides.
 #include "stages/stage09.h"
+#include "stages/stage_zako_steps.h"
 
 #include "shell/numeric.h"
 #include "shell/rng.h"
@@ -17,7 +18,7 @@ constexpr int32_t kMainState = 3;
 
 void EnterMain(Enemy& e)
 {
-    EnterZakoMainState(e);
+    EnterZakoMainState(e, false);
     e.facing = 0;
 }
 

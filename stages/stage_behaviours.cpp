@@ -3,12 +3,6 @@
 
 #include "shell/registries.h"
 
-namespace {
-
-constexpr int32_t kZakoMainState = 3;
-
-}  // namespace
-
 BulletSpawn PlainShot(const char* imageKey, int32_t colour, double hitRadius, double grazeRadius,
                       double appearFrames)
 {
@@ -19,11 +13,4 @@ BulletSpawn PlainShot(const char* imageKey, int32_t colour, double hitRadius, do
     s.grazeRadius = grazeRadius;
     s.appearFrames = appearFrames;
     return s;
-}
-
-void EnterZakoMainState(Enemy& enemy)
-{
-    enemy.moving = 0;
-    enemy.state = kZakoMainState;
-    enemy.stateTimer = 0;
 }

@@ -1,5 +1,5 @@
 // Steps the stages' behaviour hooks share: the plain shot most kinds start
-// from, and the small enemies' move into their main state.
+// from. (The small enemies' own steps are in stage_zako_steps.h.)
 #pragma once
 
 #include "play/stage_hooks.h"
@@ -11,7 +11,3 @@
 // radii and the frames it takes to appear.
 BulletSpawn PlainShot(const char* imageKey, int32_t colour, double hitRadius, double grazeRadius,
                       double appearFrames);
-
-// The small enemies' main state (3) begins: the move ends and the state's
-// timer starts from 0.
-void EnterZakoMainState(Enemy& enemy);

@@ -24,6 +24,12 @@
 #include "stages/stage09_boss.h"
 #include "stages/stage10.h"
 #include "stages/stage10_boss.h"
+#include "stages/stage11.h"
+#include "stages/stage11_boss.h"
+#include "stages/stage12.h"
+#include "stages/stage12_boss.h"
+#include "stages/stage13.h"
+#include "stages/stage13_boss.h"
 #include "stages/stage16.h"
 #include "stages/stage_common.h"
 
@@ -55,9 +61,12 @@ StageHooks gStageHooks[kStageCount] = {
      Stage09UpdateZako, Stage09UpdateBoss},  // 9
     {Stage10UpdateBullet, Stage10UpdateLaser, Stage10Script, Stage10DrawBackground, Stage10DrawSpellBackground,
      Stage10UpdateZako, Stage10UpdateBoss},  // 10
-    kEmptyStage,  // 11
-    kEmptyStage,  // 12
-    kEmptyStage,  // 13
+    {Stage11UpdateBullet, Stage11UpdateLaser, Stage11Script, Stage11DrawBackground, Stage11DrawSpellBackground,
+     Stage11UpdateZako, Stage11UpdateBoss},  // 11
+    {Stage12UpdateBullet, Stage12UpdateLaser, Stage12Script, Stage12DrawBackground, Stage12DrawSpellBackground,
+     Stage12UpdateZako, Stage12UpdateBoss},  // 12
+    {Stage13UpdateBullet, EmptyStageHook, Stage13Script, Stage13DrawBackground, Stage13DrawSpellBackground,
+     Stage13UpdateZako, Stage13UpdateBoss},  // 13
     kEmptyStage,  // 14
     kEmptyStage,  // 15
     {EmptyStageHook, EmptyStageHook, Stage16Script, EmptyStageHook, Stage16DrawSpellBackground, EmptyStageHook,

@@ -22,3 +22,8 @@ void SteerLaserHead(LaserNode& head)
         head.speed = head.speed + head.accel;
     MoveLaserHead(head);
 }
+
+bool LaserHeadOutside(const LaserNode& head, const LaserBounds& b)
+{
+    return !(b.left <= head.x && head.x <= b.right) || !(b.top <= head.y && head.y <= b.bottom);
+}

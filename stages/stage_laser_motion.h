@@ -8,3 +8,10 @@
 // the node's own maxTurn, turned, turnRate, speedLimit and accel, then moves
 // one step along its heading.
 void SteerLaserHead(LaserNode& head);
+
+// A stage's own bounds for its lasers' heads.
+struct LaserBounds {
+    double left, right, top, bottom;
+};
+// The head is outside left..right, top..bottom (NaN counts as outside).
+bool LaserHeadOutside(const LaserNode& head, const LaserBounds& bounds);

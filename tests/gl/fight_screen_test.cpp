@@ -3,8 +3,9 @@
 // OVERDRIVE card, a water card of stage 2, stage 3's pair card and stage 4's
 // moon card, stage 6's ball card and its LAP 2 spiral card, a card of each
 // lap of stage 7, stage 8's blood and stone cards, stage 9's phoenix and
-// bell cards, and stage 10's marker ring card and its LAP 2 lattice card
-// (PNGs under the build tree's screenshots folder).
+// bell cards, stage 10's marker ring card and its LAP 2 lattice card, and
+// stage 11's band card and its LAP 2 giant-saw card (PNGs under the build
+// tree's screenshots folder).
 #include "play/fighter_names.h"
 #include "play/play_scene.h"
 #include "play/spell_cards.h"
@@ -23,9 +24,10 @@
 #include "stages/stage08_boss.h"
 #include "stages/stage09_boss.h"
 #include "stages/stage10_boss.h"
+#include "stages/stage11_boss.h"
 #include "stages/stage02_boss.h"
 #include "shell/rng.h"
-#include "tests/gl/data_screen_fixture.h"
+#include "tests/gl/fight_screen_fixture.h"
 #include "tests/play/object_helpers.h"
 #include "tests/stages/stage01_test_hooks.h"
 #include "tests/stages/stage02_test_hooks.h"
@@ -33,69 +35,6 @@
 #include <algorithm>
 
 namespace {
-
-class FightScreenTest : public DataScreenTest {
-protected:
-    void SetUp() override
-    {
-        DataScreenTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        std::copy(std::begin(gStageHooks), std::end(gStageHooks), savedHooks_);
-        InstallStage01FightHooks();
-        dir->WriteFile("SAVEDATA/Spells.svd", "");
-        dir->WriteFile("SAVEDATA/SpellsSP.svd", "");
-        gStageState.stage = 1;
-        gPlayer.SetTeam(0);
-        gGame.SetupTeamSprites();
-        gPlayer.x = 224.0;
-        gPlayer.y = 400.0;
-        gGameStatus.lives = 3;
-        RngSeed(1);  // the same patterns whatever ran before
-    }
-
-    void TearDown() override
-    {
-        std::copy(std::begin(savedHooks_), std::end(savedHooks_), gStageHooks);
-        DataScreenTest::TearDown();
-    }
-
-    // The stage's row runs only its fight, bullets, lasers and spell
-    // background: no script, no small enemies, no background.
-    static void KeepOnlyTheFight(int32_t stage)
-    {
-        gStageState.stage = stage;
-        StageHooks& row = gStageHooks[stage - 1];
-        row.script = EmptyStageHook;
-        row.drawBackground = EmptyStageHook;
-        row.updateZako = EmptyStageHook;
-    }
-
-    static void StartFight(int32_t phases, int32_t spells)
-    {
-        // In spell practice the practice script waits for the fight.
-        if (gGameStatus.practice != 0)
-            gStageState.stageClock = 61;
-        gBoss.Start(phases, spells, gImageRegistry.Get("FAYLINDOT"), "BOSS", FighterName(Fighter::Faylin));
-        gBoss.present = 1;
-    }
-
-    // Play frames on a cleared screen; a hit on the player is forgotten.
-    static void Play(int32_t frames)
-    {
-        for (int32_t i = 0; i < frames; ++i) {
-            gPlayer.hit = 0;
-            GfxClearScreen();
-            PlayScene::Update();
-            DrawPlayScreen();
-        }
-    }
-
-    int CountOnField(bool (*test)(const Rgb&)) const { return Count({32, 16, 416, 464}, test); }
-
-private:
-    StageHooks savedHooks_[kStageCount] = {};
-};
 
 bool Purple(const Rgb& c)
 {
@@ -446,6 +385,45 @@ TEST_F(FightScreenTest, StageTenLapTwoLatticeCard)
     EXPECT_GT(Count({32, 16, 416, 120}, White), 40);
     EXPECT_GT(gBulletManager.laserCount, 10);
     EXPECT_EQ(EffectsOfKind("HOTOROOT").size(), 2u);
+}
+
+bool Red(const Rgb& c)
+{
+    return c.r > 180 && c.g < 60 && c.b < 60;
+}
+
+// Stage 11's LAP 1 band card once its first band sweeps down: red and blue
+// shots spraying from Nolve over the turning wheel of his spell background,
+// the band across the field, the card's name at the top.
+TEST_F(FightScreenTest, StageElevenBandCard)
+{
+    KeepOnlyTheFight(11);
+    gBoss.Start(7, 4, gImageRegistry.Get("NOLVEDOT"), "BOSS", FighterName(Fighter::Nolve));
+    gBoss.present = 1;
+    Play(181 + 420);
+    Shoot("stage11_lap1_band_card");
+    EXPECT_STREQ(gBoss.spellName, SpellCardAt(kStage11BandCard)->name);
+    EXPECT_GT(Count({32, 16, 416, 120}, White), 40);  // the name over the field
+    EXPECT_EQ(EffectsOfKind("COLORFULT").size(), 1u);
+    EXPECT_GT(gBulletManager.bulletCount, 100);
+}
+
+// Stage 11's LAP 2 giant-saw card as the saw has risen and the curling fans
+// fly: the saw at the bottom of the field, the fans slowing round Nolve.
+TEST_F(FightScreenTest, StageElevenLapTwoGiantSawCard)
+{
+    KeepOnlyTheFight(11);
+    gStageState.lapTwo = 1;
+    gBoss.Start(5, 3, gImageRegistry.Get("NOLVEDOT"), "BOSS", FighterName(Fighter::Nolve));
+    gBoss.x = 224;
+    gBoss.y = 240;
+    gBoss.present = 1;
+    Play(181 + 420);
+    Shoot("stage11_lap2_giant_saw_card");
+    EXPECT_STREQ(gBoss.spellName, SpellCardAt(kStage11SawCard + kStage11LapTwoOffset)->name);
+    EXPECT_GT(Count({32, 16, 416, 120}, White), 40);  // the name over the field
+    EXPECT_EQ(EffectsOfKind("NOKOGIRI").size(), 1u);
+    EXPECT_GT(gBulletManager.bulletCount, 40);
 }
 
 }  // namespace

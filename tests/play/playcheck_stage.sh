@@ -5,9 +5,11 @@
 # the same digest; each card practised on its own is declared once, ends on
 # the practice screen and is counted in SpellsSP.svd with Spells.svd untouched.
 #
-#   playcheck_stage.sh CHECK STAGE "LAP1 CARDS" "LAP2 CARDS" "PRACTICE CARDS"
+#   playcheck_stage.sh CHECK STAGE "LAP1 CARDS" "LAP2 CARDS" "PRACTICE CARDS" [FRAMES]
+#
+# FRAMES is the most main-loop passes a lap may take (default 40000).
 set -euo pipefail
-check=$1 stage=$2 lap1_cards=$3 lap2_cards=$4 practice_cards=$5
+check=$1 stage=$2 lap1_cards=$3 lap2_cards=$4 practice_cards=$5 frames=${6:-40000}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -18,7 +20,7 @@ cell() { od -An -t d4 -j $((4 * $2)) -N 4 "$1" | tr -d ' '; }
 play_lap() {
   local lap=$1 want=$2 data="$work/lap$1"
   mkdir -p "$data/SAVEDATA" "$data/Replay"
-  "$check" --stage "$stage" --lap "$lap" --invulnerable --hold shot,skip --seed 3 --frames 40000 \
+  "$check" --stage "$stage" --lap "$lap" --invulnerable --hold shot,skip --seed 3 --frames "$frames" \
     --data "$data" --record "$work/lap$lap.rpy" > "$work/lap$lap.txt"
   grep '^end ' "$work/lap$lap.txt" | grep -q ' cleared=1 ' || fail "LAP $lap does not reach the clear"
   grep -q '^ *[0-9]* *stage clear$' "$work/lap$lap.txt" || fail "LAP $lap shows no stage clear"
@@ -28,7 +30,7 @@ play_lap() {
   local flag=$((stage - 1))
   [ "$lap" = 2 ] && flag=$((stage + 17))
   [ "$(cell "$data/SAVEDATA/Flags.svd" "$flag")" = 1 ] || fail "LAP $lap clear not in Flags.svd"
-  "$check" --play "$work/lap$lap.rpy" --invulnerable --data "$data" --frames 40000 > "$work/back$lap.txt"
+  "$check" --play "$work/lap$lap.rpy" --invulnerable --data "$data" --frames "$frames" > "$work/back$lap.txt"
   [ "$(digest "$work/lap$lap.txt")" = "$(digest "$work/back$lap.txt")" ] || fail "LAP $lap plays back differently"
 }
 

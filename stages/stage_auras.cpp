@@ -1,0 +1,18 @@
+// Bullets wrapped in an aura.
+#include "stages/stage_auras.h"
+
+#include "play/effect.h"
+#include "shell/numeric.h"
+#include "shell/registries.h"
+
+#include <cmath>
+
+void SpawnBulletAura(const Bullet& b, const char* kind, int32_t layer)
+{
+    gEffectManager.Spawn(b.x, b.y, kind, gImageRegistry.Get(kind), layer, b.id, b.id);
+}
+
+void PulseAuraScale(Bullet& b)
+{
+    b.scale = std::sin(static_cast<float>(b.age * 18 * kDegToRad)) * 0.075 + 0.875;
+}

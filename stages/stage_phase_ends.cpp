@@ -1,0 +1,18 @@
+// Ends of plain phases that some fights vary.
+#include "stages/stage_phase_ends.h"
+
+#include "play/boss.h"
+#include "play/bullet.h"
+#include "shell/sound_manager.h"
+
+void EndPlainPhaseDroppingAfterClear(void (*drop)())
+{
+    gSoundManager.PlayEffect("BBREAK", 1.0);
+    --gBoss.phasesLeft;
+    gBoss.cancelToItems = 1;
+    gBulletManager.ClearAll();
+    gBoss.cancelToItems = 0;
+    drop();
+    gBoss.ResetPhase();
+    gBoss.PayConnectBonus();
+}

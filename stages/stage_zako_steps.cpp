@@ -1,0 +1,26 @@
+// The small-enemy steps several stages share.
+#include "stages/stage_zako_steps.h"
+
+void SetUpZako(Enemy& e, int32_t hp, double playerRadius, double shotRadius)
+{
+    if (e.initialised == 0)
+        e.SetHitPoints(hp, playerRadius, shotRadius);
+}
+
+void EnterZakoMainState(Enemy& e, bool faceForward)
+{
+    e.moving = 0;
+    e.state = kZakoMainState;
+    e.stateTimer = 0;
+    if (faceForward)
+        e.facing = 0;
+}
+
+bool RunZakoEntry(Enemy& e, double speed, double degrees, int32_t frames)
+{
+    e.MoveAtAngle(speed, degrees, frames);
+    if (++e.stateTimer <= frames)
+        return false;
+    EnterZakoMainState(e, true);
+    return true;
+}
