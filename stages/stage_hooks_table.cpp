@@ -34,6 +34,7 @@
 #include "stages/stage14_boss.h"
 #include "stages/stage15.h"
 #include "stages/stage15_boss.h"
+#include "stages/stage16.h"
 #include "stages/stage_common.h"
 
 namespace {
@@ -74,5 +75,6 @@ StageHooks gStageHooks[kStageCount] = {
      Stage14UpdateZako, Stage14UpdateBoss},  // 14
     {Stage15UpdateBullet, Stage15UpdateLaser, Stage15Script, EmptyStageHook, Stage15DrawSpellBackground,
      Stage15UpdateZako, Stage15UpdateBoss},  // 15
-    kEmptyStage,  // 16
+    {EmptyStageHook, EmptyStageHook, Stage16Script, EmptyStageHook, Stage16DrawSpellBackground, EmptyStageHook,
+     EmptyStageHook},  // 16
 };
