@@ -43,6 +43,13 @@ bool Grab(Display* display, Window drawable, int32_t w, int32_t h, XPicture& out
     return true;
 }
 
+bool GrabRoot(Display* display, XPicture& out)
+{
+    Window root = DefaultRootWindow(display);
+    XWindowAttributes a;
+    return XGetWindowAttributes(display, root, &a) && Grab(display, root, a.width, a.height, out);
+}
+
 }  // namespace
 
 bool GrabWindow(SDL_Window* window, XPicture& out)
@@ -58,11 +65,19 @@ bool GrabDisplay(SDL_Window* window, XPicture& out)
 {
     Display* display = nullptr;
     Window xwindow = 0;
-    if (!X11Of(window, display, xwindow))
-        return false;
-    Window root = DefaultRootWindow(display);
-    XWindowAttributes a;
-    return XGetWindowAttributes(display, root, &a) && Grab(display, root, a.width, a.height, out);
+    if (X11Of(window, display, xwindow))
+        return GrabRoot(display, out);
+    // The window's start missed the X server (see StartX11Video): read the
+    // display through a connection of our own, tried a few times likewise.
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        if (Display* own = XOpenDisplay(nullptr)) {
+            const bool grabbed = GrabRoot(own, out);
+            XCloseDisplay(own);
+            return grabbed;
+        }
+        SDL_Delay(50);
+    }
+    return false;
 }
 
 bool StartX11Video()
