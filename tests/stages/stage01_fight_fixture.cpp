@@ -132,12 +132,18 @@ void Stage01FightTest::RunToPhaseFrame(int32_t step, int32_t frame)
     ASSERT_EQ(gBoss.phaseFrame, frame);
 }
 
-int32_t Stage01FightTest::BulletsWithBehaviour(const char* behaviour)
+int32_t Stage01FightTest::BulletsWithBehaviour(std::string_view behaviour)
 {
     int32_t n = 0;
     for (const Bullet& b : gBulletManager.bullets)
         n += b.behaviour == behaviour ? 1 : 0;
     return n;
+}
+
+void Stage01FightTest::RunToAttackFrame(int32_t f, int32_t limit)
+{
+    for (int32_t i = 0; i < limit && !(gBoss.phaseStep == 3 && gBoss.phaseFrame == f); ++i)
+        Step();
 }
 
 std::vector<Bullet> Stage01FightTest::NextVolley()

@@ -11,6 +11,7 @@
 #include <ostream>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // A card-less phase in PhaseSeen.
@@ -75,7 +76,9 @@ protected:
     // frames).
     static void RunToPhaseFrame(int32_t step, int32_t frame);
     // The bullets of one behaviour on the field.
-    static int32_t BulletsWithBehaviour(const char* behaviour);
+    static int32_t BulletsWithBehaviour(std::string_view behaviour);
+    // Steps until the attack step (3) reaches frame f, at most limit frames.
+    static void RunToAttackFrame(int32_t f, int32_t limit = 3000);
     // The bullets spawned by the next frame, in spawn order.
     static std::vector<Bullet> NextVolley();
 

@@ -85,14 +85,6 @@ protected:
         return seen;
     }
 
-    static int32_t BulletsOf(std::string_view behaviour)
-    {
-        int32_t n = 0;
-        for (const Bullet& b : gBulletManager.bullets)
-            n += b.behaviour == behaviour ? 1 : 0;
-        return n;
-    }
-
     static void RunToAttackFrame(int32_t f)
     {
         while (!(gBoss.phaseStep == 3 && gBoss.phaseFrame == f))
@@ -191,14 +183,14 @@ TEST_F(Stage04BossTest, OverdriveStartedDirectlyEndsTheFight)
     EXPECT_EQ(Attempts(kSpellsFile).back(), 0);
 
     Steps(180 + 120);  // the intro, then f = 1..120 of the attack
-    EXPECT_EQ(BulletsOf("REFLECTLUNA"), 1);
-    EXPECT_EQ(BulletsOf("RABBIT"), 374);
+    EXPECT_EQ(BulletsWithBehaviour("REFLECTLUNA"), 1);
+    EXPECT_EQ(BulletsWithBehaviour("RABBIT"), 374);
     Steps(119);        // f = 239
     EXPECT_EQ(gBoss.invulnerable, 1);
     Step();
     EXPECT_EQ(gBoss.invulnerable, 0);
-    EXPECT_EQ(BulletsOf("REFLECTLUNA"), 2);
-    EXPECT_EQ(BulletsOf("RABBIT"), 2 * 374);
+    EXPECT_EQ(BulletsWithBehaviour("REFLECTLUNA"), 2);
+    EXPECT_EQ(BulletsWithBehaviour("RABBIT"), 2 * 374);
 
     ExpectOverdriveEndsTheFight(kStage04OverdriveCard);
 }
@@ -244,11 +236,11 @@ TEST_F(Stage04BossTest, OneMoonPerCardAndTheLaserCardStandsStill)
 {
     Start(false, 4);
     RunToAttackFrame(121);
-    const int32_t rabbits = BulletsOf("RABBIT");
+    const int32_t rabbits = BulletsWithBehaviour("RABBIT");
     EXPECT_EQ(rabbits, 2 + 4 + 5 + 6 + 7 + 8 + 9 + 10);
     Steps(1500);
-    EXPECT_EQ(BulletsOf("REFLECTLUNA"), 1);
-    EXPECT_EQ(BulletsOf("RABBIT"), rabbits);
+    EXPECT_EQ(BulletsWithBehaviour("REFLECTLUNA"), 1);
+    EXPECT_EQ(BulletsWithBehaviour("RABBIT"), rabbits);
 
     Reset();
     Start(false, 2);

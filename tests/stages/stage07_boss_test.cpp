@@ -52,20 +52,6 @@ protected:
                 return &e;
         return nullptr;
     }
-
-    static void RunToAttackFrame(int32_t f, int32_t limit = 3000)
-    {
-        for (int32_t i = 0; i < limit && !(gBoss.phaseStep == 3 && gBoss.phaseFrame == f); ++i)
-            Step();
-    }
-
-    static int32_t BulletsOf(std::string_view behaviour)
-    {
-        int32_t n = 0;
-        for (const Bullet& b : gBulletManager.bullets)
-            n += b.behaviour == behaviour ? 1 : 0;
-        return n;
-    }
 };
 
 // Plain intros count before they compare (61 frames for a 60-frame intro);
@@ -222,7 +208,7 @@ TEST_F(Stage07BossTest, LinesPhaseFiresNotesAndRestartsItsCycle)
         Start(c.lapTwo, "MIDDLE", 2);
         gBoss.y = 240;  // where the dialogue leaves her
         RunToAttackFrame(200);
-        EXPECT_EQ(BulletsOf("MUSICM"), c.notesBy200) << c.lapTwo;
+        EXPECT_EQ(BulletsWithBehaviour("MUSICM"), c.notesBy200) << c.lapTwo;
         EXPECT_EQ(EffectsOfKind("TRANS").size(), 1u) << c.lapTwo;
         RunToAttackFrame(c.cycleEnd - 1, 2000);
         Step();
@@ -240,7 +226,7 @@ TEST_F(Stage07BossTest, BoxCardGrowsOpensAndCollapses)
 {
     Start(false, "MIDDLE", 1);
     RunToAttackFrame(181);
-    EXPECT_EQ(BulletsOf("MUSIC"), 4);
+    EXPECT_EQ(BulletsWithBehaviour("MUSIC"), 4);
     RunToAttackFrame(331);
     EXPECT_NEAR(gBoss.vars[0], 181 * 1.34, 1e-3);
     EXPECT_NEAR(gBoss.vars[1], 181 * 1.17, 1e-3);
@@ -477,7 +463,7 @@ TEST_F(Stage07BossTest, OverdriveStartedDirectly)
     ASSERT_NE(Partner("TAMSUOD"), nullptr);
     Steps(180 + 300);
     EXPECT_EQ(gBoss.invulnerable, 1);
-    EXPECT_GT(BulletsOf("ECHO"), 0);
+    EXPECT_GT(BulletsWithBehaviour("ECHO"), 0);
     Partner("DORWENOD")->hp = 3199;
     Step();
     EXPECT_EQ(gBoss.invulnerable, 0);

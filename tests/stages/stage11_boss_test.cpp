@@ -47,20 +47,6 @@ protected:
         StartFight(lapTwo, kind, phases, midboss ? 2 : 4, midboss ? "SOLKADOT" : "NOLVEDOT",
                    FighterName(midboss ? Fighter::Solka : Fighter::Nolve));
     }
-
-    static void RunToAttackFrame(int32_t f, int32_t limit = 3000)
-    {
-        for (int32_t i = 0; i < limit && !(gBoss.phaseStep == 3 && gBoss.phaseFrame == f); ++i)
-            Step();
-    }
-
-    static int32_t BulletsOf(std::string_view behaviour)
-    {
-        int32_t n = 0;
-        for (const Bullet& b : gBulletManager.bullets)
-            n += b.behaviour == behaviour ? 1 : 0;
-        return n;
-    }
 };
 
 // Plain intros count before they compare (31 frames for Solka's 30-frame
@@ -271,9 +257,9 @@ TEST_F(Stage11BossTest, AttacksLayTheirSawsAtFrame120)
         Start(c.lapTwo, "BOSS", c.phase);
         RunToAttackFrame(120);
         const std::string name = std::string(c.behaviour) + (c.lapTwo ? " LAP 2" : " LAP 1");
-        EXPECT_EQ(BulletsOf(c.behaviour), 0) << name;
+        EXPECT_EQ(BulletsWithBehaviour(c.behaviour), 0) << name;
         Step();
-        EXPECT_EQ(BulletsOf(c.behaviour), c.saws) << name;
+        EXPECT_EQ(BulletsWithBehaviour(c.behaviour), c.saws) << name;
         EXPECT_EQ(EffectsOfKind(c.track).size(), c.tracks) << name;
         for (const Bullet& b : gBulletManager.bullets)
             if (b.behaviour == c.behaviour) {
@@ -284,7 +270,7 @@ TEST_F(Stage11BossTest, AttacksLayTheirSawsAtFrame120)
         gBoss.hp = 0;
         Steps(2);
         EXPECT_EQ(EffectsOfKind(c.track).size(), 0u) << name;
-        EXPECT_EQ(BulletsOf(c.behaviour), 0) << name;
+        EXPECT_EQ(BulletsWithBehaviour(c.behaviour), 0) << name;
     }
 }
 
@@ -357,7 +343,7 @@ TEST_F(Stage11BossTest, PressCardPressesWhereThePlayerStood)
         ASSERT_EQ(presses.size(), lapTwo ? 3u : 1u) << lapTwo;
         EXPECT_EQ(presses[0]->x, 150.0);
         EXPECT_EQ(presses[0]->y, 350.0);
-        EXPECT_GT(BulletsOf("MELT"), 0) << lapTwo;
+        EXPECT_GT(BulletsWithBehaviour("MELT"), 0) << lapTwo;
     }
 }
 
@@ -371,10 +357,10 @@ TEST_F(Stage11BossTest, OverdriveStartedDirectly)
     EXPECT_EQ(gSaveFile.ReadInt(kSpellsFile, 2 * kStage11OverdriveCard), 0);
     RunToAttackFrame(120);
     EXPECT_EQ(gBoss.invulnerable, 1);
-    EXPECT_EQ(BulletsOf("NORMAL"), 0);
+    EXPECT_EQ(BulletsWithBehaviour("NORMAL"), 0);
     Step();
     EXPECT_EQ(gBoss.invulnerable, 0);
-    EXPECT_EQ(BulletsOf("NORMAL"), 48);
+    EXPECT_EQ(BulletsWithBehaviour("NORMAL"), 48);
     RunToAttackFrame(361);
     EXPECT_EQ(EffectsOfKind("EXTENDANDROTA").size(), 1u);
     ExpectOverdriveEndsTheFight(kStage11OverdriveCard);
