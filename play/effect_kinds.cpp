@@ -59,4 +59,6 @@ void RegisterPlayEffectKinds(EffectKindTable& table)
     RegisterStage10Effects(table);
     RegisterStage11Effects(table);
     RegisterStage14Effects(table);
+    RegisterStage16ExplosionEffects(table);
+    RegisterStage16TargetEffects(table);
 }
