@@ -16,11 +16,11 @@ using namespace Stage16Fight;
 void BossFight(Boss& boss)
 {
     switch (boss.phasesLeft) {
-    case 15: PhaseNotBuilt(boss); break;
-    case 14: PhaseNotBuilt(boss); break;
-    case 13: PhaseNotBuilt(boss); break;
-    case 12: PhaseNotBuilt(boss); break;
-    case 11: PhaseNotBuilt(boss); break;
+    case 15: OpeningBombs(boss); break;
+    case 14: WallCard(boss); break;
+    case 13: ReversingFans(boss); break;
+    case 12: WaterfallCard(boss); break;
+    case 11: BombSpiral(boss); break;
     case 10: PhaseNotBuilt(boss); break;
     case 9: PhaseNotBuilt(boss); break;
     case 8: PhaseNotBuilt(boss); break;

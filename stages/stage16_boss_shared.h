@@ -5,6 +5,7 @@
 
 #include "play/boss_fight.h"
 #include "play/stage_hooks.h"
+#include "stages/stage_common.h"
 
 #include <cstdint>
 
@@ -35,7 +36,7 @@ double SingleCos(double degrees);
 template <class T>
 T ByLap(T lapOne, T lapTwo)
 {
-    return gStageState.lapTwo != 0 ? lapTwo : lapOne;
+    return LapTwo() ? lapTwo : lapOne;
 }
 
 // An attack phase: hit points, the gauge (the default pair gauge unless
