@@ -21,11 +21,11 @@ void BossFight(Boss& boss)
     case 13: ReversingFans(boss); break;
     case 12: WaterfallCard(boss); break;
     case 11: BombSpiral(boss); break;
-    case 10: PhaseNotBuilt(boss); break;
-    case 9: PhaseNotBuilt(boss); break;
-    case 8: PhaseNotBuilt(boss); break;
-    case 7: PhaseNotBuilt(boss); break;
-    case 6: PhaseNotBuilt(boss); break;
+    case 10: WindCard(boss); break;
+    case 9: TurningFans(boss); break;
+    case 8: BlackoutCard(boss); break;
+    case 7: BombRings(boss); break;
+    case 6: WingCard(boss); break;
     case 5: PhaseNotBuilt(boss); break;
     case 4: PhaseNotBuilt(boss); break;
     case 3: PhaseNotBuilt(boss); break;

@@ -177,11 +177,6 @@ void ReversingFansAttack(Boss& boss)
     ++boss.phaseFrame;
 }
 
-void DrawStartAngle(Boss& boss)
-{
-    boss.vars[0] = RngNextInt(360);
-}
-
 // ---- 12: the waterfall ----------------------------------------------------------
 // vars: 0 the rows' shift (0 or 1), 4 and 5 the wander cycle, whose flag
 // never turns over in this card.
@@ -293,8 +288,6 @@ void StartSpiral(Boss& boss)
 }
 
 constexpr IntroStep kStay60{false, 0.0, 0.0, 0, true, 60, true};
-constexpr IntroStep kToTop90{true, 224.0, 136.0, 90, true, 90, true};
-constexpr IntroStep kToTop180{true, 224.0, 136.0, 180, true, 180, false};
 
 }  // namespace
 

@@ -39,6 +39,14 @@ T ByLap(T lapOne, T lapTwo)
     return LapTwo() ? lapTwo : lapOne;
 }
 
+// The intros to the top of the field: an attack's of 90 frames (the attack
+// starting at 0) and a card's of 181 (the attack starting at 1).
+inline constexpr IntroStep kToTop90{true, 224.0, 136.0, 90, true, 90, true};
+inline constexpr IntroStep kToTop180{true, 224.0, 136.0, 180, true, 180, false};
+
+// An intro's end that draws the attack's start angle into vars[0].
+void DrawStartAngle(Boss& boss);
+
 // An attack phase: hit points, the gauge (the default pair gauge unless
 // given), whether it is the fight's first phase (bonus 0, dialogue hold),
 // its intro, whether the shield stays up after the intro, and what the
