@@ -76,6 +76,6 @@ StageHooks gStageHooks[kStageCount] = {
      Stage14UpdateZako, Stage14UpdateBoss},  // 14
     {Stage15UpdateBullet, Stage15UpdateLaser, Stage15Script, EmptyStageHook, Stage15DrawSpellBackground,
      Stage15UpdateZako, Stage15UpdateBoss},  // 15
-    {EmptyStageHook, EmptyStageHook, Stage16Script, EmptyStageHook, Stage16DrawSpellBackground, EmptyStageHook,
-     Stage16UpdateBoss},  // 16
+    {Stage16UpdateBullet, Stage16UpdateLaser, Stage16Script, EmptyStageHook, Stage16DrawSpellBackground,
+     EmptyStageHook, Stage16UpdateBoss},  // 16
 };
