@@ -35,6 +35,7 @@
 #include "stages/stage15.h"
 #include "stages/stage15_boss.h"
 #include "stages/stage16.h"
+#include "stages/stage16_boss.h"
 #include "stages/stage_common.h"
 
 namespace {
@@ -76,5 +77,5 @@ StageHooks gStageHooks[kStageCount] = {
     {Stage15UpdateBullet, Stage15UpdateLaser, Stage15Script, EmptyStageHook, Stage15DrawSpellBackground,
      Stage15UpdateZako, Stage15UpdateBoss},  // 15
     {Stage16UpdateBullet, Stage16UpdateLaser, Stage16Script, EmptyStageHook, Stage16DrawSpellBackground,
-     Stage16UpdateZako, EmptyStageHook},  // 16
+     Stage16UpdateZako, Stage16UpdateBoss},  // 16
 };
