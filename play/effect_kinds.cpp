@@ -59,6 +59,9 @@ void RegisterPlayEffectKinds(EffectKindTable& table)
     RegisterStage10Effects(table);
     RegisterStage11Effects(table);
     RegisterStage14Effects(table);
+    RegisterStage16BombEffects(table);
+    RegisterStage16WallEffects(table);
+    RegisterStage16WingEffects(table);
     RegisterStage16ExplosionEffects(table);
     RegisterStage16TargetEffects(table);
 }

@@ -20,4 +20,27 @@ void MoveZigzag(Bullet& bullet);
 void MoveOrbitingBoss(Bullet& bullet);
 void RunCannonShot(Bullet& bullet);
 
+// ---- Small enemies ----------------------------------------------------
+
+// The robots' and charms' entry: on the first frame the enemy appears at
+// (224, 136), unlit and unsized, and glides to (param1, param2) over
+// `frames` + 1 frames, growing and brightening; only when it is in does it
+// take its radii (until then shots pass through it).
+struct Materialising {
+    int32_t hp;
+    int32_t frames;
+    double playerRadius, shotRadius;
+};
+// One frame of the entry: true in the frame it ends (the enemy is then in
+// its main state from frame 0).
+bool Materialise(Enemy& enemy, const Materialising& entry);
+
+// The charms and ghosts: each pattern's frame and its drop.
+void RunRedCharm(Enemy& enemy);
+void RunGhost(Enemy& enemy);
+void RunGreenCharm(Enemy& enemy);
+void DropRedCharm(const Enemy& enemy);
+void DropGhost(const Enemy& enemy);
+void DropGreenCharm(const Enemy& enemy);
+
 }  // namespace Stage16

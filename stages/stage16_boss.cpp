@@ -17,16 +17,16 @@ using namespace Stage16Fight;
 void BossFight(Boss& boss)
 {
     switch (boss.phasesLeft) {
-    case 15: PhaseNotBuilt(boss); break;
-    case 14: PhaseNotBuilt(boss); break;
-    case 13: PhaseNotBuilt(boss); break;
-    case 12: PhaseNotBuilt(boss); break;
-    case 11: PhaseNotBuilt(boss); break;
-    case 10: PhaseNotBuilt(boss); break;
-    case 9: PhaseNotBuilt(boss); break;
-    case 8: PhaseNotBuilt(boss); break;
-    case 7: PhaseNotBuilt(boss); break;
-    case 6: PhaseNotBuilt(boss); break;
+    case 15: OpeningBombs(boss); break;
+    case 14: WallCard(boss); break;
+    case 13: ReversingFans(boss); break;
+    case 12: WaterfallCard(boss); break;
+    case 11: BombSpiral(boss); break;
+    case 10: WindCard(boss); break;
+    case 9: TurningFans(boss); break;
+    case 8: BlackoutCard(boss); break;
+    case 7: BombRings(boss); break;
+    case 6: WingCard(boss); break;
     case 5: OrbitingRings(boss); break;
     case 4: ExplosionCard(boss); break;
     case 3: CorridorCard(boss); break;

@@ -8,6 +8,7 @@
 #include "play/player.h"
 #include "shell/numeric.h"
 #include "shell/registries.h"
+#include "shell/rng.h"
 #include "shell/sound_manager.h"
 #include "stages/stage16_boss.h"
 #include "stages/stage_common.h"
@@ -63,6 +64,11 @@ double SingleCos(double degrees)
 {
     const float a = static_cast<float>(degrees * kDegToRad);
     return static_cast<float>(std::cos(static_cast<double>(a)));
+}
+
+void DrawStartAngle(Boss& boss)
+{
+    boss.vars[0] = RngNextInt(360);
 }
 
 void RunAttack(Boss& boss, const AttackPlan& plan)

@@ -5,6 +5,7 @@
 
 #include "play/boss_fight.h"
 #include "play/stage_hooks.h"
+#include "stages/stage_common.h"
 
 #include <cstdint>
 
@@ -35,8 +36,16 @@ double SingleCos(double degrees);
 template <class T>
 T ByLap(T lapOne, T lapTwo)
 {
-    return gStageState.lapTwo != 0 ? lapTwo : lapOne;
+    return LapTwo() ? lapTwo : lapOne;
 }
+
+// The intros to the top of the field: an attack's of 90 frames (the attack
+// starting at 0) and a card's of 181 (the attack starting at 1).
+inline constexpr IntroStep kToTop90{true, 224.0, 136.0, 90, true, 90, true};
+inline constexpr IntroStep kToTop180{true, 224.0, 136.0, 180, true, 180, false};
+
+// An intro's end that draws the attack's start angle into vars[0].
+void DrawStartAngle(Boss& boss);
 
 // An attack phase: hit points, the gauge (the default pair gauge unless
 // given), whether it is the fight's first phase (bonus 0, dialogue hold),

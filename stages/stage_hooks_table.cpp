@@ -77,5 +77,5 @@ StageHooks gStageHooks[kStageCount] = {
     {Stage15UpdateBullet, Stage15UpdateLaser, Stage15Script, EmptyStageHook, Stage15DrawSpellBackground,
      Stage15UpdateZako, Stage15UpdateBoss},  // 15
     {Stage16UpdateBullet, Stage16UpdateLaser, Stage16Script, EmptyStageHook, Stage16DrawSpellBackground,
-     EmptyStageHook, Stage16UpdateBoss},  // 16
+     Stage16UpdateZako, Stage16UpdateBoss},  // 16
 };
