@@ -13,6 +13,7 @@
 #include "play/player.h"
 #include "shell/numeric.h"
 #include "shell/registries.h"
+#include "shell/rng.h"
 #include "shell/save_file.h"
 #include "shell/sound_manager.h"
 #include "stages/stage16_boss.h"
@@ -201,6 +202,40 @@ TEST_F(Stage16BossTest, WallCardVolleyPeriodFollowsTheSwing)
         Hook(1);  // frame 301
         EXPECT_EQ(ToInt32(gBoss.vars[1]), lapTwo ? 1 : 3);
         EXPECT_EQ(gBulletManager.bulletCount, lapTwo ? 24 : 12) << lapTwo;
+    }
+}
+
+// The random draws of a volley, each bullet's own in its order: the wall
+// card's heading before its speed, the waterfall's heading before its x.
+TEST_F(Stage16BossTest, VolleysDrawEachBulletsValuesInOrder)
+{
+    struct Case {
+        int32_t phase, frame, bullets, firstRange, secondRange;
+    };
+    for (const Case c : {Case{14, 300, 12, 360, 30}, Case{12, 365, 4, 90, 384}}) {
+        ResetFight();
+        StartAttackOf(false, c.phase);
+        gBoss.phaseFrame = c.frame;
+        gBoss.vars[2] = 270.0;  // the wall card volleys every third frame
+        RngSeed(5);
+        std::vector<int32_t> want;
+        for (int32_t i = 0; i < 2 * c.bullets; ++i)
+            want.push_back(RngNextInt(i % 2 == 0 ? c.firstRange : c.secondRange));
+        RngSeed(5);
+        Hook(1);
+        const std::vector<Bullet*> all = Bullets();
+        ASSERT_EQ(static_cast<int32_t>(all.size()), c.bullets) << c.phase;
+        for (int32_t i = 0; i < c.bullets; ++i) {
+            const double first = want[2 * i];
+            const double second = want[2 * i + 1];
+            if (c.phase == 14) {
+                EXPECT_EQ(all[i]->angle, Radians(first)) << i;
+                EXPECT_EQ(all[i]->speed, second / 10.0 + 2.0) << i;
+            } else {
+                EXPECT_EQ(all[i]->angle, Radians(45 + first)) << i;
+                EXPECT_EQ(all[i]->x, 32 + second) << i;
+            }
+        }
     }
 }
 
