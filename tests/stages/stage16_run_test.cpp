@@ -8,6 +8,7 @@
 #include "shell/game.h"
 #include "shell/save_file.h"
 #include "stages/stage16.h"
+#include "tests/play/object_helpers.h"
 #include "tests/play/play_harness.h"
 #include "tests/stages/stage_fixture.h"
 
@@ -95,20 +96,23 @@ protected:
 
     void EmptySave(const char* name) const { dir->WriteFile(std::string("SAVEDATA/") + name + ".svd", ""); }
 
-    bool Saw(const std::string& event) const
+    int32_t Count(const std::string& event) const
     {
-        return std::any_of(events.begin(), events.end(),
-                           [&](const std::string& line) { return line.find(event) != std::string::npos; });
+        return static_cast<int32_t>(std::count_if(events.begin(), events.end(), [&](const std::string& line) {
+            return line.find(event) != std::string::npos;
+        }));
     }
 
     // Runs the play until it leaves (at most 40000 passes); the number of
-    // play frames up to the stage clear.
+    // play frames up to the stage clear. Notes whether the staff roll ran.
     size_t RunToTheFrontEnd()
     {
         size_t clearAt = 0;
+        staffRoll = false;
         for (int32_t i = 0; i < 40000 && gGame.sceneState == SceneState::Play; ++i) {
             const size_t seen = events.size();
             Run(1);
+            staffRoll = staffRoll || !EffectsOfKind("STAFFROLL").empty();
             for (size_t k = seen; k < events.size(); ++k) {
                 if (events[k].find("stage clear") != std::string::npos)
                     clearAt = digests.size();
@@ -116,6 +120,8 @@ protected:
         }
         return clearAt;
     }
+
+    bool staffRoll = false;
 
 private:
     StageHooks savedRow_{};
@@ -135,8 +141,9 @@ TEST_F(Stage16ReplayTest, RecordedPlayToTheEndingPlaysBackAlikeAndWritesNothing)
     const size_t clearAt = RunToTheFrontEnd();
     ASSERT_EQ(gGame.sceneState, SceneState::FrontEnd);
     ASSERT_GT(clearAt, 8000u);
-    EXPECT_TRUE(Saw("dialogue start"));
-    EXPECT_TRUE(Saw("play left for front-end screen " + std::to_string(FrontEndScreenSaveReplayQuestion)));
+    EXPECT_EQ(Count("dialogue start"), 2) << "before the fight, and the ending";
+    EXPECT_TRUE(staffRoll);
+    EXPECT_EQ(Count("play left for front-end screen " + std::to_string(FrontEndScreenSaveReplayQuestion)), 1);
     EXPECT_EQ(gSaveFile.ReadInt(kFlagsFile, 15), 1);
     const std::vector<uint64_t> recorded = digests;
     EndPlay("Replay1.rpy");
@@ -157,6 +164,8 @@ TEST_F(Stage16ReplayTest, RecordedPlayToTheEndingPlaysBackAlikeAndWritesNothing)
     const std::vector<uint64_t> upToTheEnding(recorded.begin(), recorded.begin() + clearAt + 120);
     EXPECT_EQ(std::vector<uint64_t>(digests.begin(), digests.begin() + clearAt + 120), upToTheEnding);
     EXPECT_LT(digests.size(), recorded.size());
+    EXPECT_EQ(Count("dialogue start"), 1) << "no ending dialogue in playback";
+    EXPECT_FALSE(staffRoll);
     for (const char* file : {kScoreFile, kFlagsFile, kSystemFile})
         EXPECT_EQ(gSaveFile.ReadInt(file, 15), 0) << file << ": nothing written in playback";
     EXPECT_EQ(gSaveFile.ReadInt(kSystemFile, 1), 0);
