@@ -32,3 +32,4 @@ void RegisterStage14ObstacleEffects(EffectKindTable& table);
 void RegisterStage16BombEffects(EffectKindTable& table);
 void RegisterStage16WallEffects(EffectKindTable& table);
 void RegisterStage16WingEffects(EffectKindTable& table);
+void RegisterStage15MineEffects(EffectKindTable& table);

@@ -62,4 +62,5 @@ void RegisterPlayEffectKinds(EffectKindTable& table)
     RegisterStage16BombEffects(table);
     RegisterStage16WallEffects(table);
     RegisterStage16WingEffects(table);
+    RegisterStage15MineEffects(table);
 }
