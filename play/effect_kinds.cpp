@@ -62,6 +62,7 @@ void RegisterPlayEffectKinds(EffectKindTable& table)
     RegisterStage16BombEffects(table);
     RegisterStage16WallEffects(table);
     RegisterStage16WingEffects(table);
+    RegisterStage15MineEffects(table);
     RegisterStage16ExplosionEffects(table);
     RegisterStage16TargetEffects(table);
 }
