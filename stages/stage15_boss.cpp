@@ -22,10 +22,10 @@ void MidbossFight(Boss& boss)
 void BossFight(Boss& boss)
 {
     switch (boss.phasesLeft) {
-    case 10: SkipPhase(boss); break;
-    case 9: SkipPhase(boss); break;
-    case 8: SkipPhase(boss); break;
-    case 7: SkipPhase(boss); break;
+    case 10: GearPhase(boss); break;
+    case 9: BoxCard(boss); break;
+    case 8: LoopingLaserPhase(boss); break;
+    case 7: WindCard(boss); break;
     case 6: SkipPhase(boss); break;
     case 5: SkipPhase(boss); break;
     case 4: SkipPhase(boss); break;
