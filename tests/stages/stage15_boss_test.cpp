@@ -8,6 +8,7 @@
 #include "play/game_status.h"
 #include "play/item.h"
 #include "play/player.h"
+#include "play/talk.h"
 #include "shell/registries.h"
 #include "shell/rng.h"
 #include "shell/save_file.h"
@@ -115,6 +116,23 @@ TEST_F(Stage15BossTest, BossGoesThroughPhasesTenToSevenCountingEachCardOnce)
             EXPECT_EQ(cells, want) << label;
         }
     }
+}
+
+// While the dialogue before the fight runs the boss is only shielded; its
+// first phase begins on the first frame after it.
+TEST_F(Stage15BossTest, GearPhaseWaitsForTheDialogue)
+{
+    StartBoss(false, 10);
+    gTalk.active = 1;
+    gBoss.invulnerable = 0;
+    Hook(5);
+    EXPECT_EQ(gBoss.invulnerable, 1);
+    EXPECT_EQ(gBoss.phaseStarted, 0);
+    gTalk.active = 0;
+    Hook(1);
+    EXPECT_EQ(gBoss.phaseStarted, 1);
+    EXPECT_EQ(gBoss.maxHp, 800);
+    EXPECT_EQ(gBoss.GetBonus(), 0);
 }
 
 // Phase 10 ends as soon as its time is out; phase 8 and the cards wait for
