@@ -5,6 +5,7 @@
 
 #include "play/boss.h"
 #include "play/boss_fight.h"
+#include "stages/stage15_boss_shared.h"
 
 namespace Stage15Late {
 
@@ -13,7 +14,6 @@ namespace {
 constexpr int32_t kStage = 15;
 constexpr int32_t kHp = 3750;
 constexpr const char* kPicture = "GameData/img/enemy/boss/char/wendaro05.png";
-constexpr IntroStep kIntro{false, 0.0, 0.0, 0, true, 180, false};
 
 constexpr PointAttack kOverdrive{99.0, 4, 90, {"KNIFER", "KNIFEW", "KNIFEPI", "KNIFEB"}, {0, 9, 8, 5},
                                  {{2, {0, 180}}, {3, {0, 120, 240}}, {4, {0, 90, 180, 270}}}, 4,
@@ -25,10 +25,10 @@ void WanderingPointOverdrive(Boss& boss)
 {
     if (boss.phaseStarted == 0) {
         DeclareOverdrive(kStage, kHp, kPicture);
-        WarpInTo(boss, 224, 166);
+        Stage15Fight::Warp(boss, 224, 166, 60.0, false);
     }
     if (boss.phaseStep == 0) {
-        if (RunIntro(kIntro)) {
+        if (Stage15Fight::RunCardIntro(boss)) {
             for (int32_t i = 0; i <= 4; ++i)
                 boss.vars[i] = 0.0;
         }

@@ -7,18 +7,18 @@
 #include "play/boss_fight.h"
 #include "shell/numeric.h"
 #include "shell/rng.h"
+#include "stages/stage15_boss_shared.h"
 #include "stages/stage_common.h"
 
 namespace Stage15Late {
 
 namespace {
 
+using Stage15Fight::Sound;
+
 // vars: 0 the cross's heading, 1 volleys, 2 jumps, 3 the burst's heading,
 // 4 the burst's twist (0 or 1), 5 the gears' aim.
 constexpr int32_t kCross = 0, kVolleys = 1, kJumps = 2, kBurst = 3, kTwist = 4, kGearAim = 5;
-constexpr AttackPhase kPhase{600, 60, 1};
-constexpr IntroStep kIntro{false, 0.0, 0.0, 0, true, 90, true};
-constexpr int32_t kAway = -9999;
 
 void FireCross(Boss& boss)
 {
@@ -79,13 +79,12 @@ void MoveAndLoop(Boss& boss)
     const int32_t f = boss.phaseFrame;
     if (f == 470) {
         Sound("LVUN");
-        WarpFlash(boss, 60.0);
-        boss.y = kAway;
+        Stage15Fight::LeaveField(boss);
     } else if (f == 530) {
         Sound("LVUN");
         boss.x = RngNextInt(256) + 96;
         boss.y = RngNextInt(75) + 80;
-        WarpFlash(boss, 60.0);
+        Stage15Fight::WarpFlash(boss.x, boss.y);
     } else if (f == 590) {
         boss.phaseFrame = 60;
         boss.vars[kCross] = RngNextInt(360);
@@ -118,17 +117,14 @@ void Attack(Boss& boss)
 void StreamCrossAttack(Boss& boss)
 {
     if (boss.phaseStarted == 0)
-        StartAttack(&kPairGauge, kPhase, static_cast<uint64_t>(boss.bonus));
+        Stage15Fight::StartBossAttack(boss);
     if (boss.phaseStep == 0) {
-        if (RunIntro(kIntro)) {
-            boss.invulnerable = 1;
-            boss.chargeStarted = 0;
+        if (Stage15Fight::RunAttackIntro(boss))
             boss.vars[kCross] = RngNextInt(360);
-        }
     } else if (boss.phaseStep == 3) {
         Attack(boss);
     }
-    if (boss.hp <= 0 || boss.time <= 0)
+    if (Stage15Fight::OverWithoutFraction(boss))
         EndPlainPhase();
 }
 

@@ -12,11 +12,14 @@
 #include "shell/numeric.h"
 #include "shell/registries.h"
 #include "shell/rng.h"
+#include "stages/stage15_boss_shared.h"
 #include "stages/stage_common.h"
 
 namespace Stage15Late {
 
 namespace {
+
+using Stage15Fight::Sound;
 
 // vars: 0 the part's counter, 1 its base heading (B: the holes' shift),
 // 2 the heading offset, 3 the sweep's direction (B), 5 and 6 random offsets.
@@ -32,12 +35,7 @@ void ReadyToAttack(Boss& boss)
     boss.vars[kCount] = 0.0;
 }
 
-HeldCard Held()
-{
-    const CardPhase card = LapTwo() ? CardPhase{kStage15HolesCardLapTwo, 9999, 75, 80000000}
-                                    : CardPhase{kStage15HolesCard, 9999, 75, 40000000};
-    return {card, true, kCentreY, true, ReadyToAttack};
-}
+constexpr HeldCard kHeld{true, true, ReadyToAttack};
 
 bool Due(const Boss& boss, int32_t period)
 {
@@ -253,7 +251,7 @@ void Darken(Boss& boss)
 void Leave(Boss& boss)
 {
     Sound("BVUN");
-    WarpFlash(boss, 120.0);
+    Stage15Fight::WarpFlash(boss.x, boss.y, 120.0);
     boss.x = 224;
     boss.y = kAway;
 }
@@ -327,11 +325,10 @@ void EndSurvival(Boss& boss, int32_t cardIndex)
 
 void BlackHoleCard(Boss& boss)
 {
-    const HeldCard held = Held();
-    if (!RunHeldCardStart(boss, held) && boss.phaseStep == 3)
+    if (!RunHeldCardStart(boss, kHeld) && boss.phaseStep == 3)
         Attack(boss);
     if (boss.time <= 0 && boss.timerFraction == 1.0)
-        EndSurvival(boss, held.card.index);
+        EndSurvival(boss, Stage15Fight::CardOf(boss.phasesLeft));
 }
 
 }  // namespace Stage15Late

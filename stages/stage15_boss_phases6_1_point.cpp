@@ -10,11 +10,14 @@
 #include "play/player.h"
 #include "shell/registries.h"
 #include "shell/rng.h"
+#include "stages/stage15_boss_shared.h"
 #include "stages/stage_common.h"
 
 namespace Stage15Late {
 
 namespace {
+
+using Stage15Fight::Sound;
 
 // vars: 0 the hit points' stage, 1 the knives' turn, 2 the volley's
 // heading, 4 the last stage reached (0 or 1), 5 the sign (0, then 1 and -1).
@@ -34,12 +37,7 @@ void ReadyToAttack(Boss& boss)
         boss.vars[i] = 0.0;
 }
 
-HeldCard Held()
-{
-    const CardPhase card = LapTwo() ? CardPhase{kStage15PointCardLapTwo, 3750, 200, 100000000}
-                                    : CardPhase{kStage15PointCard, 3750, 200, 50000000};
-    return {card, false, 166, false, ReadyToAttack};
-}
+constexpr HeldCard kHeld{false, false, ReadyToAttack};
 
 void Flash()
 {
@@ -137,11 +135,10 @@ void RunPointAttack(Boss& boss, const PointAttack& a)
 
 void WanderingPointCard(Boss& boss)
 {
-    const HeldCard held = Held();
-    if (!RunHeldCardStart(boss, held) && boss.phaseStep == 3)
+    if (!RunHeldCardStart(boss, kHeld) && boss.phaseStep == 3)
         RunPointAttack(boss, LapTwo() ? kLapTwo : kLapOne);
     if (BossPhaseOver())
-        EndSpell(1, held.card.index, 0);
+        Stage15Fight::EndBossCard(boss);
 }
 
 }  // namespace Stage15Late

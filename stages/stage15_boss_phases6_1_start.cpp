@@ -8,6 +8,7 @@
 #include "play/game_status.h"
 #include "play/spell_cards.h"
 #include "shell/registries.h"
+#include "stages/stage15_boss_shared.h"
 
 namespace Stage15Late {
 
@@ -21,18 +22,16 @@ constexpr int32_t kDeclaredFrames = 180;
 constexpr int32_t kSpellGaugeMode = 2;
 constexpr int32_t kUpperCutInLayer = 12;
 
-void Hold(Boss& boss, const HeldCard& held)
+void Hold(Boss& boss, const HeldCard& held, const CardPhase& card)
 {
     boss.timerFraction = 0.0;
-    boss.time = held.card.time;
+    boss.time = card.time;
     if (boss.phaseStarted == 0) {
         SetBossGauge(kSingleGauge);
-        boss.BeginPhase(0, held.card.hp, held.card.time, held.card.bodyRadius, held.card.shotRadius,
-                        kSpellGaugeMode, static_cast<uint64_t>(boss.bonus));
-        if (held.fullWarp)
-            WarpTo(boss, 224, held.warpY, 60.0);
-        else
-            WarpInTo(boss, 224, held.warpY);
+        boss.BeginPhase(0, card.hp, card.time, card.bodyRadius, card.shotRadius, kSpellGaugeMode,
+                        static_cast<uint64_t>(boss.bonus));
+        const Stage15Fight::WarpTarget to = Stage15Fight::BossPhase(boss.phasesLeft)->warp;
+        Stage15Fight::Warp(boss, to.x, to.y, 60.0, held.fullWarp);
     }
     boss.invulnerable = 1;
     if (boss.phaseFrame >= (gGameStatus.practice != 0 ? kPracticeHeldFrames : kHeldFrames)) {
@@ -43,20 +42,19 @@ void Hold(Boss& boss, const HeldCard& held)
     ++boss.phaseFrame;
 }
 
-void Declare(Boss& boss, const HeldCard& held)
+void Declare(Boss& boss, const HeldCard& held, const CardPhase& c)
 {
-    const CardPhase& c = held.card;
     boss.BeginPhase(1, c.hp, c.time, c.bodyRadius, c.shotRadius, kSpellGaugeMode, c.bonus);
     DeclareSpellWithCutIn(SpellCardAt(c.index)->name, c.index, "CUTIN", gImageRegistry.Get("WENDAROPICA"), 0);
-    gEffectManager.Spawn(0.0, 0.0, "CUTIN", Portrait(), kUpperCutInLayer, 0.0, 0);
+    gEffectManager.Spawn(0.0, 0.0, "CUTIN", Stage15Fight::Portrait(), kUpperCutInLayer, 0.0, 0);
     if (held.freezesBonus)
         boss.bonusFrozen = 1;
 }
 
-void Shield(Boss& boss, const HeldCard& held)
+void Shield(Boss& boss, const HeldCard& held, const CardPhase& card)
 {
     if (boss.phaseFrame == 1)
-        Declare(boss, held);
+        Declare(boss, held, card);
     boss.invulnerable = 1;
     if (boss.phaseFrame >= kDeclaredFrames) {
         boss.moving = 0;
@@ -71,11 +69,14 @@ void Shield(Boss& boss, const HeldCard& held)
 
 bool RunHeldCardStart(Boss& boss, const HeldCard& held)
 {
+    if (boss.phaseStep != kHeldStep && boss.phaseStep != kDeclaredStep)
+        return false;
+    const CardPhase card = TableCard(boss);
     if (boss.phaseStep == kHeldStep)
-        Hold(boss, held);
+        Hold(boss, held, card);
     if (boss.phaseStep != kDeclaredStep)
-        return boss.phaseStep == kHeldStep;
-    Shield(boss, held);
+        return true;
+    Shield(boss, held, card);
     return true;
 }
 

@@ -9,24 +9,20 @@
 #include "play/player.h"
 #include "shell/numeric.h"
 #include "shell/rng.h"
+#include "stages/stage15_boss_shared.h"
 #include "stages/stage_common.h"
 
 namespace Stage15Late {
 
 namespace {
 
+using Stage15Fight::Sound;
+
 // vars: 0 the pair's place in a pass, 1 the side shots on, 2 the warp
 // counter, 3 frames since the side shots came on, 4 the pass's offset;
 // LAP 2: 5 the aimed fans on, 6 frames since, 7 their heading offset.
 constexpr int32_t kPair = 0, kSideOn = 1, kWarpCount = 2, kSideFrames = 3, kOffset = 4;
 constexpr int32_t kFansOn = 5, kFanFrames = 6, kFanTurn = 7;
-
-CardPhase Card()
-{
-    if (LapTwo())
-        return {kStage15StreamsCardLapTwo, 800, 70, 31000000, 0.0, kBossShotRadius};
-    return {kStage15StreamsCard, 800, 70, 26000000, 0.0, kBossShotRadius};
-}
 
 BulletSpawn StreamBullet(double x, double y, const char* imageKey, int32_t colour, double appear)
 {
@@ -118,7 +114,6 @@ void FireAimedFans(Boss& boss)
 
 void StartPasses(Boss& boss)
 {
-    boss.facing = 0;
     boss.vars[kPair] = 0.0;
 }
 
@@ -139,7 +134,7 @@ void Attack(Boss& boss)
 
 void SteeredStreamsCard(Boss& boss)
 {
-    RunWarpedCard(boss, Card(), 136, StartPasses, Attack);
+    RunTableCard(boss, StartPasses, Attack);
 }
 
 }  // namespace Stage15Late

@@ -8,21 +8,17 @@
 #include "shell/numeric.h"
 #include "shell/registries.h"
 #include "shell/rng.h"
+#include "stages/stage15_boss_shared.h"
 #include "stages/stage_common.h"
 
 namespace Stage15Late {
 
 namespace {
 
+using Stage15Fight::Sound;
+
 // vars: 1 the volley's heading, 3 the curl (0 or 1).
 constexpr int32_t kHeading = 1, kCurl = 3;
-
-CardPhase Card()
-{
-    if (LapTwo())
-        return {kStage15WallsCardLapTwo, 700, 70, 29000000, 0.0, kBossShotRadius};
-    return {kStage15WallsCard, 800, 70, 24000000, 0.0, kBossShotRadius};
-}
 
 void Wall(double x, double y, double angle, int32_t param, int32_t nodes)
 {
@@ -69,13 +65,6 @@ void FireRings(Boss& boss)
     boss.vars[kCurl] = 1.0 - boss.vars[kCurl];
 }
 
-// The boss stays shielded until the first volley.
-void KeepShielded(Boss& boss)
-{
-    boss.invulnerable = 1;
-    boss.facing = 0;
-}
-
 void Attack(Boss& boss)
 {
     if (StartCharge(true))
@@ -93,7 +82,7 @@ void Attack(Boss& boss)
 
 void ClosingWallsCard(Boss& boss)
 {
-    RunWarpedCard(boss, Card(), 106, KeepShielded, Attack);
+    RunTableCard(boss, [](Boss&) {}, Attack);
 }
 
 }  // namespace Stage15Late

@@ -14,7 +14,7 @@
 #include "shell/numeric.h"
 #include "shell/save_file.h"
 #include "stages/stage15_boss.h"
-#include "stages/stage15_boss_phases6_1.h"
+#include "stages/stage15_boss_shared.h"
 #include "stages/stage_common.h"
 #include "tests/stages/stage01_fight_fixture.h"
 #include "tests/stages/stage_fixture.h"
@@ -26,23 +26,7 @@ namespace {
 
 constexpr int32_t kAway = -9999;
 
-// The phases of this file until the boss hook routes them.
-void LateBoss(Boss& boss)
-{
-    using namespace Stage15Late;
-    switch (boss.phasesLeft) {
-    case 6: StreamCrossAttack(boss); break;
-    case 5: ClosingWallsCard(boss); break;
-    case 3: SteeredStreamsCard(boss); break;
-    case 2: BlackHoleCard(boss); break;
-    case 1: WanderingPointCard(boss); break;
-    case 99:
-        if (LapTwo())
-            WanderingPointOverdrive(boss);
-        break;
-    default: break;
-    }
-}
+using namespace Stage15Fight;
 
 class Stage15LateBossTest : public Stage01FightTest {
 protected:
@@ -64,7 +48,7 @@ protected:
         Stage01FightTest::ResetFight();
         gStageState.stage = 15;
         gStageHooks[14].script = EmptyStageHook;
-        gStageHooks[14].updateBoss = LateBoss;
+        gStageHooks[14].updateBoss = Stage15UpdateBoss;
         gPlayer.vulnerable = 1;
     }
 
@@ -77,7 +61,7 @@ protected:
     static void Hook(int32_t n)
     {
         for (int32_t i = 0; i < n; ++i)
-            LateBoss(gBoss);
+            Stage15UpdateBoss(gBoss);
     }
 
     // A card's phase started and run until its attack step's frame f.
@@ -286,9 +270,9 @@ TEST_F(Stage15LateBossTest, LastCardsStartHeldThenDeclareWithTwoCutIns)
         bool practice;
         int32_t held, seconds, card, y;
     };
-    const Case cases[] = {{2, false, 121, 75, kStage15HolesCard, 240},
-                          {2, true, 61, 75, kStage15HolesCard, 240},
-                          {1, false, 121, 200, kStage15PointCard, 166}};
+    const Case cases[] = {{2, false, 121, 75, kBlackHoleCard, 240},
+                          {2, true, 61, 75, kBlackHoleCard, 240},
+                          {1, false, 121, 200, kWanderingHitCard, 166}};
     for (const Case& c : cases) {
         ResetFight();
         gGameStatus.practice = c.practice ? 1 : 0;
@@ -354,7 +338,7 @@ TEST_F(Stage15LateBossTest, SurvivalCardEndsByTimeWithItsCaptureAndExtend)
         gGameStatus.practice = c.practice ? 1 : 0;
         gGameStatus.replaying = c.playback ? 1 : 0;
         const char* file = c.practice ? kSpellsPracticeFile : kSpellsFile;
-        const int32_t card = c.lapTwo ? kStage15HolesCardLapTwo : kStage15HolesCard;
+        const int32_t card = c.lapTwo ? kBlackHoleCardLapTwo : kBlackHoleCard;
         StartAt(c.lapTwo, 2, 300);
         gBulletManager.ClearAll();
         if (c.failed) {
@@ -469,7 +453,7 @@ TEST_F(Stage15LateBossTest, WanderingPointCardEndsTheFightAndGivesTheHitPointBac
     EXPECT_EQ(gBoss.present, 0);
     EXPECT_EQ(gBoss.defeated, 1);
     EXPECT_EQ(ItemsOfKind(ItemKindScore), 16);
-    EXPECT_EQ(gSaveFile.ReadInt(kSpellsFile, 2 * kStage15PointCardLapTwo + 1), 1);
+    EXPECT_EQ(gSaveFile.ReadInt(kSpellsFile, 2 * kWanderingHitCardLapTwo + 1), 1);
     EXPECT_EQ(EffectsOfKind("ATARI").size(), 0u);
     EXPECT_EQ(gPlayer.vulnerable, 1);
 }
@@ -485,14 +469,14 @@ TEST_F(Stage15LateBossTest, OverdriveEndsTheFight)
     EXPECT_EQ(gBoss.x, 224);
     EXPECT_EQ(gBoss.y, 166);
     EXPECT_EQ(EffectsOfKind("WARPBOSS").size(), 1u);
-    EXPECT_EQ(gSaveFile.ReadInt(kSpellsPracticeFile, 2 * kStage15OverdriveCard), 1);
+    EXPECT_EQ(gSaveFile.ReadInt(kSpellsPracticeFile, 2 * kOverdriveCard), 1);
     RunToAttackFrame(121);
     EXPECT_EQ(PointsOfStage(0), 1);
     gBoss.hp = 700;
     Step();
     EXPECT_EQ(gBoss.vars[0], 4.0);
     EXPECT_EQ(PointsOfStage(4), 5);
-    ExpectOverdriveEndsTheFight(kStage15OverdriveCard);
+    ExpectOverdriveEndsTheFight(kOverdriveCard);
 
     ResetFight();
     StartBoss(false, kOverdrivePhase);
