@@ -31,3 +31,4 @@ void RegisterStage14Effects(EffectKindTable& table);
 void RegisterStage14ObstacleEffects(EffectKindTable& table);
 void RegisterStage15HoleEffects(EffectKindTable& table);
 void RegisterStage15AtariEffects(EffectKindTable& table);
+void RegisterStage15MineEffects(EffectKindTable& table);

@@ -60,4 +60,5 @@ void RegisterPlayEffectKinds(EffectKindTable& table)
     RegisterStage11Effects(table);
     RegisterStage14Effects(table);
     RegisterStage15HoleEffects(table);
+    RegisterStage15MineEffects(table);
 }

@@ -5,6 +5,7 @@
 #include "play/boss.h"
 #include "stages/stage15_boss_phases6_1.h"
 #include "stages/stage15_boss_shared.h"
+#include "stages/stage15_midboss.h"
 #include "stages/stage_common.h"
 
 #include <string_view>
@@ -13,11 +14,9 @@ namespace {
 
 using namespace Stage15Fight;
 
-// The midboss's fight is not in yet: it ends at once.
 void MidbossFight(Boss& boss)
 {
-    boss.present = 0;
-    boss.defeated = 1;
+    RunMidboss(boss);
 }
 
 void BossFight(Boss& boss)

@@ -16,3 +16,8 @@ void EndPlainPhaseDroppingAfterClear(void (*drop)())
     gBoss.ResetPhase();
     gBoss.PayConnectBonus();
 }
+
+bool BossPhaseOverAtOnce()
+{
+    return gBoss.hp <= 0 || gBoss.time <= 0;
+}
