@@ -32,3 +32,4 @@ void RegisterStage14ObstacleEffects(EffectKindTable& table);
 void RegisterStage15HoleEffects(EffectKindTable& table);
 void RegisterStage15AtariEffects(EffectKindTable& table);
 void RegisterStage15MineEffects(EffectKindTable& table);
+void RegisterStage15BossEffects(EffectKindTable& table);

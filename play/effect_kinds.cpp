@@ -61,4 +61,5 @@ void RegisterPlayEffectKinds(EffectKindTable& table)
     RegisterStage14Effects(table);
     RegisterStage15HoleEffects(table);
     RegisterStage15MineEffects(table);
+    RegisterStage15BossEffects(table);
 }

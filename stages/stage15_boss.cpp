@@ -22,13 +22,13 @@ void MidbossFight(Boss& boss)
 void BossFight(Boss& boss)
 {
     switch (boss.phasesLeft) {
-    case 10: SkipPhase(boss); break;
-    case 9: SkipPhase(boss); break;
-    case 8: SkipPhase(boss); break;
-    case 7: SkipPhase(boss); break;
+    case 10: GearPhase(boss); break;
+    case 9: BoxCard(boss); break;
+    case 8: LoopingLaserPhase(boss); break;
+    case 7: WindCard(boss); break;
     case 6: Stage15Late::StreamCrossAttack(boss); break;
     case 5: Stage15Late::ClosingWallsCard(boss); break;
-    case 4: SkipPhase(boss); break;
+    case 4: LoopingLaserPhase(boss); break;
     case 3: Stage15Late::SteeredStreamsCard(boss); break;
     case 2: Stage15Late::BlackHoleCard(boss); break;
     case 1: Stage15Late::WanderingPointCard(boss); break;
