@@ -14,11 +14,6 @@ namespace {
 
 using namespace Stage15Fight;
 
-void MidbossFight(Boss& boss)
-{
-    RunMidboss(boss);
-}
-
 void BossFight(Boss& boss)
 {
     switch (boss.phasesLeft) {
@@ -46,7 +41,7 @@ void Stage15UpdateBoss(Boss& boss)
 {
     const std::string_view kind = boss.kind;
     if (kind == "MIDDLE")
-        MidbossFight(boss);
+        RunMidboss(boss);
     else if (kind == "BOSS")
         BossFight(boss);
 }

@@ -14,7 +14,7 @@ namespace {
 constexpr int32_t kSpinSpeed = 150;
 constexpr int32_t kCardMoveFrames = 180;
 
-int32_t Portrait()
+int32_t PembaPortrait()
 {
     return gImageRegistry.Get("PEMBAPIC");
 }
@@ -54,7 +54,7 @@ BulletSpawn MidbossSpinningShot(const Boss& boss, const char* imageKey, int32_t 
 void RunMidbossCard(Boss& boss, const MidbossCard& c)
 {
     if (boss.phaseStarted == 0)
-        DeclareSpellCard(c.card, Portrait(), false);
+        DeclareSpellCard(c.card, PembaPortrait(), false);
     if (boss.phaseStep == 0) {
         const IntroStep intro{true, c.x, c.y, kCardMoveFrames, true, kCardMoveFrames, false};
         if (RunIntro(intro)) {

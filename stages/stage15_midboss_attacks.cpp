@@ -10,7 +10,7 @@
 #include "shell/numeric.h"
 #include "shell/rng.h"
 #include "shell/sound_manager.h"
-#include "stages/stage_phase_ends.h"
+#include "stages/stage15_boss_shared.h"
 
 namespace Stage15Fight {
 
@@ -35,7 +35,7 @@ void RunPlainPhase(Boss& boss, const AttackPhase& phase, uint64_t bonus, const I
     } else if (boss.phaseStep == 3) {
         attack(boss);
     }
-    if (BossPhaseOverAtOnce())
+    if (OverWithoutFraction(boss))
         EndPlainPhase();
 }
 

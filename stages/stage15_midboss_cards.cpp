@@ -18,7 +18,7 @@ constexpr int32_t kLongCastPose = 4;
 constexpr int32_t kChargeLayer = 2;
 constexpr int32_t kScreenLayer = 7;
 
-void Sound(const char* key)
+void PlaySound(const char* key)
 {
     gSoundManager.PlayEffect(key, 1.0);
 }
@@ -40,7 +40,7 @@ BulletSpawn Mine(const Boss& boss, double speed)
 // LAP 1 one fan of eight; LAP 2 two fans of four, curling opposite ways.
 void LayDriftingMines(Boss& boss)
 {
-    Sound("LVUN");
+    PlaySound("LVUN");
     const double aim = AimAtPlayer(boss.x, boss.y);
     if (!LapTwo()) {
         BulletSpawn s = Mine(boss, 1.0);
@@ -61,7 +61,7 @@ void LayDriftingMines(Boss& boss)
 
 void FireTurningFan(Boss& boss)
 {
-    Sound("SHOT");
+    PlaySound("SHOT");
     BulletSpawn s = MidbossSpinningShot(boss, "SYOUDANLB", 4, 3.5, 5.25, 5.0);
     s.angle = boss.vars[kHeading] + boss.vars[kTurn];
     s.speed = 3.0;
@@ -139,7 +139,7 @@ void CloudTheScreen(Boss& boss)
 {
     if (LapTwo())
         RaisePillars(boss);
-    Sound("BVUN");
+    PlaySound("BVUN");
     gEffectManager.Spawn(0.0, 0.0, LapTwo() ? "DIVE" : "MOSAIC", 0, kScreenLayer, 0.0, 0);
     boss.vars[kDrawn] = RngNextInt(360);
 }
@@ -157,7 +157,7 @@ BulletSpawn ReturningShot(const Boss& boss, const char* imageKey, double hitRadi
 
 void FireReturningFans(Boss& boss)
 {
-    Sound("BELL");
+    PlaySound("BELL");
     boss.invulnerable = 0;
     const bool two = LapTwo();
     BulletSpawn first = ReturningShot(boss, "SYOUDANB", 3.5, -1.5);

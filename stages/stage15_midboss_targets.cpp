@@ -62,7 +62,7 @@ CardPhase Card()
     return {CardIndex(), 1000, 70, LapTwo() ? 23000000u : 18000000u};
 }
 
-void Sound(const char* key)
+void PlaySound(const char* key)
 {
     gSoundManager.PlayEffect(key, 1.0);
 }
@@ -125,7 +125,7 @@ void SetMarks(Boss& boss)
 
 void FireAlongMarks(const Boss& boss)
 {
-    Sound("SHOT");
+    PlaySound("SHOT");
     BulletSpawn s = MidbossShot(boss, "DANGANB", 5, 3.0, 4.5, 2.0);
     s.angle = boss.vars[kMarks] + boss.vars[kBearing] + boss.vars[kTurn];
     s.speed = 2.0;
@@ -160,13 +160,13 @@ void TargetAttack(Boss& boss)
         boss.vars[kTurn] -= 1.0;
     const int32_t f = boss.phaseFrame;
     if (f == 120) {
-        Sound("BVUN");
+        PlaySound("BVUN");
         for (int32_t i = 0; i < kGridSize; ++i)
             LayMine(boss, i, !LapTwo());
         boss.facing = 0;
     }
     if (f == 180 || f == 300) {
-        Sound("CONS");
+        PlaySound("CONS");
         boss.chargeShort = 1;
         boss.facing = kShortCastPose;
     }

@@ -16,8 +16,3 @@ void EndPlainPhaseDroppingAfterClear(void (*drop)())
     gBoss.ResetPhase();
     gBoss.PayConnectBonus();
 }
-
-bool BossPhaseOverAtOnce()
-{
-    return gBoss.hp <= 0 || gBoss.time <= 0;
-}
