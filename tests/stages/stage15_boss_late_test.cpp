@@ -458,6 +458,25 @@ TEST_F(Stage15LateBossTest, WanderingPointCardEndsTheFightAndGivesTheHitPointBac
     EXPECT_EQ(gPlayer.vulnerable, 1);
 }
 
+// ---- The last two cards in a row ---------------------------------------------------
+
+constexpr int32_t kLastCards[] = {kBlackHoleCard, kWanderingHitCard, kBlackHoleCardLapTwo,
+                                  kWanderingHitCardLapTwo};
+
+// From phase 2: the survival card runs its full 75 seconds from its
+// declaration (121 + 4500 frames) whatever its hit points, then the last
+// card falls at its first attack frame and ends the fight; each card
+// counted once, nothing in playback.
+TEST_F(Stage15LateBossTest, LastTwoCardsRunInOrderCountingEachOnce)
+{
+    const FightCase fights[] = {
+        {"LAP 1", false, "BOSS", 2, 2, {{2, kBlackHoleCard, 4621}, {1, kWanderingHitCard, 301}}},
+        {"LAP 2", true, "BOSS", 2, 2, {{2, kBlackHoleCardLapTwo, 4621}, {1, kWanderingHitCardLapTwo, 301}}},
+    };
+    for (const bool playback : {false, true})
+        ExpectFights(fights, kLastCards, playback, "WENDARODOT", FighterName(Fighter::Wendaro));
+}
+
 // ---- The OVERDRIVE card ------------------------------------------------------------
 
 // Its own cut-in, the boss warped in at (224, 166); five points at its last
