@@ -397,10 +397,10 @@ TEST_F(Stage15LateBossTest, WanderingPointReplacesThePlayersHitPoint)
     EXPECT_EQ(PointsOfStage(0), 1);
 }
 
-// The stages by hit points, each clearing the field: the points of the
-// stage before end and the new ones come up, two on LAP 2 in stages 1 and
-// 2; below 750 (or under 30 seconds, skipping what is left) the last stage
-// with the volleys every 30 frames.
+// The stages by hit points, each turning the field's bullets into items:
+// the points of the stage before end and the new ones come up, two on LAP
+// 2 in stages 1 and 2; below 750 (or under 30 seconds, skipping what is
+// left) the last stage with the volleys every 30 frames.
 TEST_F(Stage15LateBossTest, WanderingPointStagesByHitPointsAndTime)
 {
     struct Step {
@@ -427,8 +427,10 @@ TEST_F(Stage15LateBossTest, WanderingPointStagesByHitPointsAndTime)
             gBoss.hp = s.hp;
             gBoss.time = s.time;
             Stage01FightTest::Step();
-            if (gBoss.vars[0] != before)
+            if (gBoss.vars[0] != before) {
                 EXPECT_EQ(gBulletManager.bulletCount, 0) << c.lapTwo << " hp " << s.hp;
+                EXPECT_FALSE(Items().empty()) << c.lapTwo << " hp " << s.hp;
+            }
             EXPECT_EQ(gBoss.vars[0], s.stage) << c.lapTwo << " hp " << s.hp;
             EXPECT_EQ(PointsOfStage(ToInt32(s.stage)), s.points) << c.lapTwo << " hp " << s.hp;
             EXPECT_EQ(EffectsOfKind("ATARI").size(), static_cast<size_t>(s.points)) << c.lapTwo << " hp " << s.hp;
