@@ -29,4 +29,7 @@ void RegisterStage10Effects(EffectKindTable& table);
 void RegisterStage11Effects(EffectKindTable& table);
 void RegisterStage14Effects(EffectKindTable& table);
 void RegisterStage14ObstacleEffects(EffectKindTable& table);
+void RegisterStage15HoleEffects(EffectKindTable& table);
+void RegisterStage15AtariEffects(EffectKindTable& table);
+void RegisterStage15MineEffects(EffectKindTable& table);
 void RegisterStage15BossEffects(EffectKindTable& table);

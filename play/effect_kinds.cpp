@@ -59,5 +59,7 @@ void RegisterPlayEffectKinds(EffectKindTable& table)
     RegisterStage10Effects(table);
     RegisterStage11Effects(table);
     RegisterStage14Effects(table);
+    RegisterStage15HoleEffects(table);
+    RegisterStage15MineEffects(table);
     RegisterStage15BossEffects(table);
 }

@@ -3,7 +3,9 @@
 #include "stages/stage15_boss.h"
 
 #include "play/boss.h"
+#include "stages/stage15_boss_phases6_1.h"
 #include "stages/stage15_boss_shared.h"
+#include "stages/stage15_midboss.h"
 #include "stages/stage_common.h"
 
 #include <string_view>
@@ -12,13 +14,6 @@ namespace {
 
 using namespace Stage15Fight;
 
-// The midboss's fight is not in yet: it ends at once.
-void MidbossFight(Boss& boss)
-{
-    boss.present = 0;
-    boss.defeated = 1;
-}
-
 void BossFight(Boss& boss)
 {
     switch (boss.phasesLeft) {
@@ -26,15 +21,15 @@ void BossFight(Boss& boss)
     case 9: BoxCard(boss); break;
     case 8: LoopingLaserPhase(boss); break;
     case 7: WindCard(boss); break;
-    case 6: SkipPhase(boss); break;
-    case 5: SkipPhase(boss); break;
-    case 4: SkipPhase(boss); break;
-    case 3: SkipPhase(boss); break;
-    case 2: SkipPhase(boss); break;
-    case 1: SkipPhase(boss); break;
+    case 6: Stage15Late::StreamCrossAttack(boss); break;
+    case 5: Stage15Late::ClosingWallsCard(boss); break;
+    case 4: LoopingLaserPhase(boss); break;
+    case 3: Stage15Late::SteeredStreamsCard(boss); break;
+    case 2: Stage15Late::BlackHoleCard(boss); break;
+    case 1: Stage15Late::WanderingPointCard(boss); break;
     case 99:
         if (LapTwo())
-            SkipPhase(boss);
+            Stage15Late::WanderingPointOverdrive(boss);
         break;
     default: break;
     }
@@ -46,7 +41,7 @@ void Stage15UpdateBoss(Boss& boss)
 {
     const std::string_view kind = boss.kind;
     if (kind == "MIDDLE")
-        MidbossFight(boss);
+        RunMidboss(boss);
     else if (kind == "BOSS")
         BossFight(boss);
 }
