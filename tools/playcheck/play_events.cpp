@@ -106,6 +106,8 @@ void PlayEventWatcher::LookAtPlay(const Seen& now, std::vector<std::string>& lin
     }
     if (now.gameOver && !was.gameOver)
         Note(lines, "game over");
-    if (was.inPlay && !now.inPlay)
+    if (was.inPlay && !now.inPlay && gGame.sceneState == SceneState::StartPlay)
+        Note(lines, "play restarted");
+    else if (was.inPlay && !now.inPlay)
         Note(lines, "play left for front-end screen %d", gFrontEnd.screen);
 }

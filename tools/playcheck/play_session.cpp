@@ -3,6 +3,7 @@
 
 #include "frontend/front_end.h"
 #include "play/effect.h"
+#include "play/pause_menu.h"
 #include "play/spell_cards.h"
 #include "platform/null/null_backend.h"
 #include "shell/calendar_clock.h"
@@ -102,7 +103,8 @@ bool PlaySession::SetInput(const PlayCheckOptions& options, std::string& error)
     }
     steps_ = steps;
     TheNullBackend().SetScript(std::move(steps));
-    pauses_ = PauseDriver(options.playback.empty() ? options.pauses : std::vector<PauseAsk>{});
+    pauses_ = PauseDriver(options.playback.empty() ? options.pauses : std::vector<PauseAsk>{}, options.calmMenu);
+    continuesLeft_ = options.playback.empty() ? options.continues : -1;
     return true;
 }
 
@@ -119,14 +121,16 @@ InputScriptStep PlaySession::StepAt(int64_t pump) const
     return step;
 }
 
-// A pass whose keys the pauses change gets a step of its own in the script,
-// followed by the input's own step of the next pass.
-void PlaySession::PressForPauses()
+// A pass whose keys the pauses or the game-over menu change gets a step of
+// its own in the script, followed by the input's own step of the next pass.
+void PlaySession::PressKeys()
 {
     const int64_t pump = TheNullBackend().Pumps();
     InputScriptStep pressed = StepAt(pump);
     const std::array<uint8_t, 256> held = pressed.keys;
     pauses_.Press(frames_, pressed.keys);
+    if (continuesLeft_ >= 0)
+        gameOver_.Press(continuesLeft_ > 0, pressed.keys);
     if (pressed.keys == held)
         return;
     std::vector<InputScriptStep> script = {pressed, StepAt(pump + 1)};
@@ -181,12 +185,22 @@ void PlaySession::MakeInvulnerable(int32_t stage)
     gStageHooks[stage - 1].script = InvulnerableScript;
 }
 
+bool PlaySession::ContinueAhead() const
+{
+    return continuesLeft_ > 0 && gPauseMenu.gameOver != 0 && gGame.sceneState == SceneState::Play;
+}
+
 bool PlaySession::Pass()
 {
-    if (gGame.sceneState != SceneState::Play)
+    const bool starting = gGame.sceneState == SceneState::StartPlay && continuesLeft_ > 0;
+    if (gGame.sceneState != SceneState::Play && !starting)
         return false;
-    PressForPauses();
+    PressKeys();
     const bool open = gGame.RunPass();
+    if (starting) {
+        --continuesLeft_;
+        ++plays_;
+    }
     // Field objects of the drawing pass hit the player after the script:
     // their hits are dropped here.
     if (dropHits_ || hookedStage_ != 0) {
@@ -195,7 +209,8 @@ bool PlaySession::Pass()
     }
     pauses_.Saw(frames_);
     ++frames_;
-    return open && gGame.sceneState == SceneState::Play;
+    const bool continues = gGame.sceneState == SceneState::StartPlay && continuesLeft_ > 0;
+    return open && (gGame.sceneState == SceneState::Play || continues);
 }
 
 void PlaySession::Finish()
