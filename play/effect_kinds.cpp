@@ -59,4 +59,8 @@ void RegisterPlayEffectKinds(EffectKindTable& table)
     RegisterStage10Effects(table);
     RegisterStage11Effects(table);
     RegisterStage14Effects(table);
+    RegisterStage16BombEffects(table);
+    RegisterStage16WallEffects(table);
+    RegisterStage16WingEffects(table);
+    RegisterStage15MineEffects(table);
 }
