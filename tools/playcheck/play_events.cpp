@@ -50,7 +50,8 @@ PlayEventWatcher::Seen PlayEventWatcher::Now()
 void PlayEventWatcher::Look(std::vector<std::string>& lines)
 {
     Seen now = Now();
-    now.card = last_.card;
+    // A restart ends the play's card unresolved.
+    now.card = gGame.sceneState == SceneState::StartPlay ? -1 : last_.card;
     LookAtBoss(now, lines);
     LookAtPlay(now, lines);
     last_ = now;

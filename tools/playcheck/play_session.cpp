@@ -15,6 +15,13 @@ namespace {
 
 int32_t gFixedSeed = 0;
 ScriptHook gWrappedScript = nullptr;
+bool gMortalInFights = false;
+
+// The player is shielded, unless it is mortal in fights and a boss is there.
+bool Shielded()
+{
+    return !gMortalInFights || gBoss.present == 0;
+}
 
 // The recording takes its seed from the calendar time.
 std::time_t FixedSeedTime()
@@ -45,6 +52,8 @@ void KeepFloodAirFull()
 void InvulnerableScript(StageState& stage)
 {
     gWrappedScript(stage);
+    if (!Shielded())
+        return;
     gPlayer.hit = 0;
     KeepFloodAirFull();
 }
@@ -81,6 +90,7 @@ bool PlaySession::Start(const PlayCheckOptions& options, std::string& error)
     // effects hit the player while they are drawn. The practice script
     // stands in for the stage's, so there only the pass end drops them.
     dropHits_ = options.invulnerable;
+    gMortalInFights = options.invulnerable && options.mortalInFights;
     if (options.invulnerable && gGameStatus.practice == 0)
         MakeInvulnerable(gStageState.stage);
     return true;
@@ -203,7 +213,7 @@ bool PlaySession::Pass()
     }
     // Field objects of the drawing pass hit the player after the script:
     // their hits are dropped here.
-    if (dropHits_ || hookedStage_ != 0) {
+    if ((dropHits_ || hookedStage_ != 0) && Shielded()) {
         gPlayer.hit = 0;
         KeepFloodAirFull();
     }

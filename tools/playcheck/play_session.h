@@ -19,6 +19,7 @@ struct PlayCheckOptions {
     uint32_t heldActions = 0;       // bit a: InputAction a held throughout
     std::string inputScript;        // the headless backend's input script, frames from the StartPlay pass
     bool invulnerable = false;      // hits are dropped before they count, a flood's air kept full
+    bool mortalInFights = false;    // with invulnerable: not while a boss is present
     bool fixedSeed = false;
     int32_t seed = 0;
     std::string playback;           // a replay to play back instead of a new play

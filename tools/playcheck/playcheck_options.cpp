@@ -13,7 +13,7 @@ const char* const kPlayCheckUsage =
     "                          [--hold ACTION,...] [--input FILE] [--invulnerable]\n"
     "                          [--record FILE | --play FILE] [--data DIR]\n"
     "                          [--practice K] [--digests FILE] [--pauses FILE]\n"
-    "                          [--random SEED] [--continues N]\n"
+    "                          [--random SEED] [--continues N] [--mortal-in-fights]\n"
     "actions: left up right down shot bomb slow pause skip\n";
 
 namespace {
@@ -95,8 +95,9 @@ bool ParsePlayCheckCommand(int argc, char** argv, PlayCheckCommand& command, std
 {
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
-        if (option == "--invulnerable") {
+        if (option == "--invulnerable" || option == "--mortal-in-fights") {
             command.play.invulnerable = true;
+            command.play.mortalInFights = command.play.mortalInFights || option == "--mortal-in-fights";
             continue;
         }
         if (i + 1 >= argc || !TakeValue(option, argv[i + 1], command)) {
