@@ -37,7 +37,6 @@ invulnerable_frames=130000
 # main, with the reason; the soak then checks only that its plays play back.
 # Remove a line as soon as its stage comes in.
 declare -A expected_gaps=(
-  ["14 fighter"]="its fights are not in: the fighters leave at once and hit no one"
 )
 
 # The playback of a recording must give the digests of its play, frame by

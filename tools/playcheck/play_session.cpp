@@ -46,16 +46,28 @@ void KeepFloodAirFull()
     }
 }
 
+// A hit is dropped, a flood's air kept full, and a touch that ends the
+// play at once (the instant-defeat bullets and gauges) undone; not while
+// the player is mortal in a fight. A player mortal in fights keeps its game
+// overs: one that lost its last life in a fight meets the menu 61 frames
+// later, when the boss may be gone.
+void DropHits()
+{
+    if (!Shielded())
+        return;
+    gPlayer.hit = 0;
+    KeepFloodAirFull();
+    if (!gMortalInFights)
+        gPauseMenu.gameOver = 0;
+}
+
 // The stage script runs after every object of the frame has collided: a
 // hit taken in the frame is dropped there, before the player's next update
 // would count it.
 void InvulnerableScript(StageState& stage)
 {
     gWrappedScript(stage);
-    if (!Shielded())
-        return;
-    gPlayer.hit = 0;
-    KeepFloodAirFull();
+    DropHits();
 }
 
 // Areas are played by team 0 on odd stages and team 1 on even ones; the
@@ -213,10 +225,8 @@ bool PlaySession::Pass()
     }
     // Field objects of the drawing pass hit the player after the script:
     // their hits are dropped here.
-    if ((dropHits_ || hookedStage_ != 0) && Shielded()) {
-        gPlayer.hit = 0;
-        KeepFloodAirFull();
-    }
+    if (dropHits_ || hookedStage_ != 0)
+        DropHits();
     pauses_.Saw(frames_);
     ++frames_;
     const bool continues = gGame.sceneState == SceneState::StartPlay && continuesLeft_ > 0;
