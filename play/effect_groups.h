@@ -31,5 +31,8 @@ void RegisterStage14Effects(EffectKindTable& table);
 void RegisterStage14ObstacleEffects(EffectKindTable& table);
 void RegisterStage15HoleEffects(EffectKindTable& table);
 void RegisterStage15AtariEffects(EffectKindTable& table);
+void RegisterStage16BombEffects(EffectKindTable& table);
+void RegisterStage16WallEffects(EffectKindTable& table);
+void RegisterStage16WingEffects(EffectKindTable& table);
 void RegisterStage15MineEffects(EffectKindTable& table);
 void RegisterStage15BossEffects(EffectKindTable& table);

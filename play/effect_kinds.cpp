@@ -60,6 +60,9 @@ void RegisterPlayEffectKinds(EffectKindTable& table)
     RegisterStage11Effects(table);
     RegisterStage14Effects(table);
     RegisterStage15HoleEffects(table);
+    RegisterStage16BombEffects(table);
+    RegisterStage16WallEffects(table);
+    RegisterStage16WingEffects(table);
     RegisterStage15MineEffects(table);
     RegisterStage15BossEffects(table);
 }
