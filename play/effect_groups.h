@@ -29,3 +29,4 @@ void RegisterStage10Effects(EffectKindTable& table);
 void RegisterStage11Effects(EffectKindTable& table);
 void RegisterStage14Effects(EffectKindTable& table);
 void RegisterStage14ObstacleEffects(EffectKindTable& table);
+void RegisterStage14HeadEffects(EffectKindTable& table);

@@ -59,4 +59,5 @@ void RegisterPlayEffectKinds(EffectKindTable& table)
     RegisterStage10Effects(table);
     RegisterStage11Effects(table);
     RegisterStage14Effects(table);
+    RegisterStage14HeadEffects(table);
 }

@@ -1,10 +1,49 @@
-// Stage 14's boss hook. The fights are not in yet: each ends at once.
+// Stage 14's boss hook: the fighter, then the phase by the phases left;
+// the OVERDRIVE card only on LAP 2.
 #include "stages/stage14_boss.h"
 
 #include "play/boss.h"
+#include "stages/stage14_boss_phases.h"
+#include "stages/stage_common.h"
 
-void Stage14UpdateBoss(Boss& boss)
+#include <string_view>
+
+namespace {
+
+using namespace Stage14Fight;
+
+// The midboss's fight is not in yet: she leaves at once.
+void MidbossFight(Boss& boss)
 {
     boss.present = 0;
     boss.defeated = 1;
+}
+
+void BossFight(Boss& boss)
+{
+    switch (boss.phasesLeft) {
+    case 8: BossOpening(boss); break;
+    case 7: SearchConeCard(boss); break;
+    case 6: BossNeckStream(boss); break;
+    case 5: OrbitingHeadsCard(boss); break;
+    case 4: PartnerJoins(boss); break;
+    case 3: SweepingHeadsCard(boss); break;
+    case 2: BossNeckRings(boss); break;
+    case 1: AuraHeadCard(boss); break;
+    case 99:
+        if (LapTwo())
+            PairOverdriveCard(boss);
+        break;
+    default: break;
+    }
+}
+
+}  // namespace
+
+void Stage14UpdateBoss(Boss& boss)
+{
+    if (boss.kind == std::string_view("MIDDLE"))
+        MidbossFight(boss);
+    else if (boss.kind == std::string_view("BOSS"))
+        BossFight(boss);
 }

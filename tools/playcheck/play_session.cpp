@@ -38,6 +38,21 @@ void KeepFloodAirFull()
     }
 }
 
+// Nor is the player found by the search heads: their detection gauges (the
+// own one of HEAD1 and HEAD4 in scratch[3], the shared one of HEAD2 and
+// HEAD3 in boss variable 0) are emptied, so that none fills up.
+void KeepSearchGaugesEmpty()
+{
+    for (Effect& e : gEffectManager.effects) {
+        if (!e.kind.starts_with("HEAD"))
+            continue;
+        if (e.kind == "HEAD1" || e.kind == "HEAD4")
+            e.scratch[3] = 0.0;
+        else
+            gBoss.SetVar(0, 0.0);
+    }
+}
+
 // The stage script runs after every object of the frame has collided: a
 // hit taken in the frame is dropped there, before the player's next update
 // would count it.
@@ -46,6 +61,7 @@ void InvulnerableScript(StageState& stage)
     gWrappedScript(stage);
     gPlayer.hit = 0;
     KeepFloodAirFull();
+    KeepSearchGaugesEmpty();
 }
 
 // Areas are played by team 0 on odd stages and team 1 on even ones; the
@@ -192,6 +208,7 @@ bool PlaySession::Pass()
     if (dropHits_ || hookedStage_ != 0) {
         gPlayer.hit = 0;
         KeepFloodAirFull();
+        KeepSearchGaugesEmpty();
     }
     pauses_.Saw(frames_);
     ++frames_;
