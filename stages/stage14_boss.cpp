@@ -4,23 +4,16 @@
 
 #include "play/boss.h"
 #include "stages/stage14_boss_phases.h"
+#include "stages/stage14_midboss.h"
 #include "stages/stage_common.h"
 
 #include <string_view>
 
 namespace {
 
-using namespace Stage14Fight;
-
-// The midboss's fight is not in yet: she leaves at once.
-void MidbossFight(Boss& boss)
-{
-    boss.present = 0;
-    boss.defeated = 1;
-}
-
 void BossFight(Boss& boss)
 {
+    using namespace Stage14Fight;
     switch (boss.phasesLeft) {
     case 8: BossOpening(boss); break;
     case 7: SearchConeCard(boss); break;
@@ -43,7 +36,7 @@ void BossFight(Boss& boss)
 void Stage14UpdateBoss(Boss& boss)
 {
     if (boss.kind == std::string_view("MIDDLE"))
-        MidbossFight(boss);
+        Stage14Fight::MidbossFight(boss);
     else if (boss.kind == std::string_view("BOSS"))
         BossFight(boss);
 }

@@ -3,6 +3,7 @@
 
 #include "frontend/front_end.h"
 #include "play/effect.h"
+#include "play/pause_menu.h"
 #include "play/spell_cards.h"
 #include "platform/null/null_backend.h"
 #include "shell/calendar_clock.h"
@@ -53,15 +54,23 @@ void KeepSearchGaugesEmpty()
     }
 }
 
+// A hit is dropped, a flood's air kept full, and a touch that ends the
+// play at once (the instant-defeat bullets and gauges) undone.
+void DropHits()
+{
+    gPlayer.hit = 0;
+    KeepFloodAirFull();
+    KeepSearchGaugesEmpty();
+    gPauseMenu.gameOver = 0;
+}
+
 // The stage script runs after every object of the frame has collided: a
 // hit taken in the frame is dropped there, before the player's next update
 // would count it.
 void InvulnerableScript(StageState& stage)
 {
     gWrappedScript(stage);
-    gPlayer.hit = 0;
-    KeepFloodAirFull();
-    KeepSearchGaugesEmpty();
+    DropHits();
 }
 
 // Areas are played by team 0 on odd stages and team 1 on even ones; the
@@ -205,11 +214,8 @@ bool PlaySession::Pass()
     const bool open = gGame.RunPass();
     // Field objects of the drawing pass hit the player after the script:
     // their hits are dropped here.
-    if (dropHits_ || hookedStage_ != 0) {
-        gPlayer.hit = 0;
-        KeepFloodAirFull();
-        KeepSearchGaugesEmpty();
-    }
+    if (dropHits_ || hookedStage_ != 0)
+        DropHits();
     pauses_.Saw(frames_);
     ++frames_;
     return open && gGame.sceneState == SceneState::Play;
