@@ -257,8 +257,9 @@ TEST_F(Stage14BossTest, OrbitingHeadsCardOpensTheBossAtT300)
 }
 
 // The opening phase draws one number per volley of necks (at t 120, 180,
-// ...); the volley's first guide leads.
-TEST_F(Stage14BossTest, OpeningNecksDrawOneNumberPerVolley)
+// ...), whose first guide leads; the neck stream draws its start angle once,
+// in the last frame of its intro.
+TEST_F(Stage14BossTest, NeckPhasesDrawOnlyTheirAngles)
 {
     for (const bool lapTwo : {false, true}) {
         ResetFight();
@@ -276,6 +277,17 @@ TEST_F(Stage14BossTest, OpeningNecksDrawOneNumberPerVolley)
         EXPECT_EQ(guides[0]->uncancellable, 1);
         EXPECT_EQ(RandomDrawsMadeBy([] {
                       for (int32_t i = 0; i < 59; ++i)
+                          Stage14UpdateBoss(gBoss);
+                  }),
+                  0);
+
+        ResetFight();
+        StartBoss(lapTwo, 6);
+        RunToPhaseFrame(0, 59);
+        EXPECT_EQ(RandomDrawsMadeBy([] { Stage14UpdateBoss(gBoss); }), 1) << lapTwo;
+        EXPECT_EQ(gBoss.phaseStep, 3);
+        EXPECT_EQ(RandomDrawsMadeBy([] {
+                      for (int32_t i = 0; i < 200; ++i)
                           Stage14UpdateBoss(gBoss);
                   }),
                   0);
