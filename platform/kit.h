@@ -101,6 +101,10 @@ static_assert(sizeof(ShaderVertex) == 40, "ShaderVertex is 40 bytes");
 // Mov operations. Returns the handle, or -1 on failure. The second argument
 // is kept for the game's calls and ignored.
 int32_t GfxLoadImage(const char* path, int32_t flags);
+// Before SysInit: these PNG images are decoded on worker threads while the
+// window starts; GfxLoadImage of one of them then uses those pixels. Only
+// with a backend that draws pixels; after SysInit it does nothing.
+void GfxPrefetchImages(const char* const* paths, int32_t count);
 // A rectangle of an image, sharing its pixels. Parts outside the source clip.
 int32_t GfxDeriveImage(int32_t x, int32_t y, int32_t w, int32_t h, int32_t source);
 // A blank opaque image that receives screen copies.

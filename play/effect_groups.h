@@ -30,3 +30,7 @@ void RegisterStage11Effects(EffectKindTable& table);
 void RegisterStage14Effects(EffectKindTable& table);
 void RegisterStage14ObstacleEffects(EffectKindTable& table);
 void RegisterStage14HeadEffects(EffectKindTable& table);
+void RegisterStage16BombEffects(EffectKindTable& table);
+void RegisterStage16WallEffects(EffectKindTable& table);
+void RegisterStage16WingEffects(EffectKindTable& table);
+void RegisterStage15MineEffects(EffectKindTable& table);

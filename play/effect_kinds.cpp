@@ -60,4 +60,8 @@ void RegisterPlayEffectKinds(EffectKindTable& table)
     RegisterStage11Effects(table);
     RegisterStage14Effects(table);
     RegisterStage14HeadEffects(table);
+    RegisterStage16BombEffects(table);
+    RegisterStage16WallEffects(table);
+    RegisterStage16WingEffects(table);
+    RegisterStage15MineEffects(table);
 }

@@ -2,11 +2,11 @@
 // player aside (crushing it against the field's edge) and stop shots and
 // bullets; and the saws, one running along a sinking line and two circling
 // a sinking centre.
+#include "play/block_push.h"
 #include "play/bullet.h"
 #include "play/effect_draw.h"
 #include "play/effect_groups.h"
 #include "play/graze.h"
-#include "play/player_contact.h"
 #include "play/player_shot.h"
 #include "shell/numeric.h"
 #include "shell/sound_manager.h"
@@ -15,9 +15,7 @@
 
 namespace {
 
-constexpr double kBlockHalf = 32.0;
-constexpr double kPlayerHalfW = 15.0;
-constexpr double kPlayerHalfH = 25.0;
+constexpr double kBlockHalf = kBlockHalfSide;
 constexpr double kSink = 0.5;
 constexpr double kSawReachSquared = 400.0;
 
@@ -30,35 +28,25 @@ bool Inside(const Effect& e, double x, double y)
 // side on a tie); pushed past the field's edge it is crushed.
 void PushPlayer(const Effect& e)
 {
-    const double px = gPlayer.x;
-    const double py = gPlayer.y;
-    const bool overlaps = e.y - kBlockHalf < py + kPlayerHalfH && e.y + kBlockHalf > py - kPlayerHalfH &&
-                          e.x - kBlockHalf < px + kPlayerHalfW && e.x + kBlockHalf > px - kPlayerHalfW;
-    if (!overlaps || !PlayerTouchable())
+    const int32_t side = BlockPushSide(e.x, e.y);
+    if (side < 0)
         return;
-    const double depth[4] = {e.y + kBlockHalf - py, py - (e.y - kBlockHalf), e.x + kBlockHalf - px,
-                             px - (e.x - kBlockHalf)};
-    int32_t side = 0;
-    for (int32_t i = 1; i < 4; ++i) {
-        if (depth[i] > depth[side])
-            side = i;
-    }
     bool crushed = false;
     switch (side) {
     case 0:
-        gPlayer.y = e.y - kBlockHalf - kPlayerHalfH;
+        gPlayer.y = e.y - kBlockHalf - kPlayerBoxHalfH;
         crushed = gPlayer.y < 41;
         break;
     case 1:
-        gPlayer.y = e.y + kBlockHalf + kPlayerHalfH;
+        gPlayer.y = e.y + kBlockHalf + kPlayerBoxHalfH;
         crushed = gPlayer.y > 439;
         break;
     case 2:
-        gPlayer.x = e.x - kBlockHalf - kPlayerHalfW;
+        gPlayer.x = e.x - kBlockHalf - kPlayerBoxHalfW;
         crushed = gPlayer.x < 47;
         break;
     default:
-        gPlayer.x = e.x + kBlockHalf + kPlayerHalfW;
+        gPlayer.x = e.x + kBlockHalf + kPlayerBoxHalfW;
         crushed = gPlayer.x > 401;
         break;
     }

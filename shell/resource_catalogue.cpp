@@ -577,6 +577,16 @@ const char* KeyColourSuffix(KeyColour colour)
     return "";
 }
 
+void PrefetchCatalogueImages()
+{
+    std::vector<const char*> paths;
+    for (const CatalogueLoad& load : CatalogueLoads()) {
+        if (load.step == CatalogueStep::Image && !load.sharesSheet && load.path)
+            paths.push_back(load.path);
+    }
+    GfxPrefetchImages(paths.data(), static_cast<int32_t>(paths.size()));
+}
+
 void LoadResourceCatalogue(ImageRegistry& images, FontRegistry& fonts,
                            const std::function<void(const char* key, const char* path)>& loadEffect,
                            DirectImages& direct)

@@ -115,6 +115,10 @@ const std::vector<CatalogueLoad>& CatalogueLoads();
 // The suffix a family appends for a colour ("R", "LB", ...), "" for None.
 const char* KeyColourSuffix(KeyColour colour);
 
+// Names the catalogue's image files to the kit before it starts, so that
+// they decode while the window opens.
+void PrefetchCatalogueImages();
+
 // Loads the catalogue against the kit in its order: each image with
 // GfxLoadImage (a sheet once more for every cut, as the kit shares the
 // texture per file) and GfxDeriveImage, each font with FntCreate, each sound

@@ -4,6 +4,7 @@
 #include "platform/kit.h"
 #include "platform/winapi.h"
 #include "shell/game.h"
+#include "shell/resource_catalogue.h"
 #include "shell/rng.h"
 
 namespace {
@@ -47,6 +48,7 @@ int32_t WinMain()
     SysSetLogFile(0);
     SysSetUseArchives(1);
     SysSetArchiveExtension("dat");
+    PrefetchCatalogueImages();
     // On either failure nothing is torn down: the process ends at once.
     if (SysInit() == -1)
         return -1;

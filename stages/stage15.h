@@ -22,4 +22,11 @@ enum class FurSide { Left, Right, Top };
 // One fur ball; four random draws: entry frames, heading, speed, position.
 void SpawnFurBall(FurSide side);
 
+// The bullet behaviours of the boss fight (gears, the box, the wind, the
+// steered streams, the black holes); any other bullet is left as it is.
+void RunFightBullet(Bullet& bullet);
+// The lasers of the boss fight (the looping snakes and the walls); any
+// other laser is left as it is.
+void RunFightLaser(Laser& laser);
+
 }  // namespace Stage15

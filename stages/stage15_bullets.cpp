@@ -184,4 +184,5 @@ void Stage15UpdateBullet(Bullet& b)
     if (MoveNormalBullet(b))
         return;
     RunBulletKind(b, kKinds, std::size(kKinds));
+    Stage15::RunFightBullet(b);
 }

@@ -59,4 +59,6 @@ void Stage15UpdateLaser(Laser& l)
 {
     if (l.behaviour == "SET")
         RunWarningLine(l);
+    else
+        Stage15::RunFightLaser(l);
 }

@@ -23,3 +23,9 @@ void DropScoreRingAbove(int32_t x, int32_t y, int32_t count, double start, doubl
         DropItem(ringX, ringY, ItemKindScore, "SCOREITEM");
     }
 }
+
+void DropConnectPair(int32_t x, int32_t y)
+{
+    DropItem(x - 64, y, ItemKindConnect, "CONECTITEM");
+    DropItem(x + 64, y, ItemKindConnect, "CONECTITEM");
+}

@@ -35,6 +35,7 @@
 #include "stages/stage15.h"
 #include "stages/stage15_boss.h"
 #include "stages/stage16.h"
+#include "stages/stage16_boss.h"
 #include "stages/stage_common.h"
 
 namespace {
@@ -75,6 +76,6 @@ StageHooks gStageHooks[kStageCount] = {
      Stage14UpdateZako, Stage14UpdateBoss},  // 14
     {Stage15UpdateBullet, Stage15UpdateLaser, Stage15Script, EmptyStageHook, Stage15DrawSpellBackground,
      Stage15UpdateZako, Stage15UpdateBoss},  // 15
-    {EmptyStageHook, EmptyStageHook, Stage16Script, EmptyStageHook, Stage16DrawSpellBackground, EmptyStageHook,
-     EmptyStageHook},  // 16
+    {Stage16UpdateBullet, Stage16UpdateLaser, Stage16Script, EmptyStageHook, Stage16DrawSpellBackground,
+     Stage16UpdateZako, Stage16UpdateBoss},  // 16
 };

@@ -1,5 +1,6 @@
 // Images: loading, cutting, creating and releasing; the kit's state object.
 #include "archive/stream.h"
+#include "platform/core/image_prefetch.h"
 #include "platform/core/kit_state.h"
 #include "platform/core/png_decode.h"
 #include "platform/core/snd_kit.h"
@@ -95,13 +96,15 @@ uint32_t LoadPngTexture(const char* path, int32_t& w, int32_t& h)
         RetainTexture(cached->second);
         return cached->second;
     }
-    std::vector<uint8_t> bytes;
-    if (!StreamReadAll(path, bytes))
-        return 0;
     Backend& backend = KitBackend();
     std::vector<uint8_t> rgba;
-    if (!DecodePng(bytes.data(), bytes.size(), w, h, backend.WantsPixels() ? &rgba : nullptr))
-        return 0;
+    if (!ImagePrefetchTake(key, w, h, rgba)) {
+        std::vector<uint8_t> bytes;
+        if (!StreamReadAll(path, bytes))
+            return 0;
+        if (!DecodePng(bytes.data(), bytes.size(), w, h, backend.WantsPixels() ? &rgba : nullptr))
+            return 0;
+    }
     uint32_t id = backend.CreateTexture(w, h, rgba.empty() ? nullptr : rgba.data());
     if (id == 0)
         return 0;
@@ -186,6 +189,19 @@ int32_t GfxLoadImage(const char* path, int32_t flags)
     }
     KitTraceAdd(KitOp::GfxLoadImage, result, {double(flags)}, path);
     return result;
+}
+
+void GfxPrefetchImages(const char* const* paths, int32_t count)
+{
+    // Without pixels to upload a load reads only the size: nothing to gain.
+    if (gKit.started || !KitBackend().WantsPixels())
+        return;
+    std::vector<PrefetchImage> images;
+    for (int32_t i = 0; i < count; ++i) {
+        if (paths[i] && !IsMoviePath(paths[i]))
+            images.push_back({UpperKey(paths[i]), paths[i]});
+    }
+    ImagePrefetchRequest(std::move(images));
 }
 
 int32_t GfxDeriveImage(int32_t x, int32_t y, int32_t w, int32_t h, int32_t source)

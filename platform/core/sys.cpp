@@ -1,6 +1,7 @@
 // Start-up, window settings, message pump, clock and the debug print.
 #include "archive/archive_routing.h"
 #include "platform/core/debug_overlay.h"
+#include "platform/core/image_prefetch.h"
 #include "platform/core/kit_state.h"
 #include "platform/core/snd_kit.h"
 #include "platform/core/trace.h"
@@ -38,8 +39,11 @@ int32_t SysInit()
         return 0;
     FpuSetGameMode();
     InitArchiveRouting();
-    if (!KitBackend().Init(gKit.window))
+    ImagePrefetchStart();
+    if (!KitBackend().Init(gKit.window)) {
+        ImagePrefetchStop();
         return -1;
+    }
     SndOpenDevice();
     gKit.started = true;
     gKit.closed = false;
@@ -51,6 +55,7 @@ void SysShutdown()
     if (!gKit.started)
         return;
     SndCloseDevice();
+    ImagePrefetchStop();
     KitResetState();
     KitBackend().Shutdown();
     EndArchiveRouting();

@@ -1,5 +1,10 @@
 // Stage 16's timeline: the waves' lengths and spawns, the robot targets read
-// from the position tables, the wait for an empty field and the clock jumps.
+// from the position tables, the wait for an empty field and the clock jumps;
+// and its spell background's tiles and turning overlays.
+#include "platform/kit.h"
+#include "play/pause_menu.h"
+#include "shell/save_file.h"
+#include "tests/play/object_helpers.h"
 #include "stages/stage16.h"
 #include "tests/stages/stage_fixture.h"
 
@@ -77,6 +82,76 @@ TEST_F(Stage16ScriptTest, ClockJumpsPastTheQuietStretches)
         Stage16Script(gStageState);
         EXPECT_EQ(gStageState.stageClock, c.next) << c.clock << " " << c.enemyLeft;
     }
+}
+
+// The stage opens silent: its theme starts only at 581 with its title and
+// heard mark (in playback too); at 1800 the field blacks out for 120 frames.
+TEST_F(Stage16ScriptTest, ThemeStartsAt581AndTheFieldBlacksOutAt1800)
+{
+    gGameStatus.replaying = 1;
+    RunScriptEntry(Stage16Script, 0);
+    RunScriptEntry(Stage16Script, 60);
+    EXPECT_EQ(EffectsOfKind("FADEIN").size(), 1u);
+    EXPECT_EQ(EffectsOfKind("ITEMLINE").size(), 1u);
+    EXPECT_TRUE(EffectsOfKind("BGMNAME").empty());
+    EXPECT_TRUE(EffectsOfKind("BGMC").empty());
+    EXPECT_NE(gSaveFile.ReadInt(kMusicFile, 22), 1);
+    RunScriptEntry(Stage16Script, 581);
+    ASSERT_EQ(EffectsOfKind("BGMC").size(), 1u);
+    const std::vector<const Effect*> title = EffectsOfKind("BGMNAME");
+    ASSERT_EQ(title.size(), 1u);
+    EXPECT_EQ(title[0]->param, 22.0);
+    EXPECT_EQ(title[0]->layer, 8);
+    EXPECT_EQ(gSaveFile.ReadInt(kMusicFile, 22), 1);
+    RunScriptEntry(Stage16Script, 1800);
+    const std::vector<const Effect*> blackOut = EffectsOfKind("BOUT");
+    ASSERT_EQ(blackOut.size(), 1u);
+    EXPECT_EQ(blackOut[0]->param, 120.0);
+    EXPECT_EQ(blackOut[0]->layer, 8);
+    gGameStatus.replaying = 0;
+}
+
+// The picture, four drifting tiles, the overlay turning back and the added
+// one turning forward at half the rate; the drift wraps at 512, the turn
+// never does, and both stand while the game is paused.
+TEST_F(Stage16ScriptTest, SpellBackgroundDrawsItsLayersAndDriftsUnlessPaused)
+{
+    gBoss.Start(15, 9, 0, "BOSS", "x");
+    gBoss.spellBackScroll = 10.5;
+    gBoss.spellBackAngle = 100.0;
+    KitTraceClear();
+    Stage16DrawSpellBackground(gBoss);
+    EXPECT_EQ(gBoss.spellBackLoaded, 1);
+    const std::vector<TraceRecord> draws = Calls(KitOp::GfxDrawImage);
+    ASSERT_EQ(draws.size(), 5u);
+    EXPECT_EQ(draws[0].IntArg(0), 32);
+    EXPECT_EQ(draws[0].IntArg(1), 16);
+    const int32_t tiles[4][2] = {{-10, 10}, {-10, -501}, {501, 10}, {501, -501}};
+    for (int32_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(draws[1 + i].IntArg(0), tiles[i][0]) << i;
+        EXPECT_EQ(draws[1 + i].IntArg(1), tiles[i][1]) << i;
+        EXPECT_EQ(draws[1 + i].state.blend, KitBlendNone) << i;
+    }
+    const std::vector<TraceRecord> turned = Calls(KitOp::GfxDrawImageRotated);
+    ASSERT_EQ(turned.size(), 2u);
+    EXPECT_EQ(turned[0].state.blend, KitBlendNone);
+    EXPECT_EQ(turned[1].state.blend, KitBlendAdd);
+    EXPECT_EQ(gBoss.spellBackScroll, 11.25);
+    EXPECT_NEAR(gBoss.spellBackAngle, 100.0125, 1e-5) << "never wrapped";
+
+    gPauseMenu.paused = 1;
+    Stage16DrawSpellBackground(gBoss);
+    gPauseMenu.paused = 0;
+    EXPECT_EQ(gBoss.spellBackScroll, 11.25);
+    EXPECT_NEAR(gBoss.spellBackAngle, 100.0125, 1e-5);
+    gBoss.spellBackScroll = 511.5;
+    Stage16DrawSpellBackground(gBoss);
+    EXPECT_EQ(gBoss.spellBackScroll, 0.0);
+
+    gBoss.Start(15, 9, 0, "MIDDLE", "x");
+    KitTraceClear();
+    Stage16DrawSpellBackground(gBoss);
+    EXPECT_TRUE(Calls(KitOp::GfxDrawImage).empty()) << "only the boss has one";
 }
 
 }  // namespace
