@@ -268,6 +268,41 @@ TEST_F(Stage14PartnerTest, SweepingFansAlternateTheirShotsByLap)
     }
 }
 
+// In the OVERDRIVE card her rope shots come every sixth frame at speed 2
+// while the boss keeps more than 966 hit points, then every fifth at 3;
+// from her 540th frame she circles the field's centre at the distance she
+// had at her 360th.
+TEST_F(Stage14PartnerTest, OverdriveRopesQuickenAndSheCirclesTheCentre)
+{
+    struct Case {
+        int32_t t, bossHp;
+        size_t ropes;
+        double speed;
+    };
+    const Case cases[] = {{426, 967, 1, 2.0}, {425, 967, 0, 0.0}, {425, 966, 1, 3.0}, {426, 966, 0, 0.0}};
+    for (const Case& c : cases) {
+        ClearField(0);
+        gBoss.spellActive = 1;
+        Enemy* e = Stage14::SpawnPartner(224, 240, "OSTRIAOD");
+        Step(e, 181 + c.t);
+        gBulletManager.ClearAll();
+        gBoss.hp = c.bossHp;
+        Step(e, 1);
+        const std::vector<Bullet*> ropes = Bullets();
+        ASSERT_EQ(ropes.size(), c.ropes) << c.t << " " << c.bossHp;
+        if (c.ropes == 1) {
+            EXPECT_EQ(ropes[0]->behaviour, "ROPE");
+            EXPECT_EQ(ropes[0]->speed, c.speed);
+        }
+    }
+    Enemy* e = OfPattern("OSTRIAOD").front();
+    const double radius = e->work[3];
+    EXPECT_GT(radius, 100.0);
+    Step(e, 540 - 427 + 200);
+    EXPECT_NEAR(std::hypot(e->x - 224.0, e->y - 240.0), radius, 1.5);
+    EXPECT_NEAR(e->work[4], 0.25 * 200, 1e-9);  // frames 540 to 739
+}
+
 // A full enemy list: the old pattern still dies, and she is gone.
 TEST_F(Stage14PartnerTest, AFullEnemyListLosesHer)
 {
