@@ -12,6 +12,7 @@
 #include "shell/registries.h"
 #include "shell/sound_manager.h"
 #include "stages/stage14_boss.h"
+#include "stages/stage14_partner.h"
 #include "stages/stage_common.h"
 #include "stages/stage_phase_ends.h"
 
@@ -250,7 +251,7 @@ void AuraHeadCard(Boss& boss)
 void PairOverdriveCard(Boss& boss)
 {
     if (boss.phaseStarted == 0) {
-        SpawnPartner(boss, "OSTRIAOD");
+        Stage14::SpawnPartner(boss.x, boss.y, "OSTRIAOD");
         DeclarePairOverdrive(kStage, kOverdriveHp, kPartnerPicture, kBossPicture);
     }
     if (boss.phaseStep == 0) {

@@ -58,8 +58,6 @@ void LaunchHeads(const Boss& boss, const char* kind, int32_t count, double stepD
 void EndCard(int32_t card);
 // The boss's head comes back after a card.
 void PutHeadBack();
-// The partner, spawned beside the boss.
-void SpawnPartner(const Boss& boss, const char* pattern);
 // The pair's wandering: every 181st count the wander toggles; every 211th
 // it toggles and the count starts again.
 void ToggleWandering(Boss& boss);

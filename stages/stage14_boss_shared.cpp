@@ -6,11 +6,11 @@
 #include "play/boss.h"
 #include "play/bullet.h"
 #include "play/effect.h"
-#include "play/enemy.h"
 #include "play/game_status.h"
 #include "shell/numeric.h"
 #include "shell/registries.h"
 #include "shell/sound_manager.h"
+#include "stages/stage14_partner.h"
 #include "stages/stage_common.h"
 
 #include <cmath>
@@ -85,11 +85,6 @@ void EndCard(int32_t card)
     PutHeadBack();
 }
 
-void SpawnPartner(const Boss& boss, const char* pattern)
-{
-    gEnemyManager.Spawn(boss.x, boss.y, pattern, Image("OSTRIADOT"), 8, 0, 0, 0, 0);
-}
-
 void RunHeadCard(Boss& boss, const HeadCard& c)
 {
     const bool two = LapTwo();
@@ -100,7 +95,7 @@ void RunHeadCard(Boss& boss, const HeadCard& c)
         } else {
             if (gGameStatus.practice != 0) {
                 SetBossGauge(kSingleGauge);
-                SpawnPartner(boss, c.partner);
+                Stage14::SpawnPartner(boss.x, boss.y, c.partner);
             }
             DeclarePairCard(card, Image("OSTRIAPIC"), Image("HULVETPIC"));
         }
