@@ -17,11 +17,6 @@ namespace Stage14Fight {
 
 namespace {
 
-bool Every(int32_t t, int32_t lapOne, int32_t lapTwo)
-{
-    return t % (LapTwo() ? lapTwo : lapOne) == 0;
-}
-
 // The necks' attack phases: the stop-and-go fans once the boss has begun
 // to wander, the wander from `wanderFrom`, and the cycle again from t 120
 // once `restartAt` is reached.
@@ -35,7 +30,7 @@ void RunNeckCycle(Boss& boss, const NeckCycle& c)
 {
     const int32_t t = boss.phaseFrame;
     const bool two = LapTwo();
-    if (boss.vars[1] == 1.0 && Every(t, c.fansEveryL1, c.fansEveryL2)) {
+    if (boss.vars[1] == 1.0 && EveryByLap(t, c.fansEveryL1, c.fansEveryL2)) {
         gSoundManager.PlayEffect("BELL", 1.0);
         const double aim = AimAtPlayer(boss.x, boss.y);
         if (two)
@@ -92,7 +87,7 @@ void StreamAttack(Boss& boss)
     ChargeAndCast(boss);
     const int32_t t = boss.phaseFrame;
     const bool two = LapTwo();
-    if (t > 119 && Every(t, 5, 3)) {
+    if (t > 119 && EveryByLap(t, 5, 3)) {
         SpawnNeckGuideAround(boss, "NECK2", 15, 0);
         boss.vars[0] += 30;
         boss.vars[3] += two ? 0.5 : 1;
@@ -132,7 +127,7 @@ void SearchConeAttack(Boss& boss)
     const bool two = LapTwo();
     if (t == 60)
         LaunchHeads(boss, "HEAD1", 1, 0.0);
-    if (t > 120 && Every(t, 90, 60)) {
+    if (t > 120 && EveryByLap(t, 90, 60)) {
         gSoundManager.PlayEffect("BLASER", 1.0);
         const double aim = AimAtPlayer(boss.x, boss.y);
         SpawnLaserFan({.x = static_cast<double>(boss.x), .y = static_cast<double>(boss.y), .speed = two ? 8.0 : 6.0,

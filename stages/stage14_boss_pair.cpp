@@ -20,11 +20,6 @@ namespace Stage14Fight {
 
 namespace {
 
-bool Every(int32_t t, int32_t lapOne, int32_t lapTwo)
-{
-    return t % (LapTwo() ? lapTwo : lapOne) == 0;
-}
-
 int32_t Image(const char* key)
 {
     return gImageRegistry.Get(key);
@@ -73,7 +68,7 @@ void JoinAttack(Boss& boss)
         gSoundManager.PlayEffect("CONS", 1.0);
         boss.chargeShort = 1;
     }
-    if (t > 119 && Every(t, 10, 8)) {
+    if (t > 119 && EveryByLap(t, 10, 8)) {
         SpawnNeckGuideAround(boss, "NECK3", 30, 7);
         boss.vars[0] += 22.5;
         boss.vars[3] += 1;
@@ -97,7 +92,7 @@ void SweepingHeadsAttack(Boss& boss)
         boss.invulnerable = 0;
     if (t > 300 && t <= 360)
         boss.MoveTo(224, 76, 60);
-    if (t > 420 && Every(t, 60, 30)) {
+    if (t > 420 && EveryByLap(t, 60, 30)) {
         gSoundManager.PlayEffect("BELL", 1.0);
         const BulletSpawn s = ScaleFan(boss, "UROKODANB", 5, AimAtPlayer(boss.x, boss.y) - 22.5);
         gBulletManager.SpawnFan(s, two ? 18 : 12, two ? 20 : 30);
@@ -123,7 +118,7 @@ void NeckRingsAttack(Boss& boss)
     ChargeAndCast(boss);
     const int32_t t = boss.phaseFrame;
     const bool two = LapTwo();
-    if (t > 119 && Every(t, 60, 45)) {
+    if (t > 119 && EveryByLap(t, 60, 45)) {
         const double a = boss.vars[0];
         gBulletManager.SpawnRing({.x = static_cast<double>(boss.x), .y = static_cast<double>(boss.y), .speed = 2.5,
                                   .angle = a, .uncancellable = 1, .image = -1, .colour = 7, .behaviour = "NECK4",
@@ -145,7 +140,7 @@ void AuraHeadAttack(Boss& boss)
     const int32_t t = boss.phaseFrame;
     if (t == 60)
         LaunchHeads(boss, "HEAD4", 1, 0.0);
-    if (t > 119 && Every(t, 12, 8)) {
+    if (t > 119 && EveryByLap(t, 12, 8)) {
         SpawnNeckGuideAround(boss, "NECK5", 30, 1);
         boss.vars[0] += 22.5;
         boss.vars[3] += 1;

@@ -11,6 +11,9 @@ namespace Stage14Fight {
 
 // ---- Shared by the phases -----------------------------------------------------
 
+// t is a multiple of the lap's period.
+bool EveryByLap(int32_t t, int32_t lapOne, int32_t lapTwo);
+
 // An attack phase of the boss: its hit points and time; the opening phase
 // passes no bonus on, the later ones keep the last card's.
 void StartBossAttack(int32_t hp, int32_t time, bool keepsBonus);

@@ -29,6 +29,11 @@ int32_t Image(const char* key)
 
 }  // namespace
 
+bool EveryByLap(int32_t t, int32_t lapOne, int32_t lapTwo)
+{
+    return t % (LapTwo() ? lapTwo : lapOne) == 0;
+}
+
 void StartBossAttack(int32_t hp, int32_t time, bool keepsBonus)
 {
     StartAttack(&kPairGauge, {hp, time, 1}, keepsBonus ? static_cast<uint64_t>(gBoss.bonus) : 0);
