@@ -45,11 +45,9 @@ void KeepFloodAirFull()
 void KeepSearchGaugesEmpty()
 {
     for (Effect& e : gEffectManager.effects) {
-        if (!e.kind.starts_with("HEAD"))
-            continue;
         if (e.kind == "HEAD1" || e.kind == "HEAD4")
             e.scratch[3] = 0.0;
-        else
+        else if (e.kind == "HEAD2" || e.kind == "HEAD3")
             gBoss.SetVar(0, 0.0);
     }
 }
