@@ -5,6 +5,7 @@
 // and lasers that turn at them (phase 4, LAP 2); and beams that spread a
 // lattice of bars across the field (phase 2).
 #include "stages/stage10_boss_phases.h"
+#include "stages/stage_phase_ends.h"
 
 #include "play/boss.h"
 #include "play/effect.h"
@@ -207,12 +208,7 @@ void LatticePattern(Boss& boss, int32_t f, const Lap& lap)
 void EndLatticeLapOne(const CardPhase& card)
 {
     EndCard(card);
-    gBoss.cancelToItems = 1;
-    gBulletManager.ClearAll();
-    gBoss.cancelToItems = 0;
-    gEffectManager.Spawn(0.0, 0.0, "SPELLGET", 0, 8, 0.0, 0);
-    gBoss.ResetPhase();
-    gBoss.PayConnectBonus();
+    ClearAndShowResultAgain();
 }
 
 }  // namespace

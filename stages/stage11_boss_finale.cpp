@@ -11,6 +11,7 @@
 #include "shell/rng.h"
 #include "stages/stage11.h"
 #include "stages/stage11_boss.h"
+#include "stages/stage_phase_ends.h"
 
 #include <cmath>
 
@@ -126,12 +127,7 @@ void PressStep(Boss& boss)
 // picture and a second connect bonus.
 void EndPressesAgain()
 {
-    gBoss.cancelToItems = 1;
-    gBulletManager.ClearAll();
-    gBoss.cancelToItems = 0;
-    gEffectManager.Spawn(0.0, 0.0, "SPELLGET", 0, kFieldLayer, 0.0, 0);
-    gBoss.ResetPhase();
-    gBoss.PayConnectBonus();
+    ClearAndShowResultAgain();
 }
 
 // ---- Phase 1 and the OVERDRIVE card: the swelling field ---------------------------------

@@ -10,6 +10,7 @@
 #include "shell/rng.h"
 #include "shell/sound_manager.h"
 #include "stages/stage12.h"
+#include "stages/stage_phase_ends.h"
 
 namespace Stage12Fight {
 
@@ -137,15 +138,10 @@ void RhythmAttack(Boss& boss)
 }
 
 // The card's end, then the field cleared once more with a second result.
-void EndRhythmCard(Boss& boss, int32_t k)
+void EndRhythmCard(Boss&, int32_t k)
 {
     EndSpell(0, k, 0);
-    boss.cancelToItems = 1;
-    gBulletManager.ClearAll();
-    boss.cancelToItems = 0;
-    gEffectManager.Spawn(0.0, 0.0, "SPELLGET", 0, 8, 0.0, 0);
-    boss.ResetPhase();
-    boss.PayConnectBonus();
+    ClearAndShowResultAgain();
 }
 
 // ---- Phase 2: vars 0 set once firing, 1 the drawn heading, 6 the cycle -----

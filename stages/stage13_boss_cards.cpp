@@ -13,6 +13,7 @@
 #include "shell/sound_manager.h"
 #include "stages/stage13.h"
 #include "stages/stage13_boss.h"
+#include "stages/stage_phase_ends.h"
 
 #include <cmath>
 
@@ -349,12 +350,7 @@ void SwapIntroEnd(Boss& boss)
 void EndSwapCard(const CardPhase& card)
 {
     EndSpell(0, card.index, 0);
-    gBoss.cancelToItems = 1;
-    gBulletManager.ClearAll();
-    gBoss.cancelToItems = 0;
-    ScreenEffect("SPELLGET");
-    gBoss.ResetPhase();
-    gBoss.PayConnectBonus();
+    ClearAndShowResultAgain();
 }
 
 // ---- 1: the turned field ---------------------------------------------------------

@@ -3,6 +3,7 @@
 
 #include "play/boss.h"
 #include "play/bullet.h"
+#include "play/effect.h"
 #include "shell/sound_manager.h"
 
 void EndPlainPhaseDroppingAfterClear(void (*drop)())
@@ -13,6 +14,16 @@ void EndPlainPhaseDroppingAfterClear(void (*drop)())
     gBulletManager.ClearAll();
     gBoss.cancelToItems = 0;
     drop();
+    gBoss.ResetPhase();
+    gBoss.PayConnectBonus();
+}
+
+void ClearAndShowResultAgain()
+{
+    gBoss.cancelToItems = 1;
+    gBulletManager.ClearAll();
+    gBoss.cancelToItems = 0;
+    gEffectManager.Spawn(0.0, 0.0, "SPELLGET", 0, 8, 0.0, 0);
     gBoss.ResetPhase();
     gBoss.PayConnectBonus();
 }

@@ -46,6 +46,19 @@ void KeepFloodAirFull()
     }
 }
 
+// Nor is the player found by the search heads: their detection gauges (the
+// own one of HEAD1 and HEAD4 in scratch[3], the shared one of HEAD2 and
+// HEAD3 in boss variable 0) are emptied, so that none fills up.
+void KeepSearchGaugesEmpty()
+{
+    for (Effect& e : gEffectManager.effects) {
+        if (e.kind == "HEAD1" || e.kind == "HEAD4")
+            e.scratch[3] = 0.0;
+        else if (e.kind == "HEAD2" || e.kind == "HEAD3")
+            gBoss.SetVar(0, 0.0);
+    }
+}
+
 // A hit is dropped, a flood's air kept full, and a touch that ends the
 // play at once (the instant-defeat bullets and gauges) undone; not while
 // the player is mortal in a fight. A player mortal in fights keeps its game
@@ -57,6 +70,7 @@ void DropHits()
         return;
     gPlayer.hit = 0;
     KeepFloodAirFull();
+    KeepSearchGaugesEmpty();
     if (!gMortalInFights)
         gPauseMenu.gameOver = 0;
 }
