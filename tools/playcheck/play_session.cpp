@@ -3,6 +3,7 @@
 
 #include "frontend/front_end.h"
 #include "play/effect.h"
+#include "play/pause_menu.h"
 #include "play/spell_cards.h"
 #include "platform/null/null_backend.h"
 #include "shell/calendar_clock.h"
@@ -38,14 +39,22 @@ void KeepFloodAirFull()
     }
 }
 
+// A hit is dropped, a flood's air kept full, and a touch that ends the
+// play at once (the instant-defeat bullets and gauges) undone.
+void DropHits()
+{
+    gPlayer.hit = 0;
+    KeepFloodAirFull();
+    gPauseMenu.gameOver = 0;
+}
+
 // The stage script runs after every object of the frame has collided: a
 // hit taken in the frame is dropped there, before the player's next update
 // would count it.
 void InvulnerableScript(StageState& stage)
 {
     gWrappedScript(stage);
-    gPlayer.hit = 0;
-    KeepFloodAirFull();
+    DropHits();
 }
 
 // Areas are played by team 0 on odd stages and team 1 on even ones; the
@@ -189,10 +198,8 @@ bool PlaySession::Pass()
     const bool open = gGame.RunPass();
     // Field objects of the drawing pass hit the player after the script:
     // their hits are dropped here.
-    if (dropHits_ || hookedStage_ != 0) {
-        gPlayer.hit = 0;
-        KeepFloodAirFull();
-    }
+    if (dropHits_ || hookedStage_ != 0)
+        DropHits();
     pauses_.Saw(frames_);
     ++frames_;
     return open && gGame.sceneState == SceneState::Play;
