@@ -14,13 +14,12 @@ namespace {
 // its name lands; the test fails both on a placeholder outside the table and
 // on a named card still in it.
 const std::set<int32_t> kNamesStillToCome = {
-    // Stage 14: every card.
-    98, 99, 100, 101, 102, 103, 104, 105, 106, 107, 108, 109,
+    // Stage 14: the boss's cards.
+    100, 101, 102, 103, 106, 107, 108, 109,
     // Stage 15: the boss's cards.
     113, 114, 115, 116, 117, 118, 122, 123, 124, 125, 126, 127,
-    // Stage 16: every card.
-    128, 129, 130, 131, 132, 133, 134, 135, 136,
-    137, 138, 139, 140, 141, 142, 143, 144, 145,
+    // Stage 16: the boss's last four cards on each lap.
+    133, 134, 135, 136, 142, 143, 144, 145,
     // The OVERDRIVE cards of stages 14 to 16.
     159, 160, 161,
 };
