@@ -18,10 +18,8 @@ const std::set<int32_t> kNamesStillToCome = {
     100, 101, 102, 103, 106, 107, 108, 109,
     // Stage 15: the boss's cards.
     113, 114, 115, 116, 117, 118, 122, 123, 124, 125, 126, 127,
-    // Stage 16: the boss's last four cards on each lap.
-    133, 134, 135, 136, 142, 143, 144, 145,
-    // The OVERDRIVE cards of stages 14 to 16.
-    159, 160, 161,
+    // The OVERDRIVE cards of stages 14 and 15.
+    159, 160,
 };
 
 // A placeholder is plain ASCII or begins "Stage " (the generated
