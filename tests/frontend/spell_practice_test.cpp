@@ -4,10 +4,12 @@
 #include "platform/kit.h"
 #include "play/fighter_names.h"
 #include "play/game_status.h"
+#include "play/spell_cards.h"
 #include "play/stage_state.h"
 #include "shell/game.h"
 #include "tests/frontend/front_end_fixture.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <vector>
@@ -141,6 +143,35 @@ TEST_F(SpellPracticeTest, ThePanelNumbersTheCardsAndTheTeamIsNamed)
         EXPECT_EQ(TextAt(240, 215), c.lapTwo) << c.area << "/" << c.team << " row " << c.row;
         EXPECT_EQ(TextAt(240, 260), c.overdrive) << c.area << "/" << c.team << " row " << c.row;
         EXPECT_EQ(TextAt(430, 380), FighterGroupName(TeamPilots(c.team)));
+    }
+}
+
+// Every card met, in each stage's rows, shows the name the table of spell
+// cards gives it, the OVERDRIVE card's too once it was practised.
+TEST_F(SpellPracticeTest, ThePanelShowsEachCardsNameFromTheTable)
+{
+    constexpr int32_t kPanelY[3] = {170, 215, 260};
+    FrontEnd& fe = gFrontEnd;
+    std::fill(std::begin(fe.spellAttempts), std::end(fe.spellAttempts), 1);
+    std::fill(std::begin(fe.practiceAttempts), std::end(fe.practiceAttempts), 1);
+    std::fill(std::begin(fe.practiceCaptures), std::end(fe.practiceCaptures), 1);
+    for (int32_t stage = 1; stage <= 16; ++stage) {
+        for (int32_t row = 0; row < SpellCardRowCount(stage); ++row) {
+            fe.screen = FrontEndScreenSpellPractice;
+            fe.cursor = (stage - 1) / 2;
+            fe.subCursor = (stage - 1) % 2;
+            fe.subState = 1;
+            fe.practiceSpell = row;
+            fe.frameCounter = 1;
+            KitTraceClear();
+            fe.Draw();
+            for (int32_t mode = 0; mode < 3; ++mode) {
+                const int32_t k = SpellCardIndexAtRow(stage, row, mode);
+                if (k >= 0) {
+                    EXPECT_EQ(TextAt(310, kPanelY[mode]), SpellCardAt(k)->name) << "card " << k;
+                }
+            }
+        }
     }
 }
 
