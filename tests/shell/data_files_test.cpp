@@ -29,12 +29,6 @@
 
 namespace {
 
-// Stages whose fights are still being written: their plays do not reach
-// every load yet (a fighter that leaves at once declares no card), so they
-// are not held to reaching the clear. A stage leaves this table when its
-// fights land.
-const std::set<int32_t> kStagesStillIncomplete = {14, 15};
-
 constexpr int32_t kStages = 16;
 constexpr int64_t kLapPasses = 90000;
 constexpr int64_t kPracticePasses = 20000;
@@ -186,9 +180,7 @@ TEST_P(StageDataFiles, EveryFileTheStageLoadsIsThere)
     for (int32_t lap : {1, 2}) {
         const std::string who = "stage " + std::to_string(stage) + " LAP " + std::to_string(lap);
         const bool cleared = PlayThrough(StageOptions(stage, lap), kLapPasses, who, asked);
-        if (kStagesStillIncomplete.count(stage) == 0) {
-            EXPECT_TRUE(cleared) << who << " does not reach the clear, so not every load was seen";
-        }
+        EXPECT_TRUE(cleared) << who << " does not reach the clear, so not every load was seen";
     }
     for (int32_t k = 0; k < kSpellCardCount; ++k) {
         if (SpellCardAt(k)->stage != stage)
