@@ -33,3 +33,5 @@ void RegisterStage16BombEffects(EffectKindTable& table);
 void RegisterStage16WallEffects(EffectKindTable& table);
 void RegisterStage16WingEffects(EffectKindTable& table);
 void RegisterStage15MineEffects(EffectKindTable& table);
+void RegisterStage16ExplosionEffects(EffectKindTable& table);
+void RegisterStage16TargetEffects(EffectKindTable& table);

@@ -63,4 +63,6 @@ void RegisterPlayEffectKinds(EffectKindTable& table)
     RegisterStage16WallEffects(table);
     RegisterStage16WingEffects(table);
     RegisterStage15MineEffects(table);
+    RegisterStage16ExplosionEffects(table);
+    RegisterStage16TargetEffects(table);
 }
