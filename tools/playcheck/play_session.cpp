@@ -9,11 +9,11 @@
 #include "shell/game.h"
 #include "shell/input_state.h"
 #include "shell/save_file.h"
+#include "tools/harness/invulnerability.h"
 
 namespace {
 
 int32_t gFixedSeed = 0;
-ScriptHook gWrappedScript = nullptr;
 
 // The recording takes its seed from the calendar time.
 std::time_t FixedSeedTime()
@@ -24,28 +24,6 @@ std::time_t FixedSeedTime()
 std::tm LocalTimeNow(std::time_t)
 {
     return SystemCalendarClock().toLocal(std::time(nullptr));
-}
-
-// Nor does the player drown: while a flood lasts its air (boss variable 1)
-// is kept full, so that the flood never finds it used up.
-void KeepFloodAirFull()
-{
-    for (const Effect& e : gEffectManager.effects) {
-        if (e.kind.starts_with("FLOODSP")) {
-            gBoss.SetVar(1, 100.0);
-            return;
-        }
-    }
-}
-
-// The stage script runs after every object of the frame has collided: a
-// hit taken in the frame is dropped there, before the player's next update
-// would count it.
-void InvulnerableScript(StageState& stage)
-{
-    gWrappedScript(stage);
-    gPlayer.hit = 0;
-    KeepFloodAirFull();
 }
 
 // Areas are played by team 0 on odd stages and team 1 on even ones; the
@@ -172,13 +150,10 @@ void PlaySession::ChoosePracticeCard(int32_t k)
 
 void PlaySession::MakeInvulnerable(int32_t stage)
 {
-    const StageHooks* hooks = FindStageHooks(stage);
-    if (!hooks)
+    if (!FindStageHooks(stage))
         return;
     hookedStage_ = stage;
-    savedHooks_ = *hooks;
-    gWrappedScript = hooks->script;
-    gStageHooks[stage - 1].script = InvulnerableScript;
+    savedHooks_ = WrapScriptDroppingHits(stage);
 }
 
 bool PlaySession::Pass()
@@ -189,10 +164,8 @@ bool PlaySession::Pass()
     const bool open = gGame.RunPass();
     // Field objects of the drawing pass hit the player after the script:
     // their hits are dropped here.
-    if (dropHits_ || hookedStage_ != 0) {
-        gPlayer.hit = 0;
-        KeepFloodAirFull();
-    }
+    if (dropHits_ || hookedStage_ != 0)
+        DropPlayerHits();
     pauses_.Saw(frames_);
     ++frames_;
     return open && gGame.sceneState == SceneState::Play;
@@ -202,6 +175,6 @@ void PlaySession::Finish()
 {
     gInputState.CloseReplayStream();
     if (hookedStage_ != 0)
-        gStageHooks[hookedStage_ - 1] = savedHooks_;
+        RestoreStageHooks(hookedStage_, savedHooks_);
     hookedStage_ = 0;
 }
