@@ -123,7 +123,9 @@ std::string PlayToTheEndingScript(const Ending& e)
 }
 
 // REPLAY, slot 1, Skip held to fast-forward the playback; from the replay
-// list it returns to, back to the title and QUIT.
+// list it returns to, back to the title and QUIT. Only the replay list that
+// the playback's clear opens leaves the title's cursor on REPLAY, four moves
+// from QUIT: a playback that ends any other way never quits.
 std::string PlayBackScript(const Ending& e)
 {
     std::ostringstream s;
