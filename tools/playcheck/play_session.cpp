@@ -3,25 +3,17 @@
 
 #include "frontend/front_end.h"
 #include "play/effect.h"
-#include "play/pause_menu.h"
 #include "play/spell_cards.h"
 #include "platform/null/null_backend.h"
 #include "shell/calendar_clock.h"
 #include "shell/game.h"
 #include "shell/input_state.h"
 #include "shell/save_file.h"
+#include "tools/harness/invulnerability.h"
 
 namespace {
 
 int32_t gFixedSeed = 0;
-ScriptHook gWrappedScript = nullptr;
-bool gMortalInFights = false;
-
-// The player is shielded, unless it is mortal in fights and a boss is there.
-bool Shielded()
-{
-    return !gMortalInFights || gBoss.present == 0;
-}
 
 // The recording takes its seed from the calendar time.
 std::time_t FixedSeedTime()
@@ -32,56 +24,6 @@ std::time_t FixedSeedTime()
 std::tm LocalTimeNow(std::time_t)
 {
     return SystemCalendarClock().toLocal(std::time(nullptr));
-}
-
-// Nor does the player drown: while a flood lasts its air (boss variable 1)
-// is kept full, so that the flood never finds it used up.
-void KeepFloodAirFull()
-{
-    for (const Effect& e : gEffectManager.effects) {
-        if (e.kind.starts_with("FLOODSP")) {
-            gBoss.SetVar(1, 100.0);
-            return;
-        }
-    }
-}
-
-// Nor is the player found by the search heads: their detection gauges (the
-// own one of HEAD1 and HEAD4 in scratch[3], the shared one of HEAD2 and
-// HEAD3 in boss variable 0) are emptied, so that none fills up.
-void KeepSearchGaugesEmpty()
-{
-    for (Effect& e : gEffectManager.effects) {
-        if (e.kind == "HEAD1" || e.kind == "HEAD4")
-            e.scratch[3] = 0.0;
-        else if (e.kind == "HEAD2" || e.kind == "HEAD3")
-            gBoss.SetVar(0, 0.0);
-    }
-}
-
-// A hit is dropped, a flood's air kept full, and a touch that ends the
-// play at once (the instant-defeat bullets and gauges) undone; not while
-// the player is mortal in a fight. A player mortal in fights keeps its game
-// overs: one that lost its last life in a fight meets the menu 61 frames
-// later, when the boss may be gone.
-void DropHits()
-{
-    if (!Shielded())
-        return;
-    gPlayer.hit = 0;
-    KeepFloodAirFull();
-    KeepSearchGaugesEmpty();
-    if (!gMortalInFights)
-        gPauseMenu.gameOver = 0;
-}
-
-// The stage script runs after every object of the frame has collided: a
-// hit taken in the frame is dropped there, before the player's next update
-// would count it.
-void InvulnerableScript(StageState& stage)
-{
-    gWrappedScript(stage);
-    DropHits();
 }
 
 // Areas are played by team 0 on odd stages and team 1 on even ones; the
@@ -116,7 +58,7 @@ bool PlaySession::Start(const PlayCheckOptions& options, std::string& error)
     // effects hit the player while they are drawn. The practice script
     // stands in for the stage's, so there only the pass end drops them.
     dropHits_ = options.invulnerable;
-    gMortalInFights = options.invulnerable && options.mortalInFights;
+    SetMortalInFights(options.invulnerable && options.mortalInFights);
     if (options.invulnerable && gGameStatus.practice == 0)
         MakeInvulnerable(gStageState.stage);
     return true;
@@ -212,13 +154,10 @@ void PlaySession::ChoosePracticeCard(int32_t k)
 
 void PlaySession::MakeInvulnerable(int32_t stage)
 {
-    const StageHooks* hooks = FindStageHooks(stage);
-    if (!hooks)
+    if (!FindStageHooks(stage))
         return;
     hookedStage_ = stage;
-    savedHooks_ = *hooks;
-    gWrappedScript = hooks->script;
-    gStageHooks[stage - 1].script = InvulnerableScript;
+    savedHooks_ = WrapScriptDroppingHits(stage);
 }
 
 bool PlaySession::ContinueAhead() const
@@ -240,7 +179,7 @@ bool PlaySession::Pass()
     // Field objects of the drawing pass hit the player after the script:
     // their hits are dropped here.
     if (dropHits_ || hookedStage_ != 0)
-        DropHits();
+        DropPlayerHits();
     pauses_.Saw(frames_);
     ++frames_;
     const bool continues = gGame.sceneState == SceneState::StartPlay && continuesLeft_ > 0;
@@ -251,6 +190,6 @@ void PlaySession::Finish()
 {
     gInputState.CloseReplayStream();
     if (hookedStage_ != 0)
-        gStageHooks[hookedStage_ - 1] = savedHooks_;
+        RestoreStageHooks(hookedStage_, savedHooks_);
     hookedStage_ = 0;
 }

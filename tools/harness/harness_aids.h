@@ -1,0 +1,14 @@
+// Harness aids of the game executable: switches for scripted headless runs
+// (tests that drive the real game from its title), read from the
+// environment at process start. None of them is a game feature: each works
+// only on the headless backend (KIT_BACKEND=null), where no one plays.
+//
+//   VELMORIA_HARNESS_INVULNERABLE=1  the player is never hit (hits are
+//       dropped after each stage script and before each pass), as the play
+//       checker's --invulnerable; a recording made with it plays back only
+//       with it.
+#pragma once
+
+// Reads the switches and installs the aids asked for; does nothing unless
+// the headless backend is chosen.
+void InstallHarnessAids();
