@@ -136,6 +136,13 @@ void DeclareOverdrive(int32_t stage, int32_t hp, const char* picturePath)
     DeclareSpell(SpellCardAt(k)->name, k, gBoss.extraImages[0]);
 }
 
+void DeclareOverdriveWithPortrait(int32_t stage, int32_t hp, int32_t portrait)
+{
+    BeginOverdrive(hp);
+    const int32_t k = OverdriveCardIndex(stage);
+    DeclareSpell(SpellCardAt(k)->name, k, portrait);
+}
+
 bool RunIntro(const IntroStep& intro)
 {
     if (intro.moves)

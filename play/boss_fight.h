@@ -91,6 +91,9 @@ int32_t OverdriveCardIndex(int32_t stage);
 // whole-width gauge, 99 seconds, the largest bonus, and the cut-in picture
 // loaded from picturePath into extraImages[0] (released at the next start).
 void DeclareOverdrive(int32_t stage, int32_t hp, const char* picturePath);
+// The same with a portrait already loaded (from the registry) as the
+// cut-in: no picture is loaded and extraImages stays as it is.
+void DeclareOverdriveWithPortrait(int32_t stage, int32_t hp, int32_t portrait);
 
 // One frame of the intro step; true in the frame it ends, when the boss
 // stops, the attack step begins and the shield is lifted. The phase then

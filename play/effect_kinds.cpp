@@ -59,8 +59,12 @@ void RegisterPlayEffectKinds(EffectKindTable& table)
     RegisterStage10Effects(table);
     RegisterStage11Effects(table);
     RegisterStage14Effects(table);
+    RegisterStage15HoleEffects(table);
     RegisterStage16BombEffects(table);
     RegisterStage16WallEffects(table);
     RegisterStage16WingEffects(table);
     RegisterStage15MineEffects(table);
+    RegisterStage16ExplosionEffects(table);
+    RegisterStage16TargetEffects(table);
+    RegisterStage15BossEffects(table);
 }

@@ -23,12 +23,17 @@ void DrawOrb(const Effect& e)
 
 void SwallowShots(Effect& e, int32_t withItem, int32_t cycle)
 {
+    SwallowShots(e, kShieldSquared, withItem, cycle);
+}
+
+void SwallowShots(Effect& e, double reachSquared, int32_t withItem, int32_t cycle)
+{
     for (PlayerShot& shot : gPlayerShotManager.shots) {
         if (shot.kind == "LIGHTH")
             continue;
         const double dx = shot.x - e.x;
         const double dy = shot.y - e.y;
-        if (dx * dx + dy * dy >= kShieldSquared)
+        if (dx * dx + dy * dy >= reachSquared)
             continue;
         gSoundManager.PlayEffect("PROTECT", 1.0);
         shot.dead = 1;

@@ -13,5 +13,7 @@ void DrawOrb(const Effect& e);
 // `cycle` swallowed (counted in scratch[4]) the first `withItem` leave a
 // score item.
 void SwallowShots(Effect& e, int32_t withItem, int32_t cycle);
+// The same within another reach (squared distance below reachSquared).
+void SwallowShots(Effect& e, double reachSquared, int32_t withItem, int32_t cycle);
 // The frame counts; every fourth frame the next of the four cells.
 void AdvanceOrbFrame(Effect& e);

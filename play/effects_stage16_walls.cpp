@@ -6,6 +6,7 @@
 #include "play/bullet.h"
 #include "play/effect_draw.h"
 #include "play/effect_groups.h"
+#include "play/effect_orbs.h"
 #include "play/graze.h"
 #include "play/player_contact.h"
 #include "play/player_shot.h"
@@ -37,33 +38,10 @@ void Protect()
 // scratch[0] the size it has grown to, scratch[3] the cell of its sheet.
 
 constexpr int32_t kWallGrowFrames = 23;
-constexpr double kWallCell = 128.0;
 constexpr double kWallReachSquared = 900.0;
 constexpr double kWallShotReachSquared = 2025.0;
 constexpr double kWallBulletReach = 45.0;
 constexpr double kWallSpeed = 0.8;
-
-void DrawWall(const Effect& e)
-{
-    BlendAdd(255);
-    GfxDrawImagePartRotated(Trunc(e.x), Trunc(e.y), Trunc(e.scratch[3] * kWallCell), 0, 128, 128,
-                            e.scratch[0] * 0.017, 0.0, e.image, 1, 0);
-    BlendOff();
-}
-
-void EatShots(const Effect& e)
-{
-    for (PlayerShot& shot : gPlayerShotManager.shots) {
-        if (shot.GetKind() == "LIGHTH")
-            continue;
-        const double dx = shot.x - e.x;
-        const double dy = shot.y - e.y;
-        if (dx * dx + dy * dy < kWallShotReachSquared) {
-            Protect();
-            shot.dead = 1;
-        }
-    }
-}
 
 void EatBullets(const Effect& e)
 {
@@ -87,12 +65,12 @@ void RunWallShot(Effect& e)
     const bool paused = PlayPaused();
     if (!paused && e.frame < kWallGrowFrames)
         e.scratch[0] += 2.0;
-    DrawWall(e);
+    DrawOrb(e);
     if (e.frame >= kWallGrowFrames) {
         if (!paused && PlayerDistanceSquared(e.x, e.y) < kWallReachSquared && PlayerTouchable() && !Talking())
             HitPlayer();
         if (!paused && !Talking())
-            EatShots(e);
+            SwallowShots(e, kWallShotReachSquared, 0, 1);
         EatBullets(e);
     }
     if (paused)
@@ -101,12 +79,7 @@ void RunWallShot(Effect& e)
     e.y += std::sin(e.param * kEffectDeg) * kWallSpeed;
     if (e.x > 480 || e.x < -32 || e.y > 528 || e.y < -48)
         e.dead = true;
-    ++e.frame;
-    if (e.frame % 4 == 3) {
-        e.scratch[3] += 1.0;
-        if (e.scratch[3] == 4.0)
-            e.scratch[3] = 0.0;
-    }
+    AdvanceOrbFrame(e);
     if (!SpellRunning())
         e.dead = true;
 }

@@ -1,6 +1,7 @@
 // Stage 14's small enemies: the carrier that lets a patrolling orb loose
 // and bursts into big orbs.
 #include "stages/stage14.h"
+#include "stages/stage14_partner.h"
 
 #include "play/effect.h"
 #include "play/item.h"
@@ -83,5 +84,7 @@ constexpr ZakoPattern kPatterns[] = {
 
 void Stage14UpdateZako(Enemy& e)
 {
+    if (Stage14::RunPartner(e))
+        return;
     RunZakoPattern(e, kPatterns, std::size(kPatterns));
 }

@@ -3,6 +3,7 @@
 #include "stages/stage15_boss.h"
 
 #include "play/boss.h"
+#include "stages/stage15_boss_phases6_1.h"
 #include "stages/stage15_boss_shared.h"
 #include "stages/stage15_midboss.h"
 #include "stages/stage_common.h"
@@ -16,19 +17,19 @@ using namespace Stage15Fight;
 void BossFight(Boss& boss)
 {
     switch (boss.phasesLeft) {
-    case 10: SkipPhase(boss); break;
-    case 9: SkipPhase(boss); break;
-    case 8: SkipPhase(boss); break;
-    case 7: SkipPhase(boss); break;
-    case 6: SkipPhase(boss); break;
-    case 5: SkipPhase(boss); break;
-    case 4: SkipPhase(boss); break;
-    case 3: SkipPhase(boss); break;
-    case 2: SkipPhase(boss); break;
-    case 1: SkipPhase(boss); break;
+    case 10: GearPhase(boss); break;
+    case 9: BoxCard(boss); break;
+    case 8: LoopingLaserPhase(boss); break;
+    case 7: WindCard(boss); break;
+    case 6: Stage15Late::StreamCrossAttack(boss); break;
+    case 5: Stage15Late::ClosingWallsCard(boss); break;
+    case 4: LoopingLaserPhase(boss); break;
+    case 3: Stage15Late::SteeredStreamsCard(boss); break;
+    case 2: Stage15Late::BlackHoleCard(boss); break;
+    case 1: Stage15Late::WanderingPointCard(boss); break;
     case 99:
         if (LapTwo())
-            SkipPhase(boss);
+            Stage15Late::WanderingPointOverdrive(boss);
         break;
     default: break;
     }

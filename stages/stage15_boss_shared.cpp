@@ -3,7 +3,6 @@
 
 #include "play/boss.h"
 #include "play/effect.h"
-#include "play/game_status.h"
 #include "shell/registries.h"
 #include "shell/sound_manager.h"
 #include "stages/stage_common.h"
@@ -165,16 +164,6 @@ bool OverWithoutFraction(const Boss& boss)
 void EndBossCard(const Boss& boss)
 {
     EndSpell(boss.phasesLeft == 1 ? 1 : 0, CardOf(boss.phasesLeft), 0);
-}
-
-void SkipPhase(Boss& boss)
-{
-    if (boss.phasesLeft > 1 && boss.phasesLeft != 99 && gGameStatus.practice == 0) {
-        EndPlainPhase();
-        return;
-    }
-    boss.present = 0;
-    boss.defeated = 1;
 }
 
 }  // namespace Stage15Fight

@@ -82,10 +82,6 @@ bool OverWithoutFraction(const Boss& boss);
 // the fight.
 void EndBossCard(const Boss& boss);
 
-// A phase not in yet: ends at once (the fight ends on the last phase and
-// in spell practice).
-void SkipPhase(Boss& boss);
-
 // ---- Phases 10 to 7, and the looping lasers of phase 4 -------------------------
 
 // 10: corner fans, curling rings and, below 500 hit points, gears.

@@ -4,6 +4,7 @@
 
 #include "play/boss.h"
 #include "stages/stage16_boss_phases.h"
+#include "stages/stage16_boss_phases5_1.h"
 #include "stages/stage16_boss_shared.h"
 #include "stages/stage_common.h"
 
@@ -26,14 +27,14 @@ void BossFight(Boss& boss)
     case 8: BlackoutCard(boss); break;
     case 7: BombRings(boss); break;
     case 6: WingCard(boss); break;
-    case 5: PhaseNotBuilt(boss); break;
-    case 4: PhaseNotBuilt(boss); break;
-    case 3: PhaseNotBuilt(boss); break;
-    case 2: PhaseNotBuilt(boss); break;
-    case 1: PhaseNotBuilt(boss); break;
+    case 5: OrbitingRings(boss); break;
+    case 4: ExplosionCard(boss); break;
+    case 3: CorridorCard(boss); break;
+    case 2: CannonCard(boss); break;
+    case 1: LastCard(boss); break;
     case 99:
         if (LapTwo())
-            PhaseNotBuilt(boss);
+            FinalOverdriveCard(boss);
         break;
     default: break;
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "play/effect.h"
+#include "play/player.h"
 #include "shell/input_state.h"
 #include "shell/rng.h"
 #include "tests/play/object_helpers.h"
@@ -82,6 +83,15 @@ protected:
         EXPECT_EQ(Find(c.kind)->frame, 0) << c.kind;
         EXPECT_EQ(RunsUntilGone(c.kind, c.layer), c.runs) << c.kind;
         EXPECT_EQ(gEffectManager.layerCount[c.layer], 0) << c.kind;
+    }
+
+    // The player neither hit, dying, bombing nor invincible.
+    static void Unhurt()
+    {
+        gPlayer.hit = 0;
+        gPlayer.dying = 0;
+        gPlayer.bombing = 0;
+        gPlayer.invincible = 0;
     }
 
     static void Hold(InputAction action, int32_t frames = 1)

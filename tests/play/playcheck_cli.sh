@@ -46,6 +46,33 @@ printf '5 40\n5 10\n' > "$work/bad.txt"
 if "$check" --stage 1 --pauses "$work/bad.txt" 2> "$work/err.txt"; then exit 1; fi
 grep -q 'pauses line 2' "$work/err.txt"
 
+# Input drawn from a seed: the same seed plays the same, another plays
+# otherwise; it takes the place of --input and --pauses.
+"$check" --stage 4 --frames 2000 --seed 5 --random 17 --invulnerable > "$work/ra.txt"
+"$check" --stage 4 --frames 2000 --seed 5 --random 17 --invulnerable > "$work/rb.txt"
+"$check" --stage 4 --frames 2000 --seed 5 --random 18 --invulnerable > "$work/rc.txt"
+[ "$(digest "$work/ra.txt")" = "$(digest "$work/rb.txt")" ]
+[ "$(digest "$work/ra.txt")" != "$(digest "$work/rc.txt")" ]
+if "$check" --stage 1 --random 1 --input "$work/pause.txt" 2> "$work/err.txt"; then exit 1; fi
+grep -q 'do not apply' "$work/err.txt"
+if "$check" --play "$work/r.rpy" --continues 1 2> "$work/err.txt"; then exit 1; fi
+grep -q 'do not apply' "$work/err.txt"
+
+# Continues: the first game over restarts the stage through the menu, the
+# second leaves for the title (the save question). Each play keeps its
+# recording and its digests (the first under the names given, the next with
+# ".1"), and each plays back to its play state at every frame.
+"$check" --stage 1 --seed 3 --random 2 --continues 1 --frames 30000 --record "$work/g.rpy" \
+  --digests "$work/g.txt" > "$work/g-run.txt"
+[ "$(grep -c ' game over$' "$work/g-run.txt")" = 2 ]
+grep -q ' play restarted$' "$work/g-run.txt"
+tail -2 "$work/g-run.txt" | head -1 | grep -q 'play left for front-end screen 9$'
+for play in "" .1; do
+  "$check" --play "$work/g.rpy$play" --frames 30000 --digests "$work/gp.txt$play" > /dev/null
+  cmp <(cut -d' ' -f1 "$work/g.txt$play") <(cut -d' ' -f1 "$work/gp.txt$play")
+done
+[ ! -e "$work/g.rpy.2" ]
+
 # A replay cut before its stage number is refused; one cut inside its
 # records plays on without input.
 head -c 4 "$work/r.rpy" > "$work/short.rpy"

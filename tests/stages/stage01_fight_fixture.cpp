@@ -180,9 +180,15 @@ std::vector<int32_t> Stage01FightTest::AttemptCells(const char* file, std::span<
 
 std::vector<PhaseSeen> Stage01FightTest::FightThrough(const char* file, std::span<const int32_t> cards)
 {
+    return FightThrough(file, cards, INT32_MIN);
+}
+
+std::vector<PhaseSeen> Stage01FightTest::FightThrough(const char* file, std::span<const int32_t> cards,
+                                                      int32_t stopAt)
+{
     std::vector<PhaseSeen> seen;
     std::vector<int32_t> cells = AttemptCells(file, cards);
-    for (int32_t frame = 0; frame < 5000 && gBoss.present != 0; ++frame) {
+    for (int32_t frame = 0; frame < 5000 && gBoss.present != 0 && gBoss.phasesLeft != stopAt; ++frame) {
         const int32_t phase = gBoss.phasesLeft;
         if (gBoss.phaseStep == 3 || gBoss.hidden != 0)
             gBoss.hp = 0;

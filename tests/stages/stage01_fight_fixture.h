@@ -94,6 +94,8 @@ protected:
     // them). The card of a phase is the one of `cards` whose attempt cell
     // rose while it ran.
     static std::vector<PhaseSeen> FightThrough(const char* file, std::span<const int32_t> cards);
+    // The same, stopping once the phase count has come down to stopAt.
+    static std::vector<PhaseSeen> FightThrough(const char* file, std::span<const int32_t> cards, int32_t stopAt);
 
     // Each fight from the start of the test, run through: its phases in
     // order, each card declared and counted once in the Spells file; in

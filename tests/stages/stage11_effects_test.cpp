@@ -21,14 +21,6 @@ protected:
         gPlayer.y = 400.0;
         Unhurt();
     }
-
-    static void Unhurt()
-    {
-        gPlayer.hit = 0;
-        gPlayer.dying = 0;
-        gPlayer.bombing = 0;
-        gPlayer.invincible = 0;
-    }
 };
 
 // Each kind lives exactly as long as the boss stays in its phase.

@@ -4,11 +4,13 @@
 #include "platform/null/null_backend.h"
 #include "play/stage_hooks.h"
 #include "shell/game.h"
+#include "shell/input_state.h"
 #include "shell/replay_header.h"
 #include "tools/playcheck/play_events.h"
 #include "tools/playcheck/play_session.h"
 #include "tools/playcheck/play_state_hash.h"
 #include "tools/playcheck/playcheck_options.h"
+#include "tools/playcheck/random_input.h"
 
 #include <cinttypes>
 #include <cstdio>
@@ -59,26 +61,81 @@ bool StartKit()
     return SysInit() == 0 && GfxSetDrawScreen(KitScreenBack) == 0;
 }
 
+// The file of one play of a run: the path as given for the first, with
+// ".1", ".2", ... for the plays that continue it after a game over.
+std::string PlayPath(const std::string& path, int32_t play)
+{
+    return play <= 1 ? path : path + "." + std::to_string(play - 1);
+}
+
 // One line per pass that left the play unpaused: the play-state digest and
 // the looks digest, so that a recording and its playback, whose pauses
 // differ, line up frame by frame. The ending of the last stages is not
 // replayed (playback goes from the fade straight to the replay list), so
-// its frames are left out.
-void WriteDigests(FILE* digests)
+// its frames are left out. Each play of a run has a file of its own.
+class DigestFiles {
+public:
+    ~DigestFiles() { Close(); }
+    bool Open(const std::string& path, int32_t play)
+    {
+        Close();
+        return path.empty() || (file_ = std::fopen(PlayPath(path, play).c_str(), "w")) != nullptr;
+    }
+    void Write() const
+    {
+        if (!file_ || PlayPaused() || gStageState.InEnding())
+            return;
+        const PlayDigests d = PlayStateDigests();
+        std::fprintf(file_, "%016" PRIx64 " %016" PRIx64 "\n", d.play, d.looks);
+    }
+    void Close()
+    {
+        if (file_)
+            std::fclose(file_);
+        file_ = nullptr;
+    }
+
+private:
+    FILE* file_ = nullptr;
+};
+
+constexpr const char* kRecordingPath = "SAVEDATA/Replay.svd";
+
+bool CopyRecording(const std::string& to)
 {
-    if (!digests || PlayPaused() || gStageState.InEnding())
-        return;
-    const PlayDigests d = PlayStateDigests();
-    std::fprintf(digests, "%016" PRIx64 " %016" PRIx64 "\n", d.play, d.looks);
+    if (gInputState.replayFile)
+        std::fflush(gInputState.replayFile);
+    std::error_code ec;
+    fs::copy_file(kRecordingPath, to, fs::copy_options::overwrite_existing, ec);
+    return !ec;
 }
 
-void Watch(PlaySession& session, int64_t maxFrames, PlayEventWatcher& watcher, FILE* digests)
+// A play that ends in a game over and is continued loses its recording to
+// the restart: it is kept while the menu is up, when the end marker is in.
+bool KeepContinuedRecording(const PlaySession& session, const std::string& recordPath, int32_t& keptPlay)
+{
+    if (recordPath.empty() || !session.ContinueAhead() || keptPlay == session.Plays())
+        return true;
+    keptPlay = session.Plays();
+    return CopyRecording(PlayPath(recordPath, keptPlay));
+}
+
+bool Watch(PlaySession& session, const PlayCheckCommand& command, PlayEventWatcher& watcher, DigestFiles& digests)
 {
     std::vector<std::string> lines;
     watcher.Look(lines);
-    while (session.Frames() < maxFrames) {
+    int32_t keptPlay = 0;
+    // A restart's StartPlay pass is always run, so that the run never ends
+    // between a play whose recording the restart deleted and the next.
+    while (session.Frames() < command.maxFrames || gGame.sceneState == SceneState::StartPlay) {
+        const int32_t play = session.Plays();
         const bool goesOn = session.Pass();
-        WriteDigests(digests);
+        if (session.Plays() != play && !digests.Open(command.digestsPath, session.Plays()))
+            return false;
+        if (session.Plays() == play)
+            digests.Write();
+        if (!KeepContinuedRecording(session, command.recordPath, keptPlay))
+            return false;
         watcher.Look(lines);
         for (const std::string& line : lines)
             std::printf("%8" PRId64 "  %s\n", session.Frames(), line.c_str());
@@ -86,9 +143,8 @@ void Watch(PlaySession& session, int64_t maxFrames, PlayEventWatcher& watcher, F
         if (!goesOn)
             break;
     }
+    return true;
 }
-
-constexpr const char* kRecordingPath = "SAVEDATA/Replay.svd";
 
 // The seed as the replay's header holds it.
 int32_t PlaySeed(const std::string& replay)
@@ -98,13 +154,6 @@ int32_t PlaySeed(const std::string& replay)
     if (file)
         std::fclose(file);
     return header.seed;
-}
-
-bool CopyRecording(const std::string& to)
-{
-    std::error_code ec;
-    fs::copy_file(kRecordingPath, to, fs::copy_options::overwrite_existing, ec);
-    return !ec;
 }
 
 int Run(const PlayCheckCommand& command)
@@ -118,22 +167,21 @@ int Run(const PlayCheckCommand& command)
     const bool playback = gGameStatus.replaying != 0;
     std::printf("play stage=%d lap=%d team=%d seed=%d%s\n", gStageState.stage, gStageState.lapTwo + 1,
                 gPlayer.team, PlaySeed(playback ? command.play.playback : kRecordingPath), playback ? " playback" : "");
-    FILE* digests = nullptr;
-    if (!command.digestsPath.empty() && !(digests = std::fopen(command.digestsPath.c_str(), "w"))) {
-        std::fprintf(stderr, "velmoria-playcheck: cannot write %s\n", command.digestsPath.c_str());
+    DigestFiles digests;
+    PlayEventWatcher watcher;
+    if (!digests.Open(command.digestsPath, 1) || !Watch(session, command, watcher, digests)) {
+        std::fprintf(stderr, "velmoria-playcheck: cannot write the digests or a recording\n");
         session.Finish();
         return 1;
     }
-    PlayEventWatcher watcher;
-    Watch(session, command.maxFrames, watcher, digests);
     session.Finish();
-    if (digests)
-        std::fclose(digests);
+    digests.Close();
     std::printf("end frames=%" PRId64 " clock=%d cleared=%d score=%" PRId64 " lives=%d hash=%016" PRIx64 "\n",
                 session.Frames(), gStageState.stageClock, watcher.Cleared() ? 1 : 0, gGameStatus.score,
                 gGameStatus.lives, PlayStateHash());
-    if (!command.recordPath.empty() && !CopyRecording(command.recordPath)) {
-        std::fprintf(stderr, "velmoria-playcheck: cannot write %s\n", command.recordPath.c_str());
+    const std::string recordPath = PlayPath(command.recordPath, session.Plays());
+    if (!command.recordPath.empty() && !CopyRecording(recordPath)) {
+        std::fprintf(stderr, "velmoria-playcheck: cannot write %s\n", recordPath.c_str());
         return 1;
     }
     return 0;
@@ -157,6 +205,12 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "velmoria-playcheck: %s\n%s",
                      error.empty() ? "cannot read the input or pauses file" : error.c_str(), kPlayCheckUsage);
         return 2;
+    }
+    if (command.randomInput) {
+        RandomInput input = MakeRandomInput(command.randomSeed, command.maxFrames);
+        command.play.inputScript = std::move(input.script);
+        command.play.pauses = std::move(input.pauses);
+        command.play.calmMenu = true;
     }
     command.play.loadResources = !command.dataDir.empty();
     std::string madeDir;

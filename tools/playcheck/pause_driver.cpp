@@ -33,6 +33,22 @@ bool ParsePauseAsks(const std::string& text, std::vector<PauseAsk>& asks, std::s
 
 void PauseDriver::Press(int64_t pass, std::array<uint8_t, 256>& keys)
 {
+    PressEscape(pass, keys);
+    // The menu runs already in the pass that opens it.
+    if (calmMenu_ && (gPauseMenu.paused != 0 || keys[KitKeyEscape] != 0))
+        CalmMenu(keys);
+    shotHeld_ = keys[ActionKey(static_cast<int32_t>(InputAction::Shot))] != 0;
+}
+
+void PauseDriver::CalmMenu(std::array<uint8_t, 256>& keys) const
+{
+    keys[ActionKey(static_cast<int32_t>(InputAction::Left))] = 0;
+    if (!shotHeld_)
+        keys[ActionKey(static_cast<int32_t>(InputAction::Shot))] = 0;
+}
+
+void PauseDriver::PressEscape(int64_t pass, std::array<uint8_t, 256>& keys)
+{
     if (next_ >= asks_.size() || gPauseMenu.gameOver != 0)
         return;
     const PauseAsk& ask = asks_[next_];

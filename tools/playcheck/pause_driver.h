@@ -22,7 +22,11 @@ bool ParsePauseAsks(const std::string& text, std::vector<PauseAsk>& asks, std::s
 class PauseDriver {
 public:
     PauseDriver() = default;
-    explicit PauseDriver(std::vector<PauseAsk> asks) : asks_(std::move(asks)) {}
+    // With calmMenu, the script's keys cannot work the menu while it is up:
+    // Left is let go (with Slow it would restart the play) and Shot is not
+    // pressed anew (it would choose an entry); Shot held from before stays.
+    explicit PauseDriver(std::vector<PauseAsk> asks, bool calmMenu = false)
+        : asks_(std::move(asks)), calmMenu_(calmMenu) {}
 
     // Before a pass: changes the keys the script holds in it.
     void Press(int64_t pass, std::array<uint8_t, 256>& keys);
@@ -32,9 +36,14 @@ public:
 private:
     enum class Phase { Waiting, Opening, Open, Resuming };
 
+    void PressEscape(int64_t pass, std::array<uint8_t, 256>& keys);
+    void CalmMenu(std::array<uint8_t, 256>& keys) const;
+
     std::vector<PauseAsk> asks_;
     size_t next_ = 0;
     Phase phase_ = Phase::Waiting;
     int64_t openedAt_ = 0;
     int64_t lastPress_ = -2;
+    bool calmMenu_ = false;
+    bool shotHeld_ = false;     // Shot was held in the last pass
 };

@@ -50,7 +50,8 @@ PlayEventWatcher::Seen PlayEventWatcher::Now()
 void PlayEventWatcher::Look(std::vector<std::string>& lines)
 {
     Seen now = Now();
-    now.card = last_.card;
+    // A restart ends the play's card unresolved.
+    now.card = gGame.sceneState == SceneState::StartPlay ? -1 : last_.card;
     LookAtBoss(now, lines);
     LookAtPlay(now, lines);
     last_ = now;
@@ -106,6 +107,8 @@ void PlayEventWatcher::LookAtPlay(const Seen& now, std::vector<std::string>& lin
     }
     if (now.gameOver && !was.gameOver)
         Note(lines, "game over");
-    if (was.inPlay && !now.inPlay)
+    if (was.inPlay && !now.inPlay && gGame.sceneState == SceneState::StartPlay)
+        Note(lines, "play restarted");
+    else if (was.inPlay && !now.inPlay)
         Note(lines, "play left for front-end screen %d", gFrontEnd.screen);
 }

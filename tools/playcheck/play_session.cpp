@@ -3,6 +3,7 @@
 
 #include "frontend/front_end.h"
 #include "play/effect.h"
+#include "play/pause_menu.h"
 #include "play/spell_cards.h"
 #include "platform/null/null_backend.h"
 #include "shell/calendar_clock.h"
@@ -14,6 +15,13 @@ namespace {
 
 int32_t gFixedSeed = 0;
 ScriptHook gWrappedScript = nullptr;
+bool gMortalInFights = false;
+
+// The player is shielded, unless it is mortal in fights and a boss is there.
+bool Shielded()
+{
+    return !gMortalInFights || gBoss.present == 0;
+}
 
 // The recording takes its seed from the calendar time.
 std::time_t FixedSeedTime()
@@ -38,14 +46,28 @@ void KeepFloodAirFull()
     }
 }
 
+// A hit is dropped, a flood's air kept full, and a touch that ends the
+// play at once (the instant-defeat bullets and gauges) undone; not while
+// the player is mortal in a fight. A player mortal in fights keeps its game
+// overs: one that lost its last life in a fight meets the menu 61 frames
+// later, when the boss may be gone.
+void DropHits()
+{
+    if (!Shielded())
+        return;
+    gPlayer.hit = 0;
+    KeepFloodAirFull();
+    if (!gMortalInFights)
+        gPauseMenu.gameOver = 0;
+}
+
 // The stage script runs after every object of the frame has collided: a
 // hit taken in the frame is dropped there, before the player's next update
 // would count it.
 void InvulnerableScript(StageState& stage)
 {
     gWrappedScript(stage);
-    gPlayer.hit = 0;
-    KeepFloodAirFull();
+    DropHits();
 }
 
 // Areas are played by team 0 on odd stages and team 1 on even ones; the
@@ -80,6 +102,7 @@ bool PlaySession::Start(const PlayCheckOptions& options, std::string& error)
     // effects hit the player while they are drawn. The practice script
     // stands in for the stage's, so there only the pass end drops them.
     dropHits_ = options.invulnerable;
+    gMortalInFights = options.invulnerable && options.mortalInFights;
     if (options.invulnerable && gGameStatus.practice == 0)
         MakeInvulnerable(gStageState.stage);
     return true;
@@ -102,7 +125,8 @@ bool PlaySession::SetInput(const PlayCheckOptions& options, std::string& error)
     }
     steps_ = steps;
     TheNullBackend().SetScript(std::move(steps));
-    pauses_ = PauseDriver(options.playback.empty() ? options.pauses : std::vector<PauseAsk>{});
+    pauses_ = PauseDriver(options.playback.empty() ? options.pauses : std::vector<PauseAsk>{}, options.calmMenu);
+    continuesLeft_ = options.playback.empty() ? options.continues : -1;
     return true;
 }
 
@@ -119,14 +143,16 @@ InputScriptStep PlaySession::StepAt(int64_t pump) const
     return step;
 }
 
-// A pass whose keys the pauses change gets a step of its own in the script,
-// followed by the input's own step of the next pass.
-void PlaySession::PressForPauses()
+// A pass whose keys the pauses or the game-over menu change gets a step of
+// its own in the script, followed by the input's own step of the next pass.
+void PlaySession::PressKeys()
 {
     const int64_t pump = TheNullBackend().Pumps();
     InputScriptStep pressed = StepAt(pump);
     const std::array<uint8_t, 256> held = pressed.keys;
     pauses_.Press(frames_, pressed.keys);
+    if (continuesLeft_ >= 0)
+        gameOver_.Press(continuesLeft_ > 0, pressed.keys);
     if (pressed.keys == held)
         return;
     std::vector<InputScriptStep> script = {pressed, StepAt(pump + 1)};
@@ -181,21 +207,30 @@ void PlaySession::MakeInvulnerable(int32_t stage)
     gStageHooks[stage - 1].script = InvulnerableScript;
 }
 
+bool PlaySession::ContinueAhead() const
+{
+    return continuesLeft_ > 0 && gPauseMenu.gameOver != 0 && gGame.sceneState == SceneState::Play;
+}
+
 bool PlaySession::Pass()
 {
-    if (gGame.sceneState != SceneState::Play)
+    const bool starting = gGame.sceneState == SceneState::StartPlay && continuesLeft_ > 0;
+    if (gGame.sceneState != SceneState::Play && !starting)
         return false;
-    PressForPauses();
+    PressKeys();
     const bool open = gGame.RunPass();
+    if (starting) {
+        --continuesLeft_;
+        ++plays_;
+    }
     // Field objects of the drawing pass hit the player after the script:
     // their hits are dropped here.
-    if (dropHits_ || hookedStage_ != 0) {
-        gPlayer.hit = 0;
-        KeepFloodAirFull();
-    }
+    if (dropHits_ || hookedStage_ != 0)
+        DropHits();
     pauses_.Saw(frames_);
     ++frames_;
-    return open && gGame.sceneState == SceneState::Play;
+    const bool continues = gGame.sceneState == SceneState::StartPlay && continuesLeft_ > 0;
+    return open && (gGame.sceneState == SceneState::Play || continues);
 }
 
 void PlaySession::Finish()

@@ -67,7 +67,12 @@ void AddPlayer(Digest& d)
     const Player& p = gPlayer;
     d.All(p.x, p.y, p.moveState, p.stateTimer, p.bombTimer, p.shotTimer, p.shotPhase, p.bombShrink,
           p.bombPhase, p.focused, p.invincible, p.hit, p.dying, p.bombing, p.forceFast, p.forceFocus,
-          p.focusInverted, p.vulnerable, p.bombBox, p.guardState);
+          p.focusInverted, p.vulnerable, p.guardState);
+    // Team 1's bomb box is placed afresh by each bomb frame and read only
+    // while a bomb runs; between bombs, and across a restart, it holds the
+    // last bomb's box, which nothing reads.
+    if (p.bombing != 0)
+        d.Add(p.bombBox);
 }
 
 void AddBoss(Digest& d)

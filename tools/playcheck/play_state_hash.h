@@ -2,7 +2,8 @@
 //
 // Play state: what the play's later frames read to decide what happens. The
 // figures, the stage's clock and values, the dialogue's step, the menu flags
-// and the fade lock, the player (position, timers, flags, bomb, guard), the
+// and the fade lock, the player (position, timers, flags, bomb, guard; the
+// bomb box only while a bomb runs), the
 // boss (position, phase, clocks, hit points, shared values, aura clock,
 // bonus), every record of every list (bullets with their appearance, grazes
 // and ids, lasers and their nodes, small enemies, items, player shots, and

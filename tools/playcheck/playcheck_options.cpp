@@ -13,6 +13,7 @@ const char* const kPlayCheckUsage =
     "                          [--hold ACTION,...] [--input FILE] [--invulnerable]\n"
     "                          [--record FILE | --play FILE] [--data DIR]\n"
     "                          [--practice K] [--digests FILE] [--pauses FILE]\n"
+    "                          [--random SEED] [--continues N] [--mortal-in-fights]\n"
     "actions: left up right down shot bomb slow pause skip\n";
 
 namespace {
@@ -78,6 +79,11 @@ bool TakeValue(const std::string& option, const std::string& value, PlayCheckCom
         c.pausesPath = Absolute(value);
     else if (option == "--digests")
         c.digestsPath = Absolute(value);
+    else if (option == "--random" && ParseInteger(value, 0, UINT32_MAX, n)) {
+        c.randomInput = true;
+        c.randomSeed = static_cast<uint32_t>(n);
+    } else if (option == "--continues" && ParseInteger(value, 0, 1000, n))
+        c.play.continues = static_cast<int32_t>(n);
     else
         return false;
     return true;
@@ -89,8 +95,9 @@ bool ParsePlayCheckCommand(int argc, char** argv, PlayCheckCommand& command, std
 {
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
-        if (option == "--invulnerable") {
+        if (option == "--invulnerable" || option == "--mortal-in-fights") {
             command.play.invulnerable = true;
+            command.play.mortalInFights = command.play.mortalInFights || option == "--mortal-in-fights";
             continue;
         }
         if (i + 1 >= argc || !TakeValue(option, argv[i + 1], command)) {
@@ -109,6 +116,14 @@ bool ParsePlayCheckCommand(int argc, char** argv, PlayCheckCommand& command, std
     }
     if (!command.pausesPath.empty() && !command.play.playback.empty()) {
         error = "a playback never pauses; --pauses does not apply";
+        return false;
+    }
+    if (command.randomInput && (!command.inputPath.empty() || !command.pausesPath.empty())) {
+        error = "--random draws the input and the pauses; --input and --pauses do not apply";
+        return false;
+    }
+    if ((command.randomInput || command.play.continues >= 0) && !command.play.playback.empty()) {
+        error = "a playback takes its input from the replay; --random and --continues do not apply";
         return false;
     }
     if (command.play.fixedSeed && !command.play.playback.empty()) {

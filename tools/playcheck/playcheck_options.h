@@ -14,6 +14,8 @@ struct PlayCheckCommand {
     std::string recordPath;         // where the recording is copied at the end
     std::string dataDir;            // the game's data directory; empty: a fresh temporary one
     std::string digestsPath;        // where the digests of every play frame are written
+    bool randomInput = false;       // input and pauses drawn from randomSeed
+    uint32_t randomSeed = 0;
 };
 
 // Reads the arguments; false with the reason on a bad or missing value.
