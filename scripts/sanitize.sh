@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer
 # (VELMORIA_SANITIZE, the game's arithmetic mode kept) into build-asan/ and
-# runs every test headless under them, as scripts/test.sh does. Any error
+# runs every test headless under them, as scripts/test.sh does. GCC leaves
+# float-cast-overflow out of -fsanitize=undefined, so it is asked for here:
+# a double converted to an integer it does not fit (NaN, infinities) is
+# undefined and must go through ToInt32/ToInt64 (shell/numeric.h). Any error
 # report fails its test: memory errors, undefined behaviour and leaks of our
 # own; leaks inside system libraries are suppressed by
 # scripts/lsan_system_libraries.supp. Libraries loaded at run time stay loaded
@@ -17,7 +20,9 @@ launcher=()
 if command -v ccache >/dev/null; then
   launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORIA_SANITIZE=ON "${launcher[@]}" >/dev/null
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORIA_SANITIZE=ON \
+  "-DCMAKE_C_FLAGS=-fsanitize=float-cast-overflow" "-DCMAKE_CXX_FLAGS=-fsanitize=float-cast-overflow" \
+  "${launcher[@]}" >/dev/null
 cmake --build build-asan -j "$jobs"
 cc -shared -fPIC -O2 -o build-asan/libkeep_libraries_loaded.so scripts/keep_libraries_loaded.c
 lockdir=$(mktemp -d)
