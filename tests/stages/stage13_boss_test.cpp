@@ -29,7 +29,6 @@ protected:
     void SetUp() override
     {
         Stage01FightTest::SetUp();
-        savedRow_ = gStageHooks[12];
         ResetFight();
     }
 
@@ -64,7 +63,7 @@ protected:
     }
 
 private:
-    StageHooks savedRow_{};
+    StageHooks savedRow_ = gStageHooks[12];  // kept before SetUp empties its script
 };
 
 // Four attack phases with 60-frame intros, each falling in its attack's

@@ -11,12 +11,12 @@
 
 class StageRowFightTest : public Stage01FightTest {
 protected:
-    explicit StageRowFightTest(int32_t stage) : stage_(stage) {}
+    // The row is kept before SetUp empties its script.
+    explicit StageRowFightTest(int32_t stage) : stage_(stage), savedRow_(gStageHooks[stage - 1]) {}
 
     void SetUp() override
     {
         Stage01FightTest::SetUp();
-        savedRow_ = gStageHooks[stage_ - 1];
         ResetFight();
     }
 
@@ -52,5 +52,5 @@ protected:
 
 private:
     int32_t stage_;
-    StageHooks savedRow_{};
+    StageHooks savedRow_;
 };
