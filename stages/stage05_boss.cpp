@@ -10,11 +10,6 @@
 
 namespace Stage05Fight {
 
-bool PhaseOverAtOnce(const Boss& boss)
-{
-    return boss.hp <= 0 || boss.time <= 0;
-}
-
 double AimFromBoss(const Boss& boss)
 {
     return AimAtPlayer(boss.x, boss.y);

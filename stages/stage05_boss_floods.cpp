@@ -7,6 +7,7 @@
 #include "stages/stage05.h"
 #include "stages/stage05_boss_phases.h"
 #include "stages/stage_card_hold.h"
+#include "stages/stage_phase_ends.h"
 
 #include "play/effect.h"
 #include "play/game_status.h"
@@ -251,7 +252,7 @@ void FirstFloodCard(Boss& boss, int32_t card)
         FirstFloodAttack(boss);
         boss.CheckBonusLoss();
     }
-    if (PhaseOverAtOnce(boss))
+    if (PhaseOverWithoutFraction(boss))
         EndSpell(0, card, 0);
 }
 
@@ -269,7 +270,7 @@ void SecondFloodCard(Boss& boss, int32_t card)
         SecondFloodAttack(boss);
         boss.CheckBonusLoss();
     }
-    if (PhaseOverAtOnce(boss))
+    if (PhaseOverWithoutFraction(boss))
         EndSpell(0, card, 0);
 }
 
@@ -283,7 +284,7 @@ void LastFloodCard(Boss& boss, int32_t card)
         LastFloodAttack(boss);
         boss.CheckBonusLoss();
     }
-    if (PhaseOverAtOnce(boss))
+    if (PhaseOverWithoutFraction(boss))
         EndSpell(1, card, 0);
 }
 

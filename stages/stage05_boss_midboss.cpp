@@ -5,6 +5,7 @@
 // in a large explosion with a shower of items.
 #include "stages/stage05.h"
 #include "stages/stage05_boss_phases.h"
+#include "stages/stage_phase_ends.h"
 
 #include "play/spell_cards.h"
 #include "shell/registries.h"
@@ -61,7 +62,7 @@ void RunRobot(Boss& boss, const Robot& robot)
         robot.attack(boss);
         ++boss.phaseFrame;
     }
-    if (PhaseOverAtOnce(boss))
+    if (PhaseOverWithoutFraction(boss))
         Explode(robot);
 }
 

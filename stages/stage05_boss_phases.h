@@ -31,9 +31,6 @@ void ShieldWhilePlayerAbove(Boss& boss);
 // The OVERDRIVE card, the dive (phase 99).
 void DiveCard(Boss& boss);
 
-// The phase is over on no hit points or no time left, whatever the frames
-// left of the last second.
-bool PhaseOverAtOnce(const Boss& boss);
 
 // The heading from the boss to the player, in degrees.
 double AimFromBoss(const Boss& boss);

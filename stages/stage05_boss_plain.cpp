@@ -3,6 +3,7 @@
 // the player; and rings of drops that spread from her and fall.
 #include "stages/stage05.h"
 #include "stages/stage05_boss_phases.h"
+#include "stages/stage_phase_ends.h"
 
 #include "play/player.h"
 #include "shell/rng.h"
@@ -139,7 +140,7 @@ void CurtainPhase(Boss& boss)
     } else if (boss.phaseStep == 3) {
         CurtainAttack(boss);
     }
-    if (PhaseOverAtOnce(boss))
+    if (PhaseOverWithoutFraction(boss))
         EndPlainPhase();
 }
 
@@ -157,7 +158,7 @@ void RingPhase(Boss& boss)
     } else if (boss.phaseStep == 3) {
         RingAttack(boss);
     }
-    if (PhaseOverAtOnce(boss))
+    if (PhaseOverWithoutFraction(boss))
         EndPlainPhase();
 }
 

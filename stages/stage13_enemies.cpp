@@ -12,6 +12,7 @@
 #include "shell/rng.h"
 #include "shell/sound_manager.h"
 #include "stages/stage_drops.h"
+#include "stages/stage_single_trig.h"
 
 #include <cmath>
 #include <iterator>
@@ -46,13 +47,6 @@ bool OverField(const Enemy& e)
 int32_t ByLap(int32_t lapOne, int32_t lapTwo)
 {
     return LapTwo() ? lapTwo : lapOne;
-}
-
-// sin(degrees) with the angle and the sine each held in single precision.
-double SingleSine(double degrees)
-{
-    const float angle = static_cast<float>(degrees * kDegToRad);
-    return static_cast<float>(std::sin(static_cast<double>(angle)));
 }
 
 void DropConnectPair(const Enemy& e)
@@ -271,7 +265,7 @@ void RunSunflower(Enemy& e)
     const int32_t t = e.stateTimer;
     if (t > 120 && t % ByLap(15, 8) == 0)
         FireCurlingRings(e);
-    const double s = SingleSine(kSwayDegreesPerFrame * t);
+    const double s = SingleSin(kSwayDegreesPerFrame * t);
     e.x = ToInt32(e.work[0] + 96.0 * s);
     e.facing = e.x - e.work[2] >= 0.0 ? 1 : 2;
     e.work[2] = e.x;
@@ -291,7 +285,7 @@ void FireEightFans(Enemy& e)
     e.work[0] = RngNextInt(360);
     const bool two = LapTwo();
     for (int32_t i = 0; i < 8; ++i) {
-        const double s = SingleSine(90.0 * i);
+        const double s = SingleSin(90.0 * i);
         BulletSpawn shot = two ? Stage13Shot("KOMEDANLB", 4, 3.0, 4.5, 5.0)
                                : Stage13Shot("KOMEDANPI", 8, 3.0, 4.5, 5.0);
         shot.additive = 1;
@@ -321,7 +315,7 @@ void RunLittle(Enemy& e)
     if (OverField(e) && t % ByLap(90, 60) == 0)
         FireEightFans(e);
     e.y = ToInt32(e.y - e.work[2]);
-    e.work[2] = 32.0 * SingleSine(kSwayDegreesPerFrame * t) - 2.0;
+    e.work[2] = 32.0 * SingleSin(kSwayDegreesPerFrame * t) - 2.0;
     e.y = ToInt32(e.y + e.work[2]);
     if (LeftToRight(e)) {
         e.x += 2;

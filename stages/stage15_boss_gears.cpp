@@ -8,6 +8,7 @@
 #include "shell/rng.h"
 #include "stages/stage_behaviours.h"
 #include "stages/stage_common.h"
+#include "stages/stage_phase_ends.h"
 
 namespace Stage15Fight {
 
@@ -158,7 +159,7 @@ void GearPhase(Boss& boss)
     } else if (boss.phaseStep == 3) {
         Attack(boss);
     }
-    if (OverWithoutFraction(boss))
+    if (PhaseOverWithoutFraction(boss))
         EndPlainPhase();
 }
 

@@ -9,6 +9,7 @@
 #include "shell/rng.h"
 #include "stages/stage15_boss_shared.h"
 #include "stages/stage_common.h"
+#include "stages/stage_phase_ends.h"
 
 namespace Stage15Late {
 
@@ -124,7 +125,7 @@ void StreamCrossAttack(Boss& boss)
     } else if (boss.phaseStep == 3) {
         Attack(boss);
     }
-    if (Stage15Fight::OverWithoutFraction(boss))
+    if (PhaseOverWithoutFraction(boss))
         EndPlainPhase();
 }
 

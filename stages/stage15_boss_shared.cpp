@@ -156,11 +156,6 @@ bool RunCardIntro(Boss& boss)
     return ends;
 }
 
-bool OverWithoutFraction(const Boss& boss)
-{
-    return boss.hp <= 0 || boss.time <= 0;
-}
-
 void EndBossCard(const Boss& boss)
 {
     EndSpell(boss.phasesLeft == 1 ? 1 : 0, CardOf(boss.phasesLeft), 0);

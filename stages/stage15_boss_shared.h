@@ -75,9 +75,6 @@ bool RunAttackIntro(Boss& boss);
 // 1). True in that frame.
 bool RunCardIntro(Boss& boss);
 
-// The end test of phases 10 and 6: no hit points, or no time left, without
-// waiting for the last second's fraction.
-bool OverWithoutFraction(const Boss& boss);
 // A card's end: its capture cell and the score ring; the last phase ends
 // the fight.
 void EndBossCard(const Boss& boss);

@@ -11,6 +11,7 @@
 #include "shell/rng.h"
 #include "shell/sound_manager.h"
 #include "stages/stage15_boss_shared.h"
+#include "stages/stage_phase_ends.h"
 
 namespace Stage15Fight {
 
@@ -35,7 +36,7 @@ void RunPlainPhase(Boss& boss, const AttackPhase& phase, uint64_t bonus, const I
     } else if (boss.phaseStep == 3) {
         attack(boss);
     }
-    if (OverWithoutFraction(boss))
+    if (PhaseOverWithoutFraction(boss))
         EndPlainPhase();
 }
 

@@ -152,16 +152,5 @@ void RunWanderCycle(Boss& boss, const WanderCycle& w)
     counter += 1.0;
 }
 
-void PhaseNotBuilt(Boss& boss)
-{
-    const bool last = boss.phasesLeft <= 1 || boss.phasesLeft == 99 || gGameStatus.practice == 1;
-    boss.ResetPhase();
-    if (last) {
-        boss.present = 0;
-        boss.defeated = 1;
-        return;
-    }
-    --boss.phasesLeft;
-}
 
 }  // namespace Stage16Fight

@@ -102,8 +102,5 @@ struct WanderCycle {
 };
 void RunWanderCycle(Boss& boss, const WanderCycle& cycle);
 
-// A phase that is not in yet ends at once: the next phase follows, and the
-// last phase, a practised card or the OVERDRIVE card ends the fight.
-void PhaseNotBuilt(Boss& boss);
 
 }  // namespace Stage16Fight

@@ -6,6 +6,11 @@
 #include "play/effect.h"
 #include "shell/sound_manager.h"
 
+bool PhaseOverWithoutFraction(const Boss& boss)
+{
+    return boss.hp <= 0 || boss.time <= 0;
+}
+
 void EndPlainPhaseDroppingAfterClear(void (*drop)())
 {
     gSoundManager.PlayEffect("BBREAK", 1.0);

@@ -1,6 +1,12 @@
 // Ends of plain phases that some fights vary.
 #pragma once
 
+struct Boss;
+
+// The end test of a phase that ends as soon as its hit points or its time
+// run out, without waiting for the last second's fraction.
+bool PhaseOverWithoutFraction(const Boss& boss);
+
 // A plain phase whose item drop comes after the field's bullets have become
 // items, before the phase is reset: otherwise as EndPlainPhase.
 void EndPlainPhaseDroppingAfterClear(void (*drop)());
