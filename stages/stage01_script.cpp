@@ -5,6 +5,7 @@
 #include "play/fighter_names.h"
 #include "shell/numeric.h"
 #include "shell/rng.h"
+#include "stages/stage_script_end.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ constexpr int32_t kThemeTrack = 1;
 constexpr int32_t kThemeLoopMs = 20270;
 constexpr int32_t kClearClock = 2230;
 constexpr int32_t kEndClock = 2320;
+constexpr BossStretch kBossStretch = {2000, 2040, 2100, kClearClock, kEndClock};
 // The wait at 751 lands on the midboss at once: 752 to 799 never run.
 constexpr int32_t kMidbossJump = 799;
 
@@ -156,13 +158,6 @@ void StartBoss()
     StartFight({true, 4, 2, "FAYLINDOT", "BOSS", FighterName(Fighter::Faylin), true, true});
 }
 
-void WaitThenMidboss(StageState& s)
-{
-    WaitForEnemies(s);
-    if (s.holdClock == 0)
-        s.stageClock = kMidbossJump;
-}
-
 }  // namespace
 
 void Stage01Script(StageState& s)
@@ -181,7 +176,7 @@ void Stage01Script(StageState& s)
     case 500: KedamaPairs(s); break;
     case 620: SpawnLargeFairy(480, 240, "SHOTMIDDLE", 4); break;
     case 750: KedamaThenPairs(s); break;
-    case 751: WaitThenMidboss(s); break;
+    case 751: WaitForEnemiesThenJump(s, kMidbossJump); break;
     case 800: StartMidboss(s); break;
     case 839: gBoss.present = 1; break;
     case 840: WaitForBoss(s); break;
@@ -198,12 +193,7 @@ void Stage01Script(StageState& s)
     case 1880: SpawnLargeFairy(224, -48, "SHOTMANY", 1); break;
     case 1881: WaitForEnemies(s); break;
     case 1999: StartBoss(); break;
-    case 2000: RunTalk(s, false); break;
-    case 2040: WaitForBoss(s); break;
-    case 2100: RunTalk(s, true); break;
-    case kClearClock: AwardClearBonus(); break;
-    case kEndClock: FinishStage(s, false); break;
-    default: break;
+    default: RunBossStretch(s, kBossStretch); break;
     }
     AdvanceStageClock(s);
 }

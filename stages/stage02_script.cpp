@@ -5,6 +5,7 @@
 
 #include "play/fighter_names.h"
 #include "shell/rng.h"
+#include "stages/stage_script_end.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ constexpr int32_t kLongWave = 1860;
 constexpr int32_t kLongWaveJump = 1180;
 constexpr int32_t kClearClock = 2140;
 constexpr int32_t kEndClock = 2320;
+constexpr BossStretch kBossStretch = {1961, 1962, 2022, kClearClock, kEndClock};
 
 double& Count(StageState& s)
 {
@@ -181,12 +183,7 @@ void Stage02Script(StageState& s)
     case 941:
     case 1581: WaitForEnemies(s); break;
     case 1960: StartBoss(s); break;
-    case 1961: RunTalk(s, false); break;
-    case 1962: WaitForBoss(s); break;
-    case 2022: RunTalk(s, true); break;
-    case kClearClock: AwardClearBonus(); break;
-    case kEndClock: FinishStage(s, false); break;
-    default: break;
+    default: RunBossStretch(s, kBossStretch); break;
     }
     AdvanceStageClock(s);
 }

@@ -5,6 +5,7 @@
 
 #include "play/fighter_names.h"
 #include "shell/rng.h"
+#include "stages/stage_script_end.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ constexpr int32_t kThemeTrack = 5;
 constexpr int32_t kThemeLoopMs = 8887;
 constexpr int32_t kClearClock = 2290;
 constexpr int32_t kEndClock = 2380;
+constexpr BossStretch kBossStretch = {2061, 2100, 2160, kClearClock, kEndClock};
 
 // A toggle of param: true when it was 0; it flips either way.
 bool Flip(double& toggle)
@@ -165,12 +167,7 @@ void Stage03Script(StageState& s)
     case 1101:
     case 1751: WaitForEnemies(s); break;
     case 2060: StartBoss(); break;
-    case 2061: RunTalk(s, false); break;
-    case 2100: WaitForBoss(s); break;
-    case 2160: RunTalk(s, true); break;
-    case kClearClock: AwardClearBonus(); break;
-    case kEndClock: FinishStage(s, false); break;
-    default: break;
+    default: RunBossStretch(s, kBossStretch); break;
     }
     AdvanceStageClock(s);
 }

@@ -102,14 +102,6 @@ void LastWave(StageState& s)
         s.stageClock += kLastWaveSkip;
 }
 
-// These waits also reset the sprayers' side once the field is empty.
-void WaitThenResetSide(StageState& s)
-{
-    WaitForEnemies(s);
-    if (s.holdClock == 0)
-        SprayerToggle(s) = 0.0;
-}
-
 // The opening dialogue ends in the dark: the fight's first phase lifts it.
 void TalkIntoTheDark(StageState& s)
 {
@@ -142,7 +134,7 @@ void Stage04Script(StageState& s)
     case 540: Every15(s, 120, FallingFairies); break;
     case 961:
     case 1061:
-    case 1301: WaitThenResetSide(s); break;
+    case 1301: WaitForEnemiesThenZero(s, SprayerToggle(s)); break;
     case 1060: LongWave(s); break;
     case 1300:
         SpawnLargeFairy(320, "SPRASH", 1);

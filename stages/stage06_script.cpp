@@ -6,9 +6,9 @@
 
 #include "play/boss.h"
 #include "play/fighter_names.h"
-#include "play/talk.h"
 #include "shell/numeric.h"
 #include "stages/stage_boss_talk.h"
+#include "stages/stage_script_end.h"
 
 namespace {
 
@@ -18,6 +18,7 @@ constexpr int32_t kThemeTrack = 11;
 constexpr int32_t kThemeLoopMs = 20869;
 constexpr int32_t kClearClock = 3280;
 constexpr int32_t kEndClock = 3400;
+constexpr BossStretch kBossStretch = {3001, 3100, 3160, kClearClock, kEndClock};
 
 constexpr int32_t kSpawnPeriod = 15;
 constexpr int32_t kFieldWidth = 384;   // the sweeps turn at these sums
@@ -194,23 +195,9 @@ void WaveI(StageState& s)
         ResetSweep(s, 3);
 }
 
-void WaitThenResetSweep(StageState& s)
-{
-    WaitForEnemies(s);
-    if (s.holdClock == 0)
-        SweepX(s) = 0.0;
-}
-
 void StartMidboss()
 {
     StartFight({false, 3, 1, "SOLKADOT", "MIDDLE", FighterName(Fighter::Solka), false, false});
-}
-
-void MidbossAppears()
-{
-    gBoss.present = 1;
-    gTalk.active = 1;
-    gTalk.pictureMode = 0;
 }
 
 void StartBoss()
@@ -247,7 +234,7 @@ void Stage06Script(StageState& s)
     case 1350: WaveC(s); break;
     case 320: Sunflower("MIDDLE", 224, 0, 0); break;
     case 321:
-    case 621: WaitThenResetSweep(s); break;
+    case 621: WaitForEnemiesThenZero(s, SweepX(s)); break;
     case 440: RabbitFairy("LITTLE", 48, 0, 1); break;
     case 470: RabbitFairy("LITTLE", 112, -96, 1); break;
     case 500: RabbitFairy("LITTLE", 176, -192, 1); break;
@@ -260,7 +247,7 @@ void Stage06Script(StageState& s)
     case 1200: WaveF(s); break;
     case 1580: ClearBulletsToItems(); break;
     case 1700: StartMidboss(); break;
-    case 1701: MidbossAppears(); break;
+    case 1701: ShowFighterWithTalk(); break;
     case 1702: RunTalk(s, false); break;
     case 1703: WaitForBossTalking(s); break;
     case 1900: SpawnTrio(); break;
@@ -272,12 +259,7 @@ void Stage06Script(StageState& s)
     case 2330: WaveH(s); break;
     case 2700: WaveI(s); break;
     case 3000: StartBoss(); break;
-    case 3001: RunTalk(s, false); break;
-    case 3100: WaitForBoss(s); break;
-    case 3160: RunTalk(s, true); break;
-    case kClearClock: AwardClearBonus(); break;
-    case kEndClock: FinishStage(s, false); break;
-    default: break;
+    default: RunBossStretch(s, kBossStretch); break;
     }
     AdvanceStageClock(s);
 }

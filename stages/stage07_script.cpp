@@ -4,8 +4,8 @@
 #include "stages/stage07.h"
 
 #include "play/fighter_names.h"
-#include "play/talk.h"
 #include "shell/numeric.h"
+#include "stages/stage_script_end.h"
 
 #include <cstdint>
 #include <iterator>
@@ -18,6 +18,7 @@ constexpr int32_t kThemeTrack = 13;
 constexpr int32_t kThemeLoopMs = 20281;
 constexpr int32_t kClearClock = 3280;
 constexpr int32_t kEndClock = 3400;
+constexpr BossStretch kBossStretch = {3001, 3100, 3160, kClearClock, kEndClock};
 // Wave C skips the clock past 681 .. 770.
 constexpr int32_t kWaveCSkip = 90;
 // The wait after the last sunflower jumps to just before the boss.
@@ -200,32 +201,17 @@ void WaveE(StageState& s)
 }
 
 // The waits between the waves also put the alternation back once the field
-// is empty.
-void WaitThenResetAlternation(StageState& s)
-{
-    WaitForEnemies(s);
-    if (s.holdClock == 0)
-        Alternation(s) = 0.0;
-}
-
+// is empty; the last one then skips to the boss.
 void WaitThenSkipToBoss(StageState& s)
 {
-    WaitThenResetAlternation(s);
-    if (s.holdClock == 0)
-        s.stageClock = kBeforeBossClock;
+    WaitForEnemiesThenZero(s, Alternation(s));
+    JumpWhenReleased(s, kBeforeBossClock);
 }
 
 // The midboss starts unseen; she appears with her dialogue a frame later.
 void StartMidboss()
 {
     StartFight({true, 2, 1, "ETAMSUDOT", "MIDDLE", FighterName(Fighter::Tamsu), false, false});
-}
-
-void ShowMidbossWithTalk()
-{
-    gBoss.present = 1;
-    gTalk.active = 1;
-    gTalk.pictureMode = 0;
 }
 
 void StartBoss()
@@ -246,14 +232,12 @@ void Stage07Script(StageState& s)
     case 110: WaveA(s); break;
     case 300: SpawnSunflower(512, 240, 1); break;
     case 301:
-    case 421: WaitThenResetAlternation(s); break;
+    case 421: WaitForEnemiesThenZero(s, Alternation(s)); break;
     case 420: WaveB(s); break;
     case 600: StartMidboss(); break;
-    case 601: ShowMidbossWithTalk(); break;
-    case 602:
-    case 3001: RunTalk(s, false); break;
-    case 603:
-    case 3100: WaitForBoss(s); break;
+    case 601: ShowFighterWithTalk(); break;
+    case 602: RunTalk(s, false); break;
+    case 603: WaitForBoss(s); break;
     case 680: WaveC(s); break;
     case 950: WaveD(s); break;
     case 1050: SpawnSunflower(-57, 240, 0); break;
@@ -264,10 +248,7 @@ void Stage07Script(StageState& s)
         break;
     case 1341: WaitThenSkipToBoss(s); break;
     case 3000: StartBoss(); break;
-    case 3160: RunTalk(s, true); break;
-    case kClearClock: AwardClearBonus(); break;
-    case kEndClock: FinishStage(s, false); break;
-    default: break;
+    default: RunBossStretch(s, kBossStretch); break;
     }
     AdvanceStageClock(s);
 }

@@ -4,6 +4,7 @@
 
 #include "play/fighter_names.h"
 #include "stages/stage_area4.h"
+#include "stages/stage_script_end.h"
 
 namespace {
 
@@ -13,25 +14,10 @@ constexpr int32_t kThemeTrack = 13;
 constexpr int32_t kThemeLoopMs = 20281;
 constexpr int32_t kClearClock = 3280;
 constexpr int32_t kEndClock = 3400;
+constexpr BossStretch kBossStretch = {3001, 3100, 3160, kClearClock, kEndClock};
 // After the last wait the clock goes on from here (the next frame runs
 // 2701).
 constexpr int32_t kBeforeBossClock = 2700;
-
-// The waits after the waves also put the alternation back once the field
-// is empty.
-void WaitThenResetAlternation(StageState& s)
-{
-    WaitForEnemies(s);
-    if (s.holdClock == 0)
-        s.param[0] = 0.0;
-}
-
-void MeetMidboss()
-{
-    gBoss.present = 1;
-    gTalk.active = 1;
-    gTalk.pictureMode = 0;
-}
 
 // The dialogue may still be on its last frame: it runs once more, then the
 // clock waits for the fight.
@@ -42,11 +28,12 @@ void WaitForMidboss(StageState& s)
     WaitForBoss(s);
 }
 
+// The waits after the waves also put the alternation back once the field
+// is empty; the last one then skips to the boss.
 void LastWait(StageState& s)
 {
-    WaitThenResetAlternation(s);
-    if (s.holdClock == 0)
-        s.stageClock = kBeforeBossClock;
+    WaitForEnemiesThenZero(s, s.param[0]);
+    JumpWhenReleased(s, kBeforeBossClock);
 }
 
 }  // namespace
@@ -62,10 +49,10 @@ void Stage08Script(StageState& s)
     case 110: Area4::WaveA(s, true); break;
     case 300: Area4::SpawnHokan(512, 240, 1); break;
     case 301:
-    case 421: WaitThenResetAlternation(s); break;
+    case 421: WaitForEnemiesThenZero(s, s.param[0]); break;
     case 420: Area4::WaveB(s); break;
     case 600: StartFight({true, 2, 1, "ETORBDOT", "MIDDLE", FighterName(Fighter::Torb), false, false}); break;
-    case 601: MeetMidboss(); break;
+    case 601: ShowFighterWithTalk(); break;
     case 602: RunTalk(s, false); break;
     case 603: WaitForMidboss(s); break;
     case 680: Area4::WaveC(s); break;
@@ -78,12 +65,7 @@ void Stage08Script(StageState& s)
         break;
     case 1341: LastWait(s); break;
     case 3000: StartFight({true, 6, 3, "EKESUDOT", "BOSS", FighterName(Fighter::Kesu), true, true}); break;
-    case 3001: RunTalk(s, false); break;
-    case 3100: WaitForBoss(s); break;
-    case 3160: RunTalk(s, true); break;
-    case kClearClock: AwardClearBonus(); break;
-    case kEndClock: FinishStage(s, false); break;
-    default: break;
+    default: RunBossStretch(s, kBossStretch); break;
     }
     AdvanceStageClock(s);
 }

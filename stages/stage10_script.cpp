@@ -7,6 +7,7 @@
 
 #include "play/fighter_names.h"
 #include "shell/numeric.h"
+#include "stages/stage_script_end.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ constexpr int32_t kThemeTrack = 1;
 constexpr int32_t kThemeLoopMs = 20270;
 constexpr int32_t kClearClock = 3280;
 constexpr int32_t kEndClock = 3400;
+constexpr BossStretch kBossStretch = {3001, 3100, 3160, kClearClock, kEndClock};
 constexpr int32_t kJumpFrom = 1541;
 constexpr int32_t kJumpTo = 2820;  // the frame's own +1 makes it 2821
 
@@ -100,14 +102,6 @@ void WaveC(StageState& s)
         Winders(s) = 0.0;
 }
 
-// Once the field is empty the clock jumps past the quiet stretch.
-void WaitThenJump(StageState& s)
-{
-    WaitForEnemies(s);
-    if (s.holdClock == 0)
-        s.stageClock = kJumpTo;
-}
-
 void StartMidboss()
 {
     StartFight({false, 3, 0, "MB1DOT", "MIDDLE", Stage10::kMidbossName, true, false});
@@ -133,19 +127,14 @@ void Stage10Script(StageState& s)
     case 800: WaveA(s); break;
     case 801: WaitForEnemies(s); break;
     case 920: StartMidboss(); break;
-    case 921:
-    case 3100: WaitForBoss(s); break;
+    case 921: WaitForBoss(s); break;
     case 1040:
     case 1380: LargeRobot("ITEMSHOT", 224, -16); break;
     case 1200: WaveB(s); break;
     case 1540: WaveC(s); break;
-    case kJumpFrom: WaitThenJump(s); break;
+    case kJumpFrom: WaitForEnemiesThenJump(s, kJumpTo); break;
     case 3000: StartBoss(); break;
-    case 3001: RunTalk(s, false); break;
-    case 3160: RunTalk(s, true); break;
-    case kClearClock: AwardClearBonus(); break;
-    case kEndClock: FinishStage(s, false); break;
-    default: break;
+    default: RunBossStretch(s, kBossStretch); break;
     }
     AdvanceStageClock(s);
 }

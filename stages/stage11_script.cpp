@@ -7,6 +7,7 @@
 
 #include "play/fighter_names.h"
 #include "shell/numeric.h"
+#include "stages/stage_script_end.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ constexpr int32_t kThemeTrack = 11;
 constexpr int32_t kThemeLoopMs = 20869;
 constexpr int32_t kClearClock = 3280;
 constexpr int32_t kEndClock = 3400;
+constexpr BossStretch kBossStretch = {3001, 3100, 3160, kClearClock, kEndClock};
 // The clocks the waves and the last wait jump to (one less than the clock
 // of the next frame).
 constexpr int32_t kAfterWaveB = 800;
@@ -154,13 +156,6 @@ void WaveC(StageState& s)
         s.stageClock = kAfterWaveC;
 }
 
-void WaitThenSkipToBoss(StageState& s)
-{
-    WaitForEnemies(s);
-    if (s.holdClock == 0)
-        s.stageClock = kBeforeBoss;
-}
-
 void StartMidboss()
 {
     StartFight({true, 3, 2, "SOLKADOT", "MIDDLE", FighterName(Fighter::Solka), true, true});
@@ -185,17 +180,12 @@ void Stage11Script(StageState& s)
     case 300: WaveB(s); break;
     case 801: WaitForEnemies(s); break;
     case 860: StartMidboss(); break;
-    case 921:
-    case 3001: RunTalk(s, false); break;
-    case 922:
-    case 3100: WaitForBoss(s); break;
+    case 921: RunTalk(s, false); break;
+    case 922: WaitForBoss(s); break;
     case 1100: WaveC(s); break;
-    case 1541: WaitThenSkipToBoss(s); break;
+    case 1541: WaitForEnemiesThenJump(s, kBeforeBoss); break;
     case 3000: StartBoss(); break;
-    case 3160: RunTalk(s, true); break;
-    case kClearClock: AwardClearBonus(); break;
-    case kEndClock: FinishStage(s, false); break;
-    default: break;
+    default: RunBossStretch(s, kBossStretch); break;
     }
     AdvanceStageClock(s);
 }

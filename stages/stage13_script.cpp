@@ -9,6 +9,7 @@
 #include "play/enemy.h"
 #include "play/fighter_names.h"
 #include "shell/numeric.h"
+#include "stages/stage_script_end.h"
 
 #include <cmath>
 
@@ -24,6 +25,7 @@ constexpr int32_t kWaveBLength = 2380;
 constexpr int32_t kEmptyFieldJumpTo = 2820;
 constexpr int32_t kClearClock = 3280;
 constexpr int32_t kEndClock = 3400;
+constexpr BossStretch kBossStretch = {3001, 3100, 3160, kClearClock, kEndClock};
 
 // The wave counters p0 to p3.
 double& P(StageState& s, int32_t i)
@@ -258,12 +260,7 @@ void Stage13Script(StageState& s)
     case 1760: WaveB(s); break;
     case 1761: WaitForEmptyField(s); break;
     case 3000: StartBoss(); break;
-    case 3001: RunTalk(s, false); break;
-    case 3100: WaitForBoss(s); break;
-    case 3160: RunTalk(s, true); break;
-    case kClearClock: AwardClearBonus(); break;
-    case kEndClock: FinishStage(s, false); break;
-    default: break;
+    default: RunBossStretch(s, kBossStretch); break;
     }
     AdvanceStageClock(s);
 }

@@ -185,14 +185,6 @@ void LongWave(StageState& s)
         ResetCounters(s);
 }
 
-// Once the field is empty the clock jumps past the quiet stretch.
-void WaitThenJump(StageState& s)
-{
-    WaitForEnemies(s);
-    if (s.holdClock == 0)
-        s.stageClock = kEmptyFieldJump;
-}
-
 void BlackOut()
 {
     gEffectManager.Spawn(0.0, 0.0, "BOUT", 0, 8, 120.0, 0);
@@ -216,7 +208,7 @@ void Stage16Script(StageState& s)
     case 581: CueStageTheme(kThemeTrack); break;
     case 860: MirroredCharms(s); break;
     case 861: LongWave(s); break;
-    case 1101: WaitThenJump(s); break;
+    case 1101: WaitForEnemiesThenJump(s, kEmptyFieldJump); break;
     case 1800: BlackOut(); break;
     case 2100: s.stageClock = kBossJump; break;
     case 3000: StartBoss(); break;

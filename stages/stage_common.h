@@ -64,6 +64,13 @@ inline bool Every(int32_t t, int32_t period)
 void WaitForEnemies(StageState& stage);
 // Holds the clock until the boss has been beaten.
 void WaitForBoss(StageState& stage);
+// Once the clock is no longer held it jumps to `clock` (the next frame
+// runs clock + 1).
+void JumpWhenReleased(StageState& stage, int32_t clock);
+// WaitForEnemies, then the jump once the field is empty.
+void WaitForEnemiesThenJump(StageState& stage, int32_t clock);
+// WaitForEnemies, and once the field is empty `value` is back at 0.
+void WaitForEnemiesThenZero(StageState& stage, double& value);
 
 // How a fight starts: whether the field's bullets become items first, the
 // Boss::Start values (the sprite by image key), whether the fighter is present
@@ -79,6 +86,8 @@ struct FightStart {
     bool talkFirst;
 };
 void StartFight(const FightStart& fight);
+// A fighter started unseen appears, and her dialogue opens.
+void ShowFighterWithTalk();
 // The field's bullets and lasers all become items.
 void ClearBulletsToItems();
 

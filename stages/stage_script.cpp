@@ -71,6 +71,25 @@ void WaitForBoss(StageState& stage)
         stage.holdClock = 0;
 }
 
+void JumpWhenReleased(StageState& stage, int32_t clock)
+{
+    if (stage.holdClock == 0)
+        stage.stageClock = clock;
+}
+
+void WaitForEnemiesThenJump(StageState& stage, int32_t clock)
+{
+    WaitForEnemies(stage);
+    JumpWhenReleased(stage, clock);
+}
+
+void WaitForEnemiesThenZero(StageState& stage, double& value)
+{
+    WaitForEnemies(stage);
+    if (stage.holdClock == 0)
+        value = 0.0;
+}
+
 void ClearBulletsToItems()
 {
     gGameStatus.bulletsToItems = 1;
@@ -89,6 +108,13 @@ void StartFight(const FightStart& fight)
         gTalk.active = 1;
         gTalk.pictureMode = 0;
     }
+}
+
+void ShowFighterWithTalk()
+{
+    gBoss.present = 1;
+    gTalk.active = 1;
+    gTalk.pictureMode = 0;
 }
 
 void RunTalk(StageState& stage, bool opensScene)
