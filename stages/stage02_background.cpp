@@ -22,8 +22,7 @@ void Stage02DrawBackground(StageState& stage)
 
 void Stage02DrawSpellBackground(Boss& boss)
 {
-    LoadSpellBackImages(boss, kSpellBackPaths, 2);
-    GfxDrawImage(kFieldLeft, kFieldTop, boss.spellBackImages[0], 0);
+    DrawSpellPicture(boss, kSpellBackPaths, 2, 0);
     GfxSetFilterMode(KitFilterBilinear);
     GfxSetBlendMode(KitBlendMultiplyAlpha, 255);
     GfxDrawImageRotated(kFieldCentreX, kFieldCentreY, kOverlayScale, boss.spellBackAngle, boss.spellBackImages[1], 1,

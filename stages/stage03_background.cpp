@@ -23,8 +23,7 @@ void Stage03DrawBackground(StageState& stage)
 
 void Stage03DrawSpellBackground(Boss& boss)
 {
-    LoadSpellBackImages(boss, kSpellBackPaths, 2);
-    GfxDrawImage(kFieldLeft, kFieldTop, boss.spellBackImages[0], 1);
+    DrawSpellPicture(boss, kSpellBackPaths, 2, 1);
     const double a = boss.spellBackAngle;
     GfxSetBlendMode(KitBlendMultiply, 255);
     GfxDrawImageRotated(kFieldCentreX, kFieldCentreY, kLayerScale, a, boss.spellBackImages[1], 1, 0);

@@ -2,9 +2,6 @@
 // spell cards a picture with a glowing band scrolling left over it.
 #include "stages/stage04.h"
 
-#include "play/play_field.h"
-#include "shell/numeric.h"
-
 namespace {
 
 constexpr int32_t kMovieLoopMs = 9999;
@@ -23,7 +20,5 @@ void Stage04DrawBackground(StageState& stage)
 
 void Stage04DrawSpellBackground(Boss& boss)
 {
-    const double s = boss.spellBackScroll;
-    const BandPoints band = {ToInt32(kFieldLeft - s + kBandPeriod), kFieldTop, ToInt32(kFieldLeft - s), kFieldTop};
-    DrawPictureAndBand(boss, kSpellBackPaths, band, kBandStep, kBandPeriod);
+    DrawPictureAndBandScrollingLeft(boss, kSpellBackPaths, kBandStep, kBandPeriod);
 }

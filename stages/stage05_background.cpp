@@ -61,8 +61,7 @@ void Stage05DrawBackground(StageState& stage)
 
 void Stage05DrawSpellBackground(Boss& boss)
 {
-    LoadSpellBackImages(boss, kSpellBackPaths, 2);
-    GfxDrawImage(kFieldLeft, kFieldTop, boss.spellBackImages[0], 1);
+    DrawSpellPicture(boss, kSpellBackPaths, 2, 1);
     GfxSetBlendMode(KitBlendMultiplyAlpha, 255);
     const double s = boss.spellBackScroll;
     GfxDrawImage(kFieldLeft, ToInt32(s - 496.0), boss.spellBackImages[1], 1);

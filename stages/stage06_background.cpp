@@ -29,15 +29,12 @@ constexpr int32_t kLayerPeriod = 448;
 
 void DrawMidbossBack(Boss& boss)
 {
-    const double s = boss.spellBackScroll;
-    const BandPoints band = {ToInt32(kFieldLeft - s + kBandPeriod), kFieldTop, ToInt32(kFieldLeft - s), kFieldTop};
-    DrawPictureAndBand(boss, kMidbossPaths, band, kScrollStep, kBandPeriod);
+    DrawPictureAndBandScrollingLeft(boss, kMidbossPaths, kScrollStep, kBandPeriod);
 }
 
 void DrawBossBack(Boss& boss)
 {
-    LoadSpellBackImages(boss, kBossPaths, 3);
-    GfxDrawImage(kFieldLeft, kFieldTop, boss.spellBackImages[0], 0);
+    DrawSpellPicture(boss, kBossPaths, 3, 0);
     GfxSetBlendMode(KitBlendAdd, 255);
     GfxDrawImageRotated(kGlowX, kGlowY, 1.0, boss.spellBackAngle, boss.spellBackImages[1], 1, 0);
     GfxSetFilterMode(KitFilterBilinear);

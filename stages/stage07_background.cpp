@@ -4,7 +4,6 @@
 #include "stages/stage07.h"
 
 #include "platform/kit.h"
-#include "play/play_field.h"
 #include "shell/numeric.h"
 
 namespace {
@@ -65,8 +64,7 @@ void Stage07DrawBackground(StageState& stage)
 void Stage07DrawSpellBackground(Boss& boss)
 {
     const bool midboss = boss.kind == "MIDDLE";
-    LoadSpellBackImages(boss, midboss ? kMidbossPaths : kBossPaths, 3);
-    GfxDrawImage(kFieldLeft, kFieldTop, boss.spellBackImages[0], 0);
+    DrawSpellPicture(boss, midboss ? kMidbossPaths : kBossPaths, 3, 0);
     const double s = boss.spellBackScroll;
     if (midboss)
         DrawMidbossLayers(boss, s);

@@ -29,8 +29,7 @@ void Stage09DrawBackground(StageState& stage)
 
 void Stage09DrawSpellBackground(Boss& boss)
 {
-    LoadSpellBackImages(boss, kSpellBackPaths, 2);
-    GfxDrawImage(kFieldLeft, kFieldTop, boss.spellBackImages[0], 0);
+    DrawSpellPicture(boss, kSpellBackPaths, 2, 0);
     GfxSetBlendMode(KitBlendMultiply, 1);
     GfxDrawImageRotated(kTurnCentreX, kTurnCentreY, 1.0, boss.spellBackAngle, boss.spellBackImages[1], 0, 0);
     GfxSetBlendMode(KitBlendNone, 0);

@@ -5,7 +5,6 @@
 
 #include "platform/kit.h"
 #include "play/pause_menu.h"
-#include "play/play_field.h"
 #include "shell/numeric.h"
 
 #include <cmath>
@@ -62,8 +61,7 @@ void Stage10DrawBackground(StageState& stage)
 
 void Stage10DrawSpellBackground(Boss& boss)
 {
-    LoadSpellBackImages(boss, kSpellPaths, 3);
-    GfxDrawImage(kFieldLeft, kFieldTop, boss.spellBackImages[0], 0);
+    DrawSpellPicture(boss, kSpellPaths, 3, 0);
     const double s = boss.spellBackScroll;
     GfxSetBlendMode(KitBlendMultiply, 1);
     DrawSlowLayer(boss.spellBackImages[1], s);

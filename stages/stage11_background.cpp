@@ -28,16 +28,12 @@ constexpr int32_t kTile = 512;
 
 void DrawMidbossBack(Boss& boss)
 {
-    const double s = boss.spellBackScroll;
-    const BandPoints band = {ToInt32(kFieldLeft - s + kScrollPeriod), kFieldTop, ToInt32(kFieldLeft - s),
-                             kFieldTop};
-    DrawPictureAndBand(boss, kMidbossPaths, band, kScrollStep, kScrollPeriod);
+    DrawPictureAndBandScrollingLeft(boss, kMidbossPaths, kScrollStep, kScrollPeriod);
 }
 
 void DrawBossBack(Boss& boss)
 {
-    LoadSpellBackImages(boss, kBossPaths, 3);
-    GfxDrawImage(kFieldLeft, kFieldTop, boss.spellBackImages[0], 0);
+    DrawSpellPicture(boss, kBossPaths, 3, 0);
     GfxDrawImageRotated(kFieldCentreX, kFieldCentreY, 1.0, boss.spellBackAngle, boss.spellBackImages[1], 1, 0);
     const double s = boss.spellBackScroll;
     GfxSetBlendMode(KitBlendAdd, 255);

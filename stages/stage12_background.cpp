@@ -48,8 +48,7 @@ void Stage12DrawBackground(StageState& stage)
 
 void Stage12DrawSpellBackground(Boss& boss)
 {
-    LoadSpellBackImages(boss, kSpellPaths, 3);
-    GfxDrawImage(kFieldLeft, kFieldTop, boss.spellBackImages[0], 0);
+    DrawSpellPicture(boss, kSpellPaths, 3, 0);
     DrawTiles(boss);
     DrawSwing(boss);
     GfxSetBlendMode(KitBlendNone, 0);

@@ -34,8 +34,7 @@ constexpr double kDriftWrap = 512.0;
 
 void DrawMidboss(Boss& boss)
 {
-    LoadSpellBackImages(boss, kMidbossPaths, 2);
-    GfxDrawImage(kFieldLeft, kFieldTop, boss.spellBackImages[0], 1);
+    DrawSpellPicture(boss, kMidbossPaths, 2, 1);
     const double s = boss.spellBackScroll;
     GfxSetBlendMode(KitBlendMultiplyAlpha, 255);
     GfxDrawImage(kFieldLeft, ToInt32(s - 496.0), boss.spellBackImages[1], 1);
@@ -53,8 +52,7 @@ void DrawDrifting(int32_t image, double d)
 
 void DrawBoss(Boss& boss)
 {
-    LoadSpellBackImages(boss, kBossPaths, 5);
-    GfxDrawImage(kFieldLeft, kFieldTop, boss.spellBackImages[0], 0);
+    DrawSpellPicture(boss, kBossPaths, 5, 0);
     const double s = boss.spellBackScroll;
     GfxSetBlendMode(KitBlendMultiply, 255);
     GfxDrawImage(kFieldLeft, ToInt32(16.0 - s), boss.spellBackImages[1], 1);

@@ -30,8 +30,7 @@ void Stage16DrawSpellBackground(Boss& boss)
 {
     if (boss.kind != "BOSS")
         return;
-    LoadSpellBackImages(boss, kSpellBackPaths, 4);
-    GfxDrawImage(kFieldLeft, kFieldTop, boss.spellBackImages[0], 0);
+    DrawSpellPicture(boss, kSpellBackPaths, 4, 0);
     DrawTiles(boss);
     GfxDrawImageRotated(kFieldCentreX, kFieldCentreY, 1.0, -boss.spellBackAngle, boss.spellBackImages[2], 1, 0);
     GfxSetBlendMode(KitBlendAdd, 255);

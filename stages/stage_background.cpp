@@ -4,6 +4,7 @@
 
 #include "platform/kit.h"
 #include "play/play_field.h"
+#include "shell/numeric.h"
 
 namespace {
 
@@ -46,13 +47,25 @@ void AdvanceUnlessPaused(double& value, double step, double wrap)
         value = 0.0;
 }
 
+void DrawSpellPicture(Boss& boss, const char* const* paths, int32_t count, int32_t trans)
+{
+    LoadSpellBackImages(boss, paths, count);
+    GfxDrawImage(kFieldLeft, kFieldTop, boss.spellBackImages[0], trans);
+}
+
 void DrawPictureAndBand(Boss& boss, const char* const* paths, BandPoints band, double step, double period)
 {
-    LoadSpellBackImages(boss, paths, 2);
-    GfxDrawImage(kFieldLeft, kFieldTop, boss.spellBackImages[0], 0);
+    DrawSpellPicture(boss, paths, 2, 0);
     GfxSetBlendMode(KitBlendAdd, 255);
     GfxDrawImage(band.x1, band.y1, boss.spellBackImages[1], 0);
     GfxDrawImage(band.x2, band.y2, boss.spellBackImages[1], 0);
     GfxSetBlendMode(KitBlendNone, 0);
     AdvanceUnlessPaused(boss.spellBackScroll, step, period);
+}
+
+void DrawPictureAndBandScrollingLeft(Boss& boss, const char* const* paths, double step, double period)
+{
+    const double s = boss.spellBackScroll;
+    const BandPoints band = {ToInt32(kFieldLeft - s + period), kFieldTop, ToInt32(kFieldLeft - s), kFieldTop};
+    DrawPictureAndBand(boss, paths, band, step, period);
 }

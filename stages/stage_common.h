@@ -125,6 +125,10 @@ void LoadSpellBackImages(Boss& boss, const char* const* paths, int32_t count);
 // value + step, back to 0 once it reaches wrap; stands while the game is
 // paused or over.
 void AdvanceUnlessPaused(double& value, double step, double wrap);
+// The first layer of most spell backgrounds: the fighter's images loaded on
+// the first draw (as LoadSpellBackImages), and the first of them, the
+// picture, drawn at the field's corner (trans as GfxDrawImage takes it).
+void DrawSpellPicture(Boss& boss, const char* const* paths, int32_t count, int32_t trans);
 
 // ---- Spawns, shots and drops ---------------------------------------------
 
@@ -200,3 +204,6 @@ struct BandPoints {
     int32_t x1, y1, x2, y2;
 };
 void DrawPictureAndBand(Boss& boss, const char* const* paths, BandPoints band, double step, double period);
+// DrawPictureAndBand with the band along the field's top edge, scrolling
+// left: drawn at x = left - scroll + period and x = left - scroll.
+void DrawPictureAndBandScrollingLeft(Boss& boss, const char* const* paths, double step, double period);
