@@ -124,6 +124,31 @@ void Stage01FightTest::ExpectHeldCard(int32_t holdFrames, int32_t card)
     EXPECT_EQ(gBoss.invulnerable, 0);
 }
 
+void Stage01FightTest::ExpectTimeOut(const PhaseTimeOut& c)
+{
+    EXPECT_EQ(RunUntilPhaseEnds(10000), c.frames) << c.name;
+    EXPECT_EQ(Plays("FAILED"), c.card == kPlainPhase ? 0 : 1) << c.name;
+    EXPECT_EQ(gBoss.present, c.endsTheFight ? 0 : 1) << c.name;
+    if (c.card != kPlainPhase) {
+        EXPECT_EQ(gSaveFile.ReadInt(kSpellsFile, 2 * c.card), 1) << c.name;
+        EXPECT_EQ(gSaveFile.ReadInt(kSpellsFile, 2 * c.card + 1), 0) << c.name;
+    }
+}
+
+void Stage01FightTest::ExpectTimeOutOnlyOnTheLastFrameOfTheSecond(int32_t phases)
+{
+    gBoss.time = 0;
+    gBoss.timerFrames = 1;
+    gBoss.timerFraction = 31.0;
+    Step();
+    EXPECT_EQ(gBoss.phasesLeft, phases);
+    gBoss.time = 0;
+    gBoss.timerFrames = 1;
+    gBoss.timerFraction = 2.0;
+    Step();
+    EXPECT_EQ(gBoss.phasesLeft, phases - 1);
+}
+
 void Stage01FightTest::RunToPhaseFrame(int32_t step, int32_t frame)
 {
     for (int32_t i = 0; i < 5000 && !(gBoss.phaseStep == step && gBoss.phaseFrame == frame); ++i)
@@ -144,6 +169,8 @@ void Stage01FightTest::RunToAttackFrame(int32_t f, int32_t limit)
 {
     for (int32_t i = 0; i < limit && !(gBoss.phaseStep == 3 && gBoss.phaseFrame == f); ++i)
         Step();
+    ASSERT_EQ(gBoss.phaseStep, 3);
+    ASSERT_EQ(gBoss.phaseFrame, f);
 }
 
 std::vector<Bullet> Stage01FightTest::NextVolley()

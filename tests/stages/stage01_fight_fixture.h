@@ -72,12 +72,30 @@ protected:
     // (counted in the Spells file), and the boss stays shielded until the
     // attack step begins 119 frames later, its clock running meanwhile.
     static void ExpectHeldCard(int32_t holdFrames, int32_t card);
+    // A phase run to its time-out: it ends in the frame given (from its
+    // first frame), a card fails ("FAILED", its attempt counted and no
+    // capture), and the fight is over or goes on.
+    struct PhaseTimeOut {
+        const char* name;
+        bool lapTwo;
+        const char* kind;
+        int32_t phase;
+        int32_t frames;  // from the phase's first frame to its last
+        int32_t card;    // kPlainPhase for a plain phase
+        bool endsTheFight;
+    };
+    static void ExpectTimeOut(const PhaseTimeOut& c);
+    // The running attack with no time left: with the second's fraction at
+    // 31 the phase goes on (phases stay `phases`), at 2 it ends in that
+    // frame (the timer ticks before the hook runs).
+    static void ExpectTimeOutOnlyOnTheLastFrameOfTheSecond(int32_t phases);
     // Runs until the boss's phase is at this step and frame (at most 5000
     // frames).
     static void RunToPhaseFrame(int32_t step, int32_t frame);
     // The bullets of one behaviour on the field.
     static int32_t BulletsWithBehaviour(std::string_view behaviour);
-    // Steps until the attack step (3) reaches frame f, at most limit frames.
+    // Steps until the attack step (3) reaches frame f, at most limit frames;
+    // fails when it was not reached.
     static void RunToAttackFrame(int32_t f, int32_t limit = 3000);
     // The bullets spawned by the next frame, in spawn order.
     static std::vector<Bullet> NextVolley();

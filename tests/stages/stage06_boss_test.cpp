@@ -83,33 +83,6 @@ protected:
         gBoss.x = 224;
         gBoss.y = boss ? 136 : 240;
     }
-
-    static void RunToAttackFrame(int32_t f)
-    {
-        for (int32_t i = 0; i < 5000 && !(gBoss.phaseStep == 3 && gBoss.phaseFrame == f); ++i)
-            Step();
-        ASSERT_EQ(gBoss.phaseFrame, f);
-    }
-
-    static int32_t BulletsWithBehaviour(const char* behaviour)
-    {
-        int32_t n = 0;
-        for (const Bullet& b : gBulletManager.bullets)
-            n += b.behaviour == behaviour ? 1 : 0;
-        return n;
-    }
-
-    // The bullets spawned by the next frame, in spawn order.
-    static std::vector<Bullet> NextVolley()
-    {
-        const int32_t firstId = gBulletManager.nextId;
-        Step();
-        std::vector<Bullet> out;
-        for (const Bullet& b : gBulletManager.bullets)
-            if (b.id >= firstId)
-                out.push_back(b);
-        return out;
-    }
 };
 
 TEST_F(Stage06BossTest, EachFighterGoesThroughItsPhasesCountingEachCardOnce)

@@ -81,38 +81,22 @@ TEST_F(Stage07BossTest, EachFightGoesThroughItsPhases)
         ExpectFights(fights, kStage07Cards, playback, "ETOVINDOT", FighterGroupName(FighterGroup::TovinDorwen));
 }
 
-struct TimeOutCase {
-    const char* name;
-    bool lapTwo;
-    const char* kind;
-    int32_t phase;
-    int32_t frames;  // from the phase's first frame to its last
-    int32_t card;    // kPlainPhase for a plain phase
-    bool endsTheFight;
-};
-
 // A phase's timer runs from its first frame, the intro's included, and it
 // times out in the last frame of its last second; a card's time-out fails it (no capture written)
 // and still drops its items.
 TEST_F(Stage07BossTest, TimeOutsEndOnTheLastFrame)
 {
-    const TimeOutCase cases[] = {
+    const PhaseTimeOut cases[] = {
         {"midboss lines", false, "MIDDLE", 2, 60 * 40 + 59, kPlainPhase, false},
         {"midboss box", true, "MIDDLE", 1, 60 * 70 + 59, kStage07MidbossCardLapTwo, true},
         {"mirror card", false, "BOSS", 3, 60 * 70 + 59, kStage07MirrorCard, false},
         {"fans", true, "BOSS", 2, 60 * 60 + 59, kPlainPhase, false},
     };
-    for (const TimeOutCase& c : cases) {
+    for (const PhaseTimeOut& c : cases) {
         ResetFight();
         Start(c.lapTwo, c.kind, c.phase);
-        EXPECT_EQ(RunUntilPhaseEnds(10000), c.frames) << c.name;
-        EXPECT_EQ(Plays("FAILED"), c.card == kPlainPhase ? 0 : 1) << c.name;
-        EXPECT_EQ(gBoss.present, c.endsTheFight ? 0 : 1) << c.name;
+        ExpectTimeOut(c);
         EXPECT_EQ(ItemsOfKind(ItemKindScore), c.card == kPlainPhase ? 0 : 16) << c.name;
-        if (c.card != kPlainPhase) {
-            EXPECT_EQ(gSaveFile.ReadInt(kSpellsFile, 2 * c.card), 1) << c.name;
-            EXPECT_EQ(gSaveFile.ReadInt(kSpellsFile, 2 * c.card + 1), 0) << c.name;
-        }
     }
 }
 
@@ -122,17 +106,7 @@ TEST_F(Stage07BossTest, TheTimerEndsAPhaseOnlyOnTheLastFrameOfItsSecond)
 {
     Start(false, "BOSS", 4);
     RunToAttackFrame(10);
-    // The timer ticks before the hook runs: down one frame, within the second.
-    gBoss.time = 0;
-    gBoss.timerFrames = 1;
-    gBoss.timerFraction = 31.0;
-    Step();
-    EXPECT_EQ(gBoss.phasesLeft, 4);
-    gBoss.time = 0;
-    gBoss.timerFrames = 1;
-    gBoss.timerFraction = 2.0;
-    Step();
-    EXPECT_EQ(gBoss.phasesLeft, 3);
+    ExpectTimeOutOnlyOnTheLastFrameOfTheSecond(4);
 }
 
 // What each end drops: the midboss's card 16 score items, an extra life

@@ -85,22 +85,12 @@ TEST_F(Stage11BossTest, EachFightGoesThroughItsPhases)
         ExpectFights(fights, kStage11Cards, playback, "NOLVEDOT", FighterName(Fighter::Nolve));
 }
 
-struct TimeOutCase {
-    const char* name;
-    bool lapTwo;
-    const char* kind;
-    int32_t phase;
-    int32_t frames;  // from the phase's first frame to its last
-    int32_t card;    // kPlainPhase for a plain phase
-    bool endsTheFight;
-};
-
 // A phase times out in the last frame of its last second (the timer's
 // fraction is tested); a card's time-out fails it. Solka's last card keeps
 // its clock stopped through her pause, so its 70 seconds start after it.
 TEST_F(Stage11BossTest, TimeOutsEndOnTheLastFrame)
 {
-    const TimeOutCase cases[] = {
+    const PhaseTimeOut cases[] = {
         {"midboss rings", false, "MIDDLE", 3, 60 * 40 + 59, kPlainPhase, false},
         {"midboss strays", true, "MIDDLE", 2, 60 * 70 + 59, kStage11MidbossFirstCard + kLapTwo, false},
         // The pause leaves the second's fraction at 0, so the card's first
@@ -110,16 +100,10 @@ TEST_F(Stage11BossTest, TimeOutsEndOnTheLastFrame)
         {"lines", true, "BOSS", 2, 60 * 40 + 59, kPlainPhase, false},
         {"swell card", true, "BOSS", 1, 60 * 70 + 59, kStage11SwellCard + kLapTwo, true},
     };
-    for (const TimeOutCase& c : cases) {
+    for (const PhaseTimeOut& c : cases) {
         ResetFight();
         Start(c.lapTwo, c.kind, c.phase);
-        EXPECT_EQ(RunUntilPhaseEnds(10000), c.frames) << c.name;
-        EXPECT_EQ(Plays("FAILED"), c.card == kPlainPhase ? 0 : 1) << c.name;
-        EXPECT_EQ(gBoss.present, c.endsTheFight ? 0 : 1) << c.name;
-        if (c.card != kPlainPhase) {
-            EXPECT_EQ(gSaveFile.ReadInt(kSpellsFile, 2 * c.card), 1) << c.name;
-            EXPECT_EQ(gSaveFile.ReadInt(kSpellsFile, 2 * c.card + 1), 0) << c.name;
-        }
+        ExpectTimeOut(c);
     }
 }
 
@@ -129,16 +113,7 @@ TEST_F(Stage11BossTest, TheTimerEndsAPhaseOnlyOnTheLastFrameOfItsSecond)
 {
     Start(false, "BOSS", 6);
     RunToAttackFrame(10);
-    gBoss.time = 0;
-    gBoss.timerFrames = 1;
-    gBoss.timerFraction = 31.0;
-    Step();
-    EXPECT_EQ(gBoss.phasesLeft, 6);
-    gBoss.time = 0;
-    gBoss.timerFrames = 1;
-    gBoss.timerFraction = 2.0;
-    Step();
-    EXPECT_EQ(gBoss.phasesLeft, 5);
+    ExpectTimeOutOnlyOnTheLastFrameOfTheSecond(6);
 }
 
 // What each end drops: Solka's last card 16 score items, an extra life and
