@@ -165,6 +165,14 @@ int32_t Stage01FightTest::BulletsWithBehaviour(std::string_view behaviour)
     return n;
 }
 
+int32_t Stage01FightTest::LasersWithBehaviour(std::string_view behaviour)
+{
+    int32_t n = 0;
+    for (const Laser& l : gBulletManager.lasers)
+        n += l.behaviour == behaviour ? 1 : 0;
+    return n;
+}
+
 void Stage01FightTest::RunToAttackFrame(int32_t f, int32_t limit)
 {
     for (int32_t i = 0; i < limit && !(gBoss.phaseStep == 3 && gBoss.phaseFrame == f); ++i)

@@ -94,6 +94,8 @@ protected:
     static void RunToPhaseFrame(int32_t step, int32_t frame);
     // The bullets of one behaviour on the field.
     static int32_t BulletsWithBehaviour(std::string_view behaviour);
+    // The lasers of one behaviour on the field.
+    static int32_t LasersWithBehaviour(std::string_view behaviour);
     // Steps until the attack step (3) reaches frame f, at most limit frames;
     // fails when it was not reached.
     static void RunToAttackFrame(int32_t f, int32_t limit = 3000);
