@@ -135,6 +135,20 @@ void Stage01FightTest::ExpectTimeOut(const PhaseTimeOut& c)
     }
 }
 
+void Stage01FightTest::ExpectShotDownDrop(const PhaseDrop& c, int32_t f)
+{
+    RunToAttackFrame(f);
+    gItemManager.Clear();
+    gBoss.hp = 0;
+    Step();
+    EXPECT_EQ(ItemsOfKind(ItemKindScore), c.score) << c.name;
+    EXPECT_EQ(ItemsOfKind(ItemKindExtend), c.extend) << c.name;
+    EXPECT_EQ(ItemsOfKind(ItemKindConnect), c.connect) << c.name;
+    EXPECT_EQ(ItemsOfKind(ItemKindBomb), c.bomb) << c.name;
+    if (c.card != kPlainPhase)
+        EXPECT_EQ(gSaveFile.ReadInt(kSpellsFile, 2 * c.card + 1), 1) << c.name;
+}
+
 void Stage01FightTest::ExpectTimeOutOnlyOnTheLastFrameOfTheSecond(int32_t phases)
 {
     gBoss.time = 0;

@@ -85,6 +85,18 @@ protected:
         bool endsTheFight;
     };
     static void ExpectTimeOut(const PhaseTimeOut& c);
+    // What a phase shot down drops, and for a card its capture.
+    struct PhaseDrop {
+        const char* name;
+        const char* kind;
+        int32_t phase;
+        int32_t score, extend, connect, bomb;  // items by kind
+        int32_t card;                          // kPlainPhase for a plain phase
+    };
+    // The started phase run to attack frame f, the items taken off and the
+    // hit points with them: one frame later the items dropped are c's, and
+    // a card is captured in the Spells file.
+    static void ExpectShotDownDrop(const PhaseDrop& c, int32_t f);
     // The running attack with no time left: with the second's fraction at
     // 31 the phase goes on (phases stay `phases`), at 2 it ends in that
     // frame (the timer ticks before the hook runs).

@@ -114,33 +114,17 @@ TEST_F(Stage07BossTest, TheTimerEndsAPhaseOnlyOnTheLastFrameOfItsSecond)
 // nothing. A shot-down card is captured.
 TEST_F(Stage07BossTest, DropsAndCapturesByPhase)
 {
-    struct Case {
-        const char* name;
-        const char* kind;
-        int32_t phase;
-        int32_t score, extend, connect;
-        int32_t card;
+    const PhaseDrop cases[] = {
+        {"midboss card", "MIDDLE", 1, 16, 1, 1, 0, kStage07MidbossCard},
+        {"midboss lines", "MIDDLE", 2, 0, 0, 0, 0, kPlainPhase},
+        {"aura card", "BOSS", 5, 16, 0, 0, 0, kStage07AuraCard},
+        {"walls", "BOSS", 4, 0, 0, 0, 0, kPlainPhase},
+        {"laser card", "BOSS", 1, 16, 0, 0, 0, kStage07LaserCard},
     };
-    const Case cases[] = {
-        {"midboss card", "MIDDLE", 1, 16, 1, 1, kStage07MidbossCard},
-        {"midboss lines", "MIDDLE", 2, 0, 0, 0, kPlainPhase},
-        {"aura card", "BOSS", 5, 16, 0, 0, kStage07AuraCard},
-        {"walls", "BOSS", 4, 0, 0, 0, kPlainPhase},
-        {"laser card", "BOSS", 1, 16, 0, 0, kStage07LaserCard},
-    };
-    for (const Case& c : cases) {
+    for (const PhaseDrop& c : cases) {
         ResetFight();
         Start(false, c.kind, c.phase);
-        RunToAttackFrame(5);
-        gItemManager.Clear();
-        gBoss.hp = 0;
-        Step();
-        EXPECT_EQ(ItemsOfKind(ItemKindScore), c.score) << c.name;
-        EXPECT_EQ(ItemsOfKind(ItemKindExtend), c.extend) << c.name;
-        EXPECT_EQ(ItemsOfKind(ItemKindConnect), c.connect) << c.name;
-        if (c.card != kPlainPhase) {
-            EXPECT_EQ(gSaveFile.ReadInt(kSpellsFile, 2 * c.card + 1), 1) << c.name;
-        }
+        ExpectShotDownDrop(c, 5);
     }
 }
 

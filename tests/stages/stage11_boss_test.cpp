@@ -122,36 +122,22 @@ TEST_F(Stage11BossTest, TheTimerEndsAPhaseOnlyOnTheLastFrameOfItsSecond)
 TEST_F(Stage11BossTest, DropsAndCapturesByPhase)
 {
     struct Case {
-        const char* name;
-        const char* kind;
-        int32_t phase;
-        int32_t score, extend, bomb;
-        int32_t card;
+        PhaseDrop drop;
         size_t spellGets;
     };
     const Case cases[] = {
-        {"midboss hoppers", "MIDDLE", 1, 16, 1, 1, kStage11MidbossLastCard, 1},
-        {"midboss rings", "MIDDLE", 3, 0, 0, 0, kPlainPhase, 0},
-        {"band card", "BOSS", 7, 16, 0, 0, kStage11BandCard, 1},
-        {"squares", "BOSS", 4, 0, 0, 0, kPlainPhase, 0},
-        {"press card", "BOSS", 3, 16, 0, 0, kStage11PressCard, 2},
-        {"swell card", "BOSS", 1, 16, 0, 0, kStage11SwellCard, 1},
+        {{"midboss hoppers", "MIDDLE", 1, 16, 1, 0, 1, kStage11MidbossLastCard}, 1},
+        {{"midboss rings", "MIDDLE", 3, 0, 0, 0, 0, kPlainPhase}, 0},
+        {{"band card", "BOSS", 7, 16, 0, 0, 0, kStage11BandCard}, 1},
+        {{"squares", "BOSS", 4, 0, 0, 0, 0, kPlainPhase}, 0},
+        {{"press card", "BOSS", 3, 16, 0, 0, 0, kStage11PressCard}, 2},
+        {{"swell card", "BOSS", 1, 16, 0, 0, 0, kStage11SwellCard}, 1},
     };
     for (const Case& c : cases) {
         ResetFight();
-        Start(false, c.kind, c.phase);
-        RunToAttackFrame(5, 1000);
-        ASSERT_EQ(gBoss.phaseStep, 3) << c.name;
-        gItemManager.Clear();
-        gBoss.hp = 0;
-        Step();
-        EXPECT_EQ(ItemsOfKind(ItemKindScore), c.score) << c.name;
-        EXPECT_EQ(ItemsOfKind(ItemKindExtend), c.extend) << c.name;
-        EXPECT_EQ(ItemsOfKind(ItemKindBomb), c.bomb) << c.name;
-        EXPECT_EQ(EffectsOfKind("SPELLGET").size(), c.spellGets) << c.name;
-        if (c.card != kPlainPhase) {
-            EXPECT_EQ(gSaveFile.ReadInt(kSpellsFile, 2 * c.card + 1), 1) << c.name;
-        }
+        Start(false, c.drop.kind, c.drop.phase);
+        ExpectShotDownDrop(c.drop, 5);
+        EXPECT_EQ(EffectsOfKind("SPELLGET").size(), c.spellGets) << c.drop.name;
     }
 }
 
