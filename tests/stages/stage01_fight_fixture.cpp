@@ -2,6 +2,7 @@
 
 #include "play/boss_fight.h"
 #include "play/spell_cards.h"
+#include "play/talk.h"
 #include "shell/registries.h"
 #include "shell/sound_manager.h"
 #include "tests/stages/stage01_test_hooks.h"
@@ -51,6 +52,12 @@ void Stage01FightTest::WaitInPracticeScript()
 {
     if (gGameStatus.practice != 0)
         gStageState.stageClock = kPracticeWaitClock;
+}
+
+void Stage01FightTest::EndDialogueAtOnce(StageState&)
+{
+    if (gTalk.active != 0)
+        gTalk.Reset();
 }
 
 void Stage01FightTest::StartFight(bool lapTwo, const char* kind, int32_t phases, int32_t spells,

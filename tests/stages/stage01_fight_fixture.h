@@ -49,6 +49,9 @@ protected:
     static void WaitInPracticeScript();
     static void StartFight(bool lapTwo, const char* kind, int32_t phases, int32_t spells,
                            const char* spriteKey = "FAYLINDOT", const char* displayName = FighterName(Fighter::Faylin));
+    // A stage script standing in for the stage's: it ends any dialogue the
+    // fight opens at once.
+    static void EndDialogueAtOnce(StageState& s);
     // One play frame (update and drawing) with the player out of reach.
     static void Step();
     static void Steps(int32_t n);

@@ -14,6 +14,7 @@
 #include "stages/stage06_boss.h"
 #include "stages/stage_boss_talk.h"
 #include "tests/stages/stage01_fight_fixture.h"
+#include "tests/stages/stage_row_fight_fixture.h"
 #include "tests/stages/stage_fixture.h"
 
 #include <cmath>
@@ -51,24 +52,18 @@ const FightCase kFights[] = {
       {1, kStage06WallCardLapTwo, 182}}},
 };
 
-class Stage06BossTest : public Stage01FightTest {
+class Stage06BossTest : public StageRowFightTest {
 protected:
+    Stage06BossTest() : StageRowFightTest(6) {}
+
     // The stage's bullets, lasers and fights; the script only waits for the
     // fight and runs the dialogue it opens.
     void ResetFight() override
     {
-        Stage01FightTest::ResetFight();
-        gStageState.stage = 6;
+        StageRowFightTest::ResetFight();
         gStageState.stageClock = 1703;
         gStageHooks[5] = {Stage06UpdateBullet, Stage06UpdateLaser, EndDialogueAtOnce, EmptyStageHook,
                           EmptyStageHook,      EmptyStageHook,     Stage06UpdateBoss};
-    }
-
-    // A stand-in for the dialogue the midboss opens as she leaves.
-    static void EndDialogueAtOnce(StageState&)
-    {
-        if (gTalk.active != 0)
-            gTalk.Reset();
     }
 
     void Reset() { ResetFight(); }
