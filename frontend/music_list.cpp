@@ -9,7 +9,7 @@
 
 #include "frontend/text_rows.h"
 #include "platform/base/fs.h"
-#include "shell/sound_manager.h"
+#include "services/sound_manager.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include "play/game_status.h"
 #include "play/player.h"
 #include "play/stage_state.h"
-#include "shell/calendar_clock.h"
-#include "shell/game.h"
-#include "shell/input_state.h"
-#include "shell/rng.h"
-#include "shell/save_file.h"
-#include "shell/sound_manager.h"
+#include "services/calendar_clock.h"
+#include "services/game.h"
+#include "services/input_state.h"
+#include "services/rng.h"
+#include "services/save_file.h"
+#include "services/sound_manager.h"
 
 #include <unistd.h>
 

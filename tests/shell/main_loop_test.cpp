@@ -3,8 +3,8 @@
 #include "platform/kit.h"
 #include "play/game_status.h"
 #include "play/pause_menu.h"
-#include "shell/game.h"
-#include "shell/input_state.h"
+#include "services/game.h"
+#include "services/input_state.h"
 #include "tests/shell/fake_play.h"
 #include "tests/support/kit_fixture.h"
 

@@ -2,8 +2,8 @@
 // from the first wave through the midboss and the boss to the stage clear,
 // every frame updated and drawn. The fights end at once here; their own
 // tests drive them.
-#include "shell/game.h"
-#include "shell/save_file.h"
+#include "services/game.h"
+#include "services/save_file.h"
 #include "tests/stages/stage_run_fixture.h"
 
 namespace {

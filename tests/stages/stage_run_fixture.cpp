@@ -1,9 +1,9 @@
 #include "tests/stages/stage_run_fixture.h"
 
 #include "frontend/front_end.h"
-#include "shell/game.h"
-#include "shell/input_state.h"
-#include "shell/save_file.h"
+#include "services/game.h"
+#include "services/input_state.h"
+#include "services/save_file.h"
 
 void StageRunTest::ExpectBothLapsReachTheClear(const WholeStageRun& run, const LapChecks& more)
 {
