@@ -142,6 +142,18 @@ void Stage01FightTest::ExpectTimeOut(const PhaseTimeOut& c)
     }
 }
 
+void Stage01FightTest::ExpectHeldThroughTheDialogue(const std::string& name)
+{
+    gTalk.active = 1;
+    Steps(30);
+    EXPECT_EQ(gBoss.phaseStarted, 0) << name;
+    EXPECT_EQ(gBoss.invulnerable, 1) << name;
+    gTalk.active = 0;
+    Step();
+    EXPECT_EQ(gBoss.phaseStarted, 1) << name;
+    EXPECT_EQ(gBoss.invulnerable, 1) << name;
+}
+
 void Stage01FightTest::ExpectShotDownDrop(const PhaseDrop& c, int32_t f)
 {
     RunToAttackFrame(f);

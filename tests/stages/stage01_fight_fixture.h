@@ -88,6 +88,10 @@ protected:
         bool endsTheFight;
     };
     static void ExpectTimeOut(const PhaseTimeOut& c);
+    // The started fight's first phase while a dialogue runs: 30 frames
+    // without beginning, shielded; the frame after the dialogue it begins,
+    // still shielded.
+    static void ExpectHeldThroughTheDialogue(const std::string& name);
     // What a phase shot down drops, and for a card its capture.
     struct PhaseDrop {
         const char* name;

@@ -135,14 +135,7 @@ TEST_F(Stage07BossTest, FirstPhasesWaitForTheDialogue)
     for (const char* kind : {"MIDDLE", "BOSS"}) {
         ResetFight();
         Start(false, kind, kind == std::string("MIDDLE") ? 2 : 6);
-        gTalk.active = 1;
-        Steps(30);
-        EXPECT_EQ(gBoss.phaseStarted, 0) << kind;
-        EXPECT_EQ(gBoss.invulnerable, 1) << kind;
-        gTalk.active = 0;
-        Step();
-        EXPECT_EQ(gBoss.phaseStarted, 1) << kind;
-        EXPECT_EQ(gBoss.invulnerable, 1) << kind;
+        ExpectHeldThroughTheDialogue(kind);
     }
     EXPECT_EQ(gBoss.spriteHandle, gImageRegistry.Get("DORWEN"));
     ResetFight();
