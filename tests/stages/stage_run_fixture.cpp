@@ -1,6 +1,6 @@
 #include "tests/stages/stage_run_fixture.h"
 
-#include "frontend/front_end.h"
+#include "services/front_end.h"
 #include "services/game.h"
 #include "services/input_state.h"
 #include "services/save_file.h"
