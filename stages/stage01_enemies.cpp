@@ -2,6 +2,7 @@
 // spray or throw stop-and-go shots, fur balls, and the fairies that drop
 // straight down.
 #include "stages/stage01.h"
+#include "stages/stage_zako_drops.h"
 
 #include "shell/registries.h"
 #include "shell/rng.h"
@@ -55,11 +56,6 @@ BulletSpawn RisingKillShot(const Enemy& e, const char* image, int32_t colour, do
     shot.speedLimit = speedLimit;
     shot.accel = accel;
     return shot;
-}
-
-void DropConnect(const Enemy& e)
-{
-    DropItem(e.x, e.y, ItemKindConnect, "CONECTITEM");
 }
 
 // The fairy: to its point (p2, p3), a wait, then out at the top at a
@@ -123,7 +119,7 @@ void DropNoShotMiddle(const Enemy& e)
 {
     if (LapTwo())
         SpawnShotFan(e.x, e.y, RisingKillShot(e, "SYOUDANLB", 4, 3.5, 0.075), 40, 9);
-    DropConnect(e);
+    DropConnectItem(e);
 }
 
 // One spray shot: the heading is drawn before the speed.
@@ -358,36 +354,16 @@ void DropCircler(const Enemy& e)
         SpawnShotFan(e.x, e.y, ring, 15, 24);
     }
     DropEnemyScoreRing(e.x, e.y, 15, 24);
-    DropConnect(e);
-}
-
-void DropShotMiddle(const Enemy& e)
-{
-    DropEnemyScoreRing(e.x, e.y, 20, 18);
-}
-
-void DropShotMany(const Enemy& e)
-{
-    DropEnemyScoreRing(e.x, e.y, 30, 12);
-}
-
-void DropKedama(const Enemy& e)
-{
-    DropScatteredScore(e.x, e.y, 5);
-}
-
-void DropForwarder(const Enemy& e)
-{
-    DropScatteredScore(e.x, e.y, 8);
+    DropConnectItem(e);
 }
 
 constexpr ZakoPattern kPatterns[] = {
     {"NOSHOT", RunNoShot, DropNoShot},
     {"NOSHOTMIDDLE", RunNoShotMiddle, DropNoShotMiddle},
-    {"SHOTMIDDLE", RunShotMiddle, DropShotMiddle},
-    {"SHOTMANY", RunShotMany, DropShotMany},
-    {"KEDAMA", RunKedama, DropKedama},
-    {"FORWARDER", RunForwarder, DropForwarder},
+    {"SHOTMIDDLE", RunShotMiddle, DropScoreRing<20, 18>},
+    {"SHOTMANY", RunShotMany, DropScoreRing<30, 12>},
+    {"KEDAMA", RunKedama, DropScoreScatter<5>},
+    {"FORWARDER", RunForwarder, DropScoreScatter<8>},
     {"CIRCLER", RunCircler, DropCircler},
 };
 

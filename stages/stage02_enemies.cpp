@@ -2,6 +2,7 @@
 // that fly to a point and burst, and the large ones that rain bullets,
 // circle a firing point, throw knives or lay blooming flowers.
 #include "stages/stage02.h"
+#include "stages/stage_zako_drops.h"
 
 #include "shell/numeric.h"
 #include "shell/rng.h"
@@ -29,11 +30,6 @@ void EnterMainState(Enemy& e)
 void PlayShot()
 {
     gSoundManager.PlayEffect("SHOT", 1.0);
-}
-
-void DropConnect(const Enemy& e)
-{
-    DropItem(e.x, e.y, ItemKindConnect, "CONECTITEM");
 }
 
 double Rad(double degrees)
@@ -135,12 +131,6 @@ void RunCeiling(Enemy& e)
         e.dead = 1;
 }
 
-void DropLarge(const Enemy& e)
-{
-    DropEnemyScoreRing(e.x, e.y, 15, 24);
-    DropConnect(e);
-}
-
 // The crow: from its side edge to a random point at the top; on LAP 2 it
 // fires fans on the way.
 void RunCrow(Enemy& e)
@@ -165,11 +155,6 @@ void RunCrow(Enemy& e)
     e.MoveTo(e.work[0] + (fromLeft ? 64.0 : -64.0), 0.0, 120);
     if (e.stateTimer > 120)
         e.dead = 1;
-}
-
-void DropCrow(const Enemy& e)
-{
-    DropScatteredScore(e.x, e.y, 5);
 }
 
 // The large enemies' entry: 60 frames down at `speed`; true in the frame it
@@ -273,11 +258,6 @@ void RunTargeted(Enemy& e)
         e.dead = 1;
 }
 
-void DropTargeted(const Enemy& e)
-{
-    DropScatteredScore(e.x, e.y, 8);
-}
-
 void FireKunai(const Enemy& e, bool purple, double ax, double ay)
 {
     const double x = e.x + 50.0 * std::cos(Rad(ax));
@@ -328,7 +308,7 @@ void RunKunai(Enemy& e)
 // Its kill turns every bullet on the field into items.
 void DropKunai(const Enemy& e)
 {
-    DropLarge(e);
+    DropScoreRingAndConnect<15, 24>(e);
     StageScript::ClearBulletsToItems();
 }
 
@@ -397,10 +377,10 @@ struct Pattern {
 
 constexpr Pattern kPatterns[] = {
     {"NOSHOT", 10, 8.0, 24.0, RunNoShot, DropNoShot},
-    {"CEILING", 100, 16.0, 48.0, RunCeiling, DropLarge},
-    {"KARASU", 3, 8.0, 24.0, RunCrow, DropCrow},
-    {"CWAY", 100, 16.0, 48.0, RunWheel, DropLarge},
-    {"LSHOT", 15, 8.0, 24.0, RunTargeted, DropTargeted},
+    {"CEILING", 100, 16.0, 48.0, RunCeiling, DropScoreRingAndConnect<15, 24>},
+    {"KARASU", 3, 8.0, 24.0, RunCrow, DropScoreScatter<5>},
+    {"CWAY", 100, 16.0, 48.0, RunWheel, DropScoreRingAndConnect<15, 24>},
+    {"LSHOT", 15, 8.0, 24.0, RunTargeted, DropScoreScatter<8>},
     {"MKUNAI", 50, 16.0, 48.0, RunKunai, DropKunai},
     {"FLOWER", 300, 16.0, 48.0, RunFlower, DropFlower},
 };

@@ -2,6 +2,7 @@
 // that spray turning curtains, fur balls on a spiral, arrowhead throwers and
 // diving crows.
 #include "stages/stage03.h"
+#include "stages/stage_zako_drops.h"
 
 #include "shell/numeric.h"
 #include "shell/rng.h"
@@ -192,12 +193,6 @@ void RunCurtain(Enemy& e)
     }
 }
 
-void DropCurtain(const Enemy& e)
-{
-    DropEnemyScoreRing(e.x, e.y, 10, 36);
-    DropItem(e.x, e.y, ItemKindConnect, "CONECTITEM");
-}
-
 void FireKedama(const Enemy& e)
 {
     PlayShot();
@@ -346,15 +341,12 @@ void RunKarasu(Enemy& e)
     }
 }
 
-void DropScatter4(const Enemy& e)
-{
-    DropScatteredScore(e.x, e.y, 4);
-}
-
 constexpr ZakoPattern kPatterns[] = {
-    {"SHOTLITTLE", RunShotLittle, DropShotLittle}, {"CURTAIN", RunCurtain, DropCurtain},
-    {"KEDAMA", RunKedama, DropKedama},             {"SHOTMIDDLE", RunShotMiddle, DropShotMiddle},
-    {"KARASU", RunKarasu, DropScatter4},
+    {"SHOTLITTLE", RunShotLittle, DropShotLittle},
+    {"CURTAIN", RunCurtain, DropScoreRingAndConnect<10, 36>},
+    {"KEDAMA", RunKedama, DropKedama},
+    {"SHOTMIDDLE", RunShotMiddle, DropShotMiddle},
+    {"KARASU", RunKarasu, DropScoreScatter<4>},
 };
 
 }  // namespace

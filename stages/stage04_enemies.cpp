@@ -2,6 +2,7 @@
 // shots or exploding balls, fairies rising from below or falling in from
 // above, and fur balls that throw sidestepping shots.
 #include "stages/stage04.h"
+#include "stages/stage_zako_drops.h"
 
 #include "shell/numeric.h"
 #include "shell/rng.h"
@@ -85,12 +86,6 @@ void RunTree(Enemy& e)
         e.y += 3;
     if (e.stateTimer > 500)
         e.dead = 1;
-}
-
-void DropTree(const Enemy& e)
-{
-    DropEnemyScoreRing(e.x, e.y, 10, 36);
-    DropItem(e.x, e.y, ItemKindConnect, "CONECTITEM");
 }
 
 // `count` aimed shots, each faster than the last.
@@ -225,11 +220,6 @@ void RunKedama(Enemy& e)
         e.dead = 1;
 }
 
-void DropScatter(const Enemy& e)
-{
-    DropScatteredScore(e.x, e.y, 4);
-}
-
 // The headings of the balls by p1: one on LAP 1, two on LAP 2.
 constexpr double kBallsLap1[4][1] = {{90.0}, {270.0}, {270.0}, {90.0}};
 constexpr double kBallsLap2[4][2] = {{270.0, 180.0}, {270.0, 0.0}, {90.0, 180.0}, {90.0, 180.0}};
@@ -293,8 +283,10 @@ void DropSprash(const Enemy& e)
 }
 
 constexpr ZakoPattern kPatterns[] = {
-    {"TREE", RunTree, DropTree},           {"UFAIRY", RunRisingFairy, DropScatter},
-    {"RFAIRY", RunFallingFairy, DropScatter}, {"KEDAMA", RunKedama, DropScatter},
+    {"TREE", RunTree, DropScoreRingAndConnect<10, 36>},
+    {"UFAIRY", RunRisingFairy, DropScoreScatter<4>},
+    {"RFAIRY", RunFallingFairy, DropScoreScatter<4>},
+    {"KEDAMA", RunKedama, DropScoreScatter<4>},
     {"SPRASH", RunSprash, DropSprash},
 };
 

@@ -3,6 +3,7 @@
 // lasers, and small patrols along the field's edges that fire a large orb
 // when the player lines up with them.
 #include "stages/stage05.h"
+#include "stages/stage_zako_drops.h"
 
 #include "shell/registries.h"
 #include "shell/sound_manager.h"
@@ -65,11 +66,6 @@ void RunGun(Enemy& e)
     }
     if (now > 120)
         e.dead = 1;
-}
-
-void DropGun(const Enemy& e)
-{
-    DropScatteredScore(e.x, e.y, 12);
 }
 
 // ---- Laser robots ---------------------------------------------------------------
@@ -143,7 +139,7 @@ void RunLaserRobot(Enemy& e)
 void DropLaserRobot(const Enemy& e)
 {
     DropEnemyScoreRingFrom(e.x, e.y, 60, 6.0, 6, 100.0);
-    DropItem(e.x, e.y, ItemKindConnect, "CONECTITEM");
+    DropConnectItem(e);
 }
 
 // ---- Patrols --------------------------------------------------------------------
@@ -223,7 +219,7 @@ void DropPatrol(const Enemy& e)
 }
 
 constexpr ZakoPattern kPatterns[] = {
-    {"GUN", RunGun, DropGun},
+    {"GUN", RunGun, DropScoreScatter<12>},
     {"LASERMEKA", RunLaserRobot, DropLaserRobot},
     {"WALLS", RunPatrol, DropPatrol},
 };

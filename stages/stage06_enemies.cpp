@@ -5,6 +5,7 @@
 // sunflowers that fire fans and then charge. Shooting down a sunflower
 // turns every bullet on the field into items.
 #include "stages/stage06.h"
+#include "stages/stage_zako_drops.h"
 
 #include "play/player.h"
 #include "shell/numeric.h"
@@ -150,11 +151,6 @@ void RunFall(Enemy& e)
     ++e.stateTimer;
 }
 
-void DropFour(const Enemy& e)
-{
-    DropScatteredScore(e.x, e.y, 4);
-}
-
 struct FlowerColour {
     const char* lap1Image;
     const char* lap2Image;
@@ -221,7 +217,7 @@ void RunMiddle(Enemy& e)
 // into items.
 void DropMiddle(const Enemy& e)
 {
-    DropItem(e.x, e.y, ItemKindConnect, "CONECTITEM");
+    DropConnectItem(e);
     StageScript::ClearBulletsToItems();
 }
 
@@ -281,11 +277,6 @@ void RunLittle(Enemy& e)
     }
 }
 
-void DropTen(const Enemy& e)
-{
-    DropScatteredScore(e.x, e.y, 10);
-}
-
 // A dagger from rest at the player; on LAP 2 with a fast one that waits.
 void FireDaggers(const Enemy& e)
 {
@@ -338,11 +329,6 @@ void RunHoming(Enemy& e)
     StepOnHeading(e, Right(e) ? 3.0 : 1.5);
     if (e.stateTimer >= kSteerFrames && OutsideLeaveBox(e))
         e.dead = 1;
-}
-
-void DropOne(const Enemy& e)
-{
-    DropScatteredScore(e.x, e.y, 1);
 }
 
 // One volley of the walled sunflower: fans of `count` shots on seven (LAP
@@ -407,14 +393,17 @@ void RunWall(Enemy& e)
 // Two connect items 64 pixels to either side, then the bullets into items.
 void DropWall(const Enemy& e)
 {
-    DropItem(e.x - 64, e.y, ItemKindConnect, "CONECTITEM");
-    DropItem(e.x + 64, e.y, ItemKindConnect, "CONECTITEM");
+    DropConnectItemPair(e);
     StageScript::ClearBulletsToItems();
 }
 
 constexpr ZakoPattern kPatterns[] = {
-    {"REFLECT", RunReflect, DropFour}, {"FALL", RunFall, DropFour},     {"MIDDLE", RunMiddle, DropMiddle},
-    {"LITTLE", RunLittle, DropTen},    {"HOMING", RunHoming, DropOne}, {"WALL", RunWall, DropWall},
+    {"REFLECT", RunReflect, DropScoreScatter<4>},
+    {"FALL", RunFall, DropScoreScatter<4>},
+    {"MIDDLE", RunMiddle, DropMiddle},
+    {"LITTLE", RunLittle, DropScoreScatter<10>},
+    {"HOMING", RunHoming, DropScoreScatter<1>},
+    {"WALL", RunWall, DropWall},
 };
 
 }  // namespace

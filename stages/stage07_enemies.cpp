@@ -3,6 +3,7 @@
 #include "stages/stage07.h"
 #include "stages/stage07_partners.h"
 #include "stages/stage_area4.h"
+#include "stages/stage_zako_drops.h"
 
 #include <iterator>
 
@@ -16,16 +17,12 @@ void RunKedama(Enemy& e)
     Area4::RunKedama(e, kKedamaLife);
 }
 
-void DropNothing(const Enemy&)
-{
-}
-
 constexpr ZakoPattern kPatterns[] = {
     {"SETSHOT", Area4::RunSetShot, Area4::DropSetShot},
-    {"RING", Area4::RunRing, Area4::DropMany},
-    {"HOKAN", Area4::RunHokan, Area4::DropConnect},
+    {"RING", Area4::RunRing, DropScoreScatter<31>},
+    {"HOKAN", Area4::RunHokan, DropConnectItem},
     {"KEDAMA", RunKedama, Area4::DropKedama},
-    {"LITTLE", Area4::RunLittle, Area4::DropMany},
+    {"LITTLE", Area4::RunLittle, DropScoreScatter<31>},
     {"TOVIN", Stage07RunTovinFigure, DropNothing},
     {"DORWEN1", Stage07RunDorwenFollower, DropNothing},
     {"DORWEN2", Stage07RunDorwenMirror, DropNothing},

@@ -7,6 +7,7 @@
 #include "shell/registries.h"
 #include "shell/sound_manager.h"
 #include "stages/stage_area4.h"
+#include "stages/stage_zako_drops.h"
 
 #include <cmath>
 #include <iterator>
@@ -26,9 +27,9 @@ void RunKedama(Enemy& e)
 }
 
 constexpr ZakoPattern kPatterns[] = {
-    {"SETSHOT", Area4::RunSetShot, Area4::DropSetShot}, {"RING", Area4::RunRing, Area4::DropMany},
-    {"HOKAN", Area4::RunHokan, Area4::DropConnect},     {"KEDAMA", RunKedama, Area4::DropKedama},
-    {"LITTLE", Area4::RunLittle, Area4::DropMany},
+    {"SETSHOT", Area4::RunSetShot, Area4::DropSetShot}, {"RING", Area4::RunRing, DropScoreScatter<31>},
+    {"HOKAN", Area4::RunHokan, DropConnectItem},     {"KEDAMA", RunKedama, Area4::DropKedama},
+    {"LITTLE", Area4::RunLittle, DropScoreScatter<31>},
 };
 
 // ---- TORBOD -----------------------------------------------------------------

@@ -4,6 +4,7 @@
 // and winders that spray at the player from the sides.
 #include "stages/stage09.h"
 #include "stages/stage_zako_steps.h"
+#include "stages/stage_zako_drops.h"
 
 #include "shell/numeric.h"
 #include "shell/rng.h"
@@ -294,22 +295,14 @@ void RunWinder(Enemy& e)
         e.dead = 1;
 }
 
-template <int32_t N>
-void DropScore(const Enemy& e)
-{
-    DropScatteredScore(e.x, e.y, N);
-}
-
-void DropConnect(const Enemy& e)
-{
-    DropItem(e.x, e.y, ItemKindConnect, "CONECTITEM");
-}
-
 // In the order the patterns are tested.
 constexpr ZakoPattern kPatterns[] = {
-    {"SEMIHOMING", RunSemiHoming, DropScore<10>}, {"MIDDLE", RunMiddle, DropConnect},
-    {"KEDAMA", RunKedama, DropScore<5>},          {"RAPID", RunRapid, DropScore<6>},
-    {"SQUERE", RunSquere, DropScore<10>},         {"WINDER", RunWinder, DropScore<5>},
+    {"SEMIHOMING", RunSemiHoming, DropScoreScatter<10>},
+    {"MIDDLE", RunMiddle, DropConnectItem},
+    {"KEDAMA", RunKedama, DropScoreScatter<5>},
+    {"RAPID", RunRapid, DropScoreScatter<6>},
+    {"SQUERE", RunSquere, DropScoreScatter<10>},
+    {"WINDER", RunWinder, DropScoreScatter<5>},
 };
 
 }  // namespace

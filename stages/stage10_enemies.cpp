@@ -4,6 +4,7 @@
 // releases a roaming orb. The large robots end with a volley of big orbs
 // toward the player.
 #include "stages/stage10.h"
+#include "stages/stage_zako_drops.h"
 
 #include "play/effect.h"
 #include "play/item.h"
@@ -248,17 +249,6 @@ void RunOrbCarrier(Enemy& e)
 
 // ---- Drops -------------------------------------------------------------------
 
-void DropConnectPair(const Enemy& e)
-{
-    DropItem(e.x - 64, e.y, ItemKindConnect, "CONECTITEM");
-    DropItem(e.x + 64, e.y, ItemKindConnect, "CONECTITEM");
-}
-
-void DropWinderScore(const Enemy& e)
-{
-    DropScatteredScore(e.x, e.y, 2);
-}
-
 void DropClimberScore(const Enemy& e)
 {
     for (int32_t dx = -32; dx <= 16; dx += 16) {
@@ -276,9 +266,11 @@ void DropDescenderScore(const Enemy& e)
 }
 
 constexpr ZakoPattern kPatterns[] = {
-    {"RAPID", RunRapid, DropConnectPair},       {"HWINDER", RunWinder, DropWinderScore},
-    {"WALLA", RunClimber, DropClimberScore},    {"WALLB", RunDescender, DropDescenderScore},
-    {"ITEMSHOT", RunOrbCarrier, DropConnectPair},
+    {"RAPID", RunRapid, DropConnectItemPair},
+    {"HWINDER", RunWinder, DropScoreScatter<2>},
+    {"WALLA", RunClimber, DropClimberScore},
+    {"WALLB", RunDescender, DropDescenderScore},
+    {"ITEMSHOT", RunOrbCarrier, DropConnectItemPair},
 };
 
 }  // namespace

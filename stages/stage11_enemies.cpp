@@ -6,6 +6,7 @@
 // comes in with Nolve's dialogue.
 #include "stages/stage11.h"
 #include "stages/stage_zako_steps.h"
+#include "stages/stage_zako_drops.h"
 
 #include "play/game_status.h"
 #include "play/talk.h"
@@ -83,8 +84,7 @@ void RunRound(Enemy& e)
 void DropRound(const Enemy& e)
 {
     StageScript::ClearBulletsToItems();
-    DropItem(e.x - 64, e.y, ItemKindConnect, "CONECTITEM");
-    DropItem(e.x + 64, e.y, ItemKindConnect, "CONECTITEM");
+    DropConnectItemPair(e);
 }
 
 // ---- LITTLE -----------------------------------------------------------------
@@ -122,11 +122,6 @@ void RunLittle(Enemy& e)
     if (t > 150)
         e.dead = 1;
     ++e.stateTimer;
-}
-
-void DropLittle(const Enemy& e)
-{
-    DropScatteredScore(e.x, e.y, 5);
 }
 
 // ---- GATTAI -----------------------------------------------------------------
@@ -357,13 +352,9 @@ void RunDialogueFigure(Enemy& e)
         Leave(e);
 }
 
-void DropNothing(const Enemy&)
-{
-}
-
 constexpr ZakoPattern kPatterns[] = {
     {"ROUND", RunRound, DropRound},
-    {"LITTLE", RunLittle, DropLittle},
+    {"LITTLE", RunLittle, DropScoreScatter<5>},
     {"GATTAI", RunMergingRings, DropFive},
     {"MAKERING", RunRingShedder, DropRingShedder},
     {"LASER", RunSnakeFirer, DropSnakeFirer},

@@ -8,6 +8,7 @@
 #include "shell/rng.h"
 #include "shell/sound_manager.h"
 #include "stages/stage_zako_steps.h"
+#include "stages/stage_zako_drops.h"
 
 #include <cmath>
 #include <iterator>
@@ -370,34 +371,23 @@ void RunOnmyouh(Enemy& e)
 
 // ---- Drops -------------------------------------------------------------------------------
 
-void DropTen(const Enemy& e)
-{
-    DropScatteredScore(e.x, e.y, 10);
-}
-
-void DropFifteen(const Enemy& e)
-{
-    DropScatteredScore(e.x, e.y, 15);
-}
-
-void DropConnect(const Enemy& e)
-{
-    DropItem(e.x, e.y, ItemKindConnect, "CONECTITEM");
-}
-
 // The field's bullets become items first.
 void ClearThenDropConnect(const Enemy& e)
 {
     StageScript::ClearBulletsToItems();
-    DropConnect(e);
+    DropConnectItem(e);
 }
 
 constexpr ZakoPattern kPatterns[] = {
-    {"RAPID", RunRapid, DropTen},        {"AULA", RunAula, ClearThenDropConnect},
-    {"ONMYOU", RunOnmyou, DropTen},      {"LASER", RunLaser, ClearThenDropConnect},
-    {"WALL", RunWall, ClearThenDropConnect}, {"BLOW", RunBlow, DropConnect},
-    {"RENSYA", RunRensya, DropTen},      {"WINDER", RunWinder, DropConnect},
-    {"ONMYOUH", RunOnmyouh, DropFifteen},
+    {"RAPID", RunRapid, DropScoreScatter<10>},
+    {"AULA", RunAula, ClearThenDropConnect},
+    {"ONMYOU", RunOnmyou, DropScoreScatter<10>},
+    {"LASER", RunLaser, ClearThenDropConnect},
+    {"WALL", RunWall, ClearThenDropConnect},
+    {"BLOW", RunBlow, DropConnectItem},
+    {"RENSYA", RunRensya, DropScoreScatter<10>},
+    {"WINDER", RunWinder, DropConnectItem},
+    {"ONMYOUH", RunOnmyouh, DropScoreScatter<15>},
 };
 
 }  // namespace

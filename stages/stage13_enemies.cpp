@@ -13,6 +13,7 @@
 #include "shell/sound_manager.h"
 #include "stages/stage_drops.h"
 #include "stages/stage_single_trig.h"
+#include "stages/stage_zako_drops.h"
 
 #include <cmath>
 #include <iterator>
@@ -47,12 +48,6 @@ bool OverField(const Enemy& e)
 int32_t ByLap(int32_t lapOne, int32_t lapTwo)
 {
     return LapTwo() ? lapTwo : lapOne;
-}
-
-void DropConnectPair(const Enemy& e)
-{
-    DropItem(e.x - 64, e.y, ItemKindConnect, "CONECTITEM");
-    DropItem(e.x + 64, e.y, ItemKindConnect, "CONECTITEM");
 }
 
 // ---- RROBO ------------------------------------------------------------------
@@ -172,11 +167,6 @@ void RunSmallRobot(Enemy& e)
         FireFarewellBurst(e);
         e.dead = 1;
     }
-}
-
-void DropSevenScattered(const Enemy& e)
-{
-    DropScatteredScore(e.x, e.y, 7);
 }
 
 // ---- ONMYOU -----------------------------------------------------------------
@@ -398,9 +388,12 @@ void DropGhost(const Enemy& e)
 }
 
 constexpr ZakoPattern kPatterns[] = {
-    {"RROBO", RunLargeRobot, DropConnectPair}, {"LROBO", RunSmallRobot, DropSevenScattered},
-    {"ONMYOU", RunOrb, DropOrb},               {"MIDDLE", RunSunflower, DropConnectPair},
-    {"LITTLE", RunLittle, DropLittle},         {"ONRYOU", RunGhost, DropGhost},
+    {"RROBO", RunLargeRobot, DropConnectItemPair},
+    {"LROBO", RunSmallRobot, DropScoreScatter<7>},
+    {"ONMYOU", RunOrb, DropOrb},
+    {"MIDDLE", RunSunflower, DropConnectItemPair},
+    {"LITTLE", RunLittle, DropLittle},
+    {"ONRYOU", RunGhost, DropGhost},
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 // and bursts into big orbs.
 #include "stages/stage14.h"
 #include "stages/stage14_partner.h"
+#include "stages/stage_zako_drops.h"
 
 #include "play/effect.h"
 #include "play/item.h"
@@ -71,13 +72,8 @@ void RunOrbCarrier(Enemy& e)
     }
 }
 
-void DropConnect(const Enemy& e)
-{
-    DropItem(e.x, e.y, ItemKindConnect, "CONECTITEM");
-}
-
 constexpr ZakoPattern kPatterns[] = {
-    {"ITEMSHOT", RunOrbCarrier, DropConnect},
+    {"ITEMSHOT", RunOrbCarrier, DropConnectItem},
 };
 
 }  // namespace

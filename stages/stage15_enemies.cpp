@@ -3,6 +3,7 @@
 // fly to a point and fire ellipses, and fur balls that scatter shots and
 // then rush where the player was.
 #include "stages/stage15.h"
+#include "stages/stage_zako_drops.h"
 
 #include "shell/numeric.h"
 #include "shell/registries.h"
@@ -220,8 +221,7 @@ void RunLaserRobot(Enemy& e)
 void DropLargeRobot(const Enemy& e)
 {
     StageScript::ClearBulletsToItems();
-    DropItem(e.x - 64, e.y, ItemKindConnect, "CONECTITEM");
-    DropItem(e.x + 64, e.y, ItemKindConnect, "CONECTITEM");
+    DropConnectItemPair(e);
 }
 
 // ---- Small robots --------------------------------------------------------------
@@ -339,11 +339,6 @@ void RunDiverRobot(Enemy& e)
     }
 }
 
-void DropTwoScore(const Enemy& e)
-{
-    DropScatteredScore(e.x, e.y, 2);
-}
-
 // ---- KEDAMA -------------------------------------------------------------------
 
 void FireScatter(const Enemy& e)
@@ -385,15 +380,12 @@ void RunFurBall(Enemy& e)
         Rush(e);
 }
 
-void DropOneScore(const Enemy& e)
-{
-    DropScatteredScore(e.x, e.y, 1);
-}
-
 constexpr ZakoPattern kPatterns[] = {
-    {"MROBOW", RunStreamRobot, DropLargeRobot}, {"MROBOL", RunLaserRobot, DropLargeRobot},
-    {"LROBOE", RunRingRobot, DropTwoScore},     {"LROBOD", RunDiverRobot, DropTwoScore},
-    {"KEDAMA", RunFurBall, DropOneScore},
+    {"MROBOW", RunStreamRobot, DropLargeRobot},
+    {"MROBOL", RunLaserRobot, DropLargeRobot},
+    {"LROBOE", RunRingRobot, DropScoreScatter<2>},
+    {"LROBOD", RunDiverRobot, DropScoreScatter<2>},
+    {"KEDAMA", RunFurBall, DropScoreScatter<1>},
 };
 
 }  // namespace

@@ -297,16 +297,6 @@ void DropSetShot(const Enemy& e)
     gEffectManager.Spawn(e.x, e.y, "SETSHOT", 0, 0, AimAtPlayer(e.x, e.y), 0);
 }
 
-void DropMany(const Enemy& e)
-{
-    DropScatteredScore(e.x, e.y, 31);
-}
-
-void DropConnect(const Enemy& e)
-{
-    DropItem(e.x, e.y, ItemKindConnect, "CONECTITEM");
-}
-
 void DropKedama(const Enemy& e)
 {
     DropScatteredScore(e.x, e.y, 15);
