@@ -3,6 +3,7 @@
 // straight down.
 #include "stages/stage01.h"
 #include "stages/stage_zako_drops.h"
+#include "stages/stage_zako_steps.h"
 
 #include "shell/registries.h"
 #include "shell/rng.h"
@@ -12,19 +13,9 @@
 
 namespace {
 
-constexpr int32_t kMainState = 3;
-
 bool Odd(int32_t v)
 {
     return v % 2 != 0;
-}
-
-// A state change restarts the timer and lets the next mover call start anew.
-void EnterState(Enemy& e, int32_t state)
-{
-    e.state = state;
-    e.stateTimer = 0;
-    e.moving = 0;
 }
 
 void PlayShot()
@@ -70,11 +61,9 @@ void RunNoShot(Enemy& e)
             e.work[2] = RngNextInt(384);
         }
         e.MoveTo(e.work[0], e.work[1], 60);
-        if (++e.stateTimer > 60) {
-            EnterState(e, kMainState);
-            e.facing = 0;
-        }
-    } else if (e.state == kMainState) {
+        if (++e.stateTimer > 60)
+            EnterZakoMainState(e, true);
+    } else if (e.state == kZakoMainState) {
         ++e.stateTimer;
         if (e.stateTimer > 180) {
             if (e.param[0] == 0)
@@ -105,8 +94,8 @@ void RunNoShotMiddle(Enemy& e)
         }
         e.MoveOnCircle(135.0, 160.0, -148.0, 300.0, -0.375, 150);
         if (++e.stateTimer > 150)
-            EnterState(e, kMainState);
-    } else if (e.state == kMainState) {
+            EnterZakoMainState(e, false);
+    } else if (e.state == kZakoMainState) {
         ++e.stateTimer;
         e.MoveOnCircle(270.0, 224.0, 452.0, 300.0, 0.375, 150);
         if (e.stateTimer > 150)
@@ -146,15 +135,10 @@ void RunShotMiddle(Enemy& e)
 {
     const bool fromLeft = Odd(e.param[0]);
     if (e.state == 0) {
-        if (e.initialised == 0)
-            e.SetHitPoints(100, 16.0, 48.0);
-        e.MoveAtAngle(5.0, fromLeft ? 0.0 : 180.0, 45);
-        if (++e.stateTimer > 45) {
-            EnterState(e, kMainState);
+        SetUpZako(e, 100, 16.0, 48.0);
+        if (RunZakoEntry(e, 5.0, fromLeft ? 0.0 : 180.0, 45))
             e.work[0] = 0.0;
-            e.facing = 0;
-        }
-    } else if (e.state == kMainState) {
+    } else if (e.state == kZakoMainState) {
         if (e.stateTimer > 60 && e.stateTimer % 2 == 0)
             FireSpray(e);
         ++e.stateTimer;
@@ -224,15 +208,12 @@ void FireStopperVolley(const Enemy& e)
 void RunShotMany(Enemy& e)
 {
     if (e.state == 0) {
-        if (e.initialised == 0)
-            e.SetHitPoints(e.param[0] != 0 ? 300 : 200, 16.0, 48.0);
-        e.MoveAtAngle(4.0, 90.0, 60);
-        if (++e.stateTimer > 60) {
-            EnterState(e, kMainState);
+        SetUpZako(e, e.param[0] != 0 ? 300 : 200, 16.0, 48.0);
+        if (RunZakoEntry(e, 4.0, 90.0, 60, false)) {
             e.work[0] = 0.0;
             e.work[1] = RngNextInt(360);
         }
-    } else if (e.state == kMainState) {
+    } else if (e.state == kZakoMainState) {
         const bool two = LapTwo();
         if (e.stateTimer > 30 && e.stateTimer % (two ? 5 : 45) == 0) {
             PlayShot();
@@ -249,11 +230,11 @@ void RunKedama(Enemy& e)
 {
     if (e.state == 0) {
         e.SetHitPoints(3, 8.0, 24.0);
-        EnterState(e, kMainState);
+        EnterZakoMainState(e, false);
         e.work[0] = RngNextInt(240);
         return;
     }
-    if (e.state != kMainState)
+    if (e.state != kZakoMainState)
         return;
     const int32_t t = e.stateTimer;
     if (t > 15) {
@@ -300,13 +281,12 @@ void FireForwarderVolley(Enemy& e)
 void RunForwarder(Enemy& e)
 {
     if (e.state == 0) {
-        if (e.initialised == 0)
-            e.SetHitPoints(5, 8.0, 24.0);
+        SetUpZako(e, 5, 8.0, 24.0);
         if (++e.stateTimer > 60) {
-            EnterState(e, kMainState);
+            EnterZakoMainState(e, false);
             e.work[0] = 0.0;
         }
-    } else if (e.state == kMainState) {
+    } else if (e.state == kZakoMainState) {
         const int32_t t = e.stateTimer;
         if (t > 15 && t % (LapTwo() ? 60 : 90) == 0)
             FireForwarderVolley(e);
@@ -323,10 +303,10 @@ void RunCircler(Enemy& e)
 {
     if (e.state == 0) {
         e.SetHitPoints(100, 16.0, 48.0);
-        EnterState(e, kMainState);
+        EnterZakoMainState(e, false);
         return;
     }
-    if (e.state != kMainState)
+    if (e.state != kZakoMainState)
         return;
     const int32_t t = ++e.stateTimer;
     const bool leftHalf = e.param[0] == 0;

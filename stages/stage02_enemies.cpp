@@ -3,6 +3,7 @@
 // circle a firing point, throw knives or lay blooming flowers.
 #include "stages/stage02.h"
 #include "stages/stage_zako_drops.h"
+#include "stages/stage_zako_steps.h"
 
 #include "shell/numeric.h"
 #include "shell/rng.h"
@@ -11,21 +12,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr int32_t kMainState = 3;
-
-bool LapTwo()
-{
-    return gStageState.lapTwo != 0;
-}
-
-// Leaving the entry state restarts the timer and the movers.
-void EnterMainState(Enemy& e)
-{
-    e.moving = 0;
-    e.state = kMainState;
-    e.stateTimer = 0;
-}
 
 void PlayShot()
 {
@@ -41,10 +27,8 @@ double Rad(double degrees)
 void RunNoShot(Enemy& e)
 {
     if (e.state == 0) {
-        e.MoveAtAngle(5.0, 90.0, 30);
-        if (++e.stateTimer > 30)
-            EnterMainState(e);
-    } else if (e.state == kMainState) {
+        RunZakoEntry(e, 5.0, 90.0, 30, false);
+    } else if (e.state == kZakoMainState) {
         ++e.stateTimer;
         if (e.stateTimer > 180)
             e.MoveTo(e.x, 0.0, 30);
@@ -109,11 +93,10 @@ void RunCeiling(Enemy& e)
 {
     if (e.state == 0) {
         e.work[4] = 0.0;
-        e.facing = 0;
-        EnterMainState(e);
+        EnterZakoMainState(e, true);
         return;
     }
-    if (e.state != kMainState)
+    if (e.state != kZakoMainState)
         return;
     if (e.stateTimer == 30 && e.y > 16 && (LapTwo() || e.y < 180))
         FireRain(e);
@@ -137,12 +120,12 @@ void RunCrow(Enemy& e)
 {
     const bool fromLeft = e.param[0] % 2 != 0;
     if (e.state == 0) {
-        EnterMainState(e);
+        EnterZakoMainState(e, false);
         e.work[0] = RngNextInt(384);
         e.facing = fromLeft ? 1 : 2;
         return;
     }
-    if (e.state != kMainState)
+    if (e.state != kZakoMainState)
         return;
     if (LapTwo() && e.stateTimer > 15 && e.stateTimer % 10 == 0) {
         PlayShot();
@@ -161,11 +144,9 @@ void RunCrow(Enemy& e)
 // is over, with work[0] at 0 and the main state entered.
 bool ComeDown(Enemy& e, double speed)
 {
-    e.MoveAtAngle(speed, 90.0, 60);
-    if (++e.stateTimer <= 60)
+    if (!RunZakoEntry(e, speed, 90.0, 60, false))
         return false;
     e.work[0] = 0.0;
-    EnterMainState(e);
     return true;
 }
 
@@ -197,7 +178,7 @@ void RunWheel(Enemy& e)
         }
         return;
     }
-    if (e.state != kMainState)
+    if (e.state != kZakoMainState)
         return;
     const int32_t t = e.stateTimer;
     if (t > 30 && t < 960 && t % (LapTwo() ? 15 : 30) == 0) {
@@ -238,14 +219,14 @@ void RunTargeted(Enemy& e)
         e.MoveTo(e.work[0], e.work[1], 60);
         if (++e.stateTimer > 60) {
             e.work[0] = 0.0;
-            EnterMainState(e);
+            EnterZakoMainState(e, false);
             e.work[1] = RngNextInt(360);
             e.work[2] = 0.0;
             e.work[3] = RngNextInt(1);
         }
         return;
     }
-    if (e.state != kMainState)
+    if (e.state != kZakoMainState)
         return;
     if (e.stateTimer == 60) {
         PlayShot();
@@ -289,10 +270,10 @@ void RunKunai(Enemy& e)
     const bool toRight = e.param[0] == 0;
     if (e.state == 0) {
         e.facing = toRight ? 1 : 2;
-        EnterMainState(e);
+        EnterZakoMainState(e, false);
         return;
     }
-    if (e.state != kMainState)
+    if (e.state != kZakoMainState)
         return;
     const int32_t t = e.stateTimer;
     if (t > 30 && t % (LapTwo() ? 15 : 45) == 0) {
@@ -350,7 +331,7 @@ void RunFlower(Enemy& e)
         }
         return;
     }
-    if (e.state != kMainState)
+    if (e.state != kZakoMainState)
         return;
     const int32_t t = e.stateTimer;
     if (t > 30 && t <= 150 && t % (LapTwo() ? 2 : 5) == 0)
@@ -392,8 +373,7 @@ void Stage02UpdateZako(Enemy& e)
     for (const Pattern& p : kPatterns) {
         if (e.pattern != p.name)
             continue;
-        if (e.initialised == 0)
-            e.SetHitPoints(p.hp, p.playerRadius, p.shotRadius);
+        SetUpZako(e, p.hp, p.playerRadius, p.shotRadius);
         p.run(e);
         if (e.hp <= 0) {
             p.drop(e);

@@ -4,6 +4,7 @@
 // when the player lines up with them.
 #include "stages/stage05.h"
 #include "stages/stage_zako_drops.h"
+#include "stages/stage_zako_steps.h"
 
 #include "shell/registries.h"
 #include "shell/sound_manager.h"
@@ -11,14 +12,6 @@
 #include <iterator>
 
 namespace {
-
-constexpr int32_t kMainState = 3;
-
-void EnterMain(Enemy& e)
-{
-    e.state = kMainState;
-    e.stateTimer = 0;
-}
 
 // 1 for a robot entering on the left (param1 0), -1 on the right.
 int32_t Side(const Enemy& e)
@@ -44,10 +37,10 @@ void RunGun(Enemy& e)
 {
     if (e.state == 0) {
         e.SetHitPoints(10, 8.0, 24.0);
-        EnterMain(e);
+        EnterZakoMainState(e, false);
         return;
     }
-    if (e.state != kMainState)
+    if (e.state != kZakoMainState)
         return;
     const int32_t t = e.stateTimer;
     if (15 < t && t < 75 && t % 5 == 0)
@@ -109,17 +102,11 @@ void RunLaserRobot(Enemy& e)
 {
     const bool left = e.param[0] == 0;
     if (e.state == 0) {
-        if (e.initialised == 0)
-            e.SetHitPoints(30, 16.0, 48.0);
-        e.MoveAtAngle(5.0, left ? 45.0 : 135.0, 45);
-        if (++e.stateTimer > 45) {
-            e.moving = 0;
-            EnterMain(e);
-            e.facing = 0;
-        }
+        SetUpZako(e, 30, 16.0, 48.0);
+        RunZakoEntry(e, 5.0, left ? 45.0 : 135.0, 45);
         return;
     }
-    if (e.state != kMainState)
+    if (e.state != kZakoMainState)
         return;
     const int32_t t = e.stateTimer;
     if (t % 120 == 0) {
@@ -187,10 +174,10 @@ void RunPatrol(Enemy& e)
 {
     if (e.state == 0) {
         e.SetHitPoints(20, 8.0, 24.0);
-        EnterMain(e);
+        EnterZakoMainState(e, false);
         return;
     }
-    if (e.state != kMainState)
+    if (e.state != kZakoMainState)
         return;
     FireWhenLinedUp(e);
     const int32_t now = ++e.stateTimer;

@@ -6,6 +6,7 @@
 // turns every bullet on the field into items.
 #include "stages/stage06.h"
 #include "stages/stage_zako_drops.h"
+#include "stages/stage_zako_steps.h"
 
 #include "play/player.h"
 #include "shell/numeric.h"
@@ -17,15 +18,6 @@
 #include <iterator>
 
 namespace {
-
-constexpr int32_t kMainState = 3;
-
-void EnterMain(Enemy& e)
-{
-    e.moving = 0;
-    e.state = kMainState;
-    e.stateTimer = 0;
-}
 
 // The scratch: a base angle, a volley counter and a heading (degrees).
 double& BaseAngle(Enemy& e)
@@ -72,7 +64,7 @@ bool MoveIn(Enemy& e, double speed, double angle, int32_t frames)
     e.MoveAtAngle(speed, angle, frames);
     if (++e.stateTimer < frames)
         return false;
-    EnterMain(e);
+    EnterZakoMainState(e, false);
     return true;
 }
 
@@ -82,9 +74,8 @@ bool EnterAtOnce(Enemy& e, int32_t hp)
 {
     if (e.state != 0)
         return false;
-    if (e.initialised == 0)
-        e.SetHitPoints(hp, 8.0, 24.0);
-    EnterMain(e);
+    SetUpZako(e, hp, 8.0, 24.0);
+    EnterZakoMainState(e, false);
     return true;
 }
 
@@ -108,7 +99,7 @@ void RunReflect(Enemy& e)
         e.facing = Right(e) ? 1 : 2;
         return;
     }
-    if (e.state != kMainState)
+    if (e.state != kZakoMainState)
         return;
     if (e.stateTimer % (LapTwo() ? 5 : 15) == 1)
         FireReflector(e);
@@ -141,7 +132,7 @@ void RunFall(Enemy& e)
         e.facing = 0;
         return;
     }
-    if (e.state != kMainState)
+    if (e.state != kZakoMainState)
         return;
     if (e.stateTimer % (LapTwo() ? 20 : 45) == 1)
         FireCurls(e);
@@ -193,15 +184,14 @@ void FireFlower(Enemy& e)
 void RunMiddle(Enemy& e)
 {
     if (e.state == 0) {
-        if (e.initialised == 0)
-            e.SetHitPoints(200, 16.0, 48.0);
+        SetUpZako(e, 200, 16.0, 48.0);
         if (MoveIn(e, 3.0, 90.0, 60)) {
             BaseAngle(e) = RngNextInt(360);
             Volleys(e) = 0.0;
         }
         return;
     }
-    if (e.state != kMainState)
+    if (e.state != kZakoMainState)
         return;
     const int32_t t = e.stateTimer;
     if (t <= 80 && t % (LapTwo() ? 5 : 10) == 0)
@@ -248,15 +238,14 @@ void FireTripleRing(const Enemy& e)
 void RunLittle(Enemy& e)
 {
     if (e.state == 0) {
-        if (e.initialised == 0)
-            e.SetHitPoints(25, 8.0, 24.0);
+        SetUpZako(e, 25, 8.0, 24.0);
         if (MoveIn(e, 5.0, 90.0, 60)) {
             BaseAngle(e) = 0.0;
             Volleys(e) = 0.0;
         }
         return;
     }
-    if (e.state != kMainState)
+    if (e.state != kZakoMainState)
         return;
     const int32_t t = e.stateTimer;
     if (t <= 480 && t % (LapTwo() ? 30 : 45) == 0)
@@ -314,7 +303,7 @@ void RunHoming(Enemy& e)
         Volleys(e) = 0.0;
         return;
     }
-    if (e.state != kMainState)
+    if (e.state != kZakoMainState)
         return;
     if (DaggerDue(e))
         FireDaggers(e);
@@ -365,15 +354,14 @@ constexpr int32_t kWallAimEnd = 700;
 void RunWall(Enemy& e)
 {
     if (e.state == 0) {
-        if (e.initialised == 0)
-            e.SetHitPoints(85, 16.0, 48.0);
+        SetUpZako(e, 85, 16.0, 48.0);
         if (MoveIn(e, 5.0, Right(e) ? 0.0 : 180.0, 45)) {
             BaseAngle(e) = RngNextInt(360);
             Volleys(e) = 0.0;
         }
         return;
     }
-    if (e.state != kMainState)
+    if (e.state != kZakoMainState)
         return;
     const int32_t t = e.stateTimer;
     if (t <= kWallFireEnd)

@@ -14,21 +14,12 @@
 #include "stages/stage_drops.h"
 #include "stages/stage_single_trig.h"
 #include "stages/stage_zako_drops.h"
+#include "stages/stage_zako_steps.h"
 
 #include <cmath>
 #include <iterator>
 
 namespace {
-
-constexpr int32_t kMainState = 3;
-
-void EnterMain(Enemy& e)
-{
-    e.moving = 0;
-    e.state = kMainState;
-    e.stateTimer = 0;
-    e.facing = 0;
-}
 
 void Shot()
 {
@@ -90,13 +81,8 @@ constexpr int32_t kLargeStay = 500;
 // of `frames`; true in the frame that ends it.
 bool ComeDown(Enemy& e, int32_t hp, double playerRadius, double shotRadius, int32_t frames)
 {
-    if (e.initialised == 0)
-        e.SetHitPoints(hp, playerRadius, shotRadius);
-    e.MoveAtAngle(4.0, 90.0, frames);
-    if (++e.stateTimer <= frames)
-        return false;
-    EnterMain(e);
-    return true;
+    SetUpZako(e, hp, playerRadius, shotRadius);
+    return RunZakoEntry(e, 4.0, 90.0, frames);
 }
 
 void RunLargeRobot(Enemy& e)
@@ -108,7 +94,7 @@ void RunLargeRobot(Enemy& e)
         }
         return;
     }
-    if (e.state != kMainState)
+    if (e.state != kZakoMainState)
         return;
     const int32_t t = e.stateTimer;
     if (t > 45 && t % ByLap(30, 10) == 0)
@@ -159,7 +145,7 @@ void RunSmallRobot(Enemy& e)
         ComeDown(e, 10, 8.0, 24.0, kSmallEntry);
         return;
     }
-    if (e.state != kMainState)
+    if (e.state != kZakoMainState)
         return;
     if (e.stateTimer % ByLap(15, 5) == 0)
         FireComingBack(e);
@@ -187,12 +173,11 @@ void LaunchShell(const Enemy& e)
 void RunOrb(Enemy& e)
 {
     if (e.state == 0) {
-        if (e.initialised == 0)
-            e.SetHitPoints(4, 8.0, 24.0);
-        EnterMain(e);
+        SetUpZako(e, 4, 8.0, 24.0);
+        EnterZakoMainState(e, true);
         return;
     }
-    if (e.state != kMainState)
+    if (e.state != kZakoMainState)
         return;
     if (OverField(e) && e.stateTimer % ByLap(60, 30) == 0)
         LaunchShell(e);
@@ -242,15 +227,14 @@ constexpr double kSwayDegreesPerFrame = 3.0;
 void RunSunflower(Enemy& e)
 {
     if (e.state == 0) {
-        if (e.initialised == 0)
-            e.SetHitPoints(60, 16.0, 48.0);
-        EnterMain(e);
+        SetUpZako(e, 60, 16.0, 48.0);
+        EnterZakoMainState(e, true);
         e.work[0] = e.x;
         e.work[1] = 0.0;
         e.work[2] = 0.0;
         return;
     }
-    if (e.state != kMainState)
+    if (e.state != kZakoMainState)
         return;
     const int32_t t = e.stateTimer;
     if (t > 120 && t % ByLap(15, 8) == 0)
@@ -291,15 +275,14 @@ void FireEightFans(Enemy& e)
 void RunLittle(Enemy& e)
 {
     if (e.state == 0) {
-        if (e.initialised == 0)
-            e.SetHitPoints(13, 8.0, 24.0);
+        SetUpZako(e, 13, 8.0, 24.0);
         e.work[0] = 0.0;
         e.work[1] = 0.0;
         e.work[2] = 0.0;
-        EnterMain(e);
+        EnterZakoMainState(e, true);
         return;
     }
-    if (e.state != kMainState)
+    if (e.state != kZakoMainState)
         return;
     const int32_t t = e.stateTimer;
     if (OverField(e) && t % ByLap(90, 60) == 0)
@@ -362,13 +345,13 @@ void RunGhost(Enemy& e)
             e.SetHitPoints(4, 0.0, 24.0);
             gSoundManager.PlayEffect("WATER", 1.0);
         }
-        EnterMain(e);
+        EnterZakoMainState(e, true);
         e.work[0] = AimAtPlayer(e.x, e.y);
         e.work[1] = 0.0;
         e.facing = e.x <= gPlayer.x ? 1 : 2;
         return;
     }
-    if (e.state != kMainState)
+    if (e.state != kZakoMainState)
         return;
     const double theta = e.work[0] * kDegToRad;
     e.x = ToInt32(e.x + e.work[1] * std::cos(theta));

@@ -18,9 +18,14 @@ void EnterZakoMainState(Enemy& e, bool faceForward)
 
 bool RunZakoEntry(Enemy& e, double speed, double degrees, int32_t frames)
 {
+    return RunZakoEntry(e, speed, degrees, frames, true);
+}
+
+bool RunZakoEntry(Enemy& e, double speed, double degrees, int32_t frames, bool faceForward)
+{
     e.MoveAtAngle(speed, degrees, frames);
     if (++e.stateTimer <= frames)
         return false;
-    EnterZakoMainState(e, true);
+    EnterZakoMainState(e, faceForward);
     return true;
 }

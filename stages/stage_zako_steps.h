@@ -20,3 +20,6 @@ void EnterZakoMainState(Enemy& enemy, bool faceForward);
 // (the mover called on frames + 1), then the main state. True in the frame
 // the main state begins.
 bool RunZakoEntry(Enemy& enemy, double speed, double degrees, int32_t frames);
+// As above; with faceForward false the sprite keeps the facing the move
+// gave it.
+bool RunZakoEntry(Enemy& enemy, double speed, double degrees, int32_t frames, bool faceForward);
