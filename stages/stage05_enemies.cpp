@@ -3,10 +3,10 @@
 // lasers, and small patrols along the field's edges that fire a large orb
 // when the player lines up with them.
 #include "stages/stage05.h"
+#include "stages/stage_gathered_laser.h"
 #include "stages/stage_zako_drops.h"
 #include "stages/stage_zako_steps.h"
 
-#include "shell/registries.h"
 #include "shell/sound_manager.h"
 
 #include <iterator>
@@ -78,22 +78,11 @@ void FireRings(const Enemy& e, double aim)
 void FireLaserStar(const Enemy& e, double aim)
 {
     const bool two = LapTwo();
-    LaserSpawn l;
+    LaserSpawn l = GatheredLaser("BLASERR", 0, 6.0, 3.0, 24.0, "STRAIGHT", 20);
     l.x = e.x;
     l.y = e.y;
     l.speed = 6.0;
     l.angle = aim;
-    l.image = gImageRegistry.Get("BLASERR");
-    l.additive = 1;
-    l.halfWidth = 6.0;
-    l.hitRadius = 3.0;
-    l.grazeRadius = 24.0;
-    l.behaviour = "STRAIGHT";
-    l.collidable = 1;
-    l.nodeCount = 20;
-    l.gathered = 1;
-    l.imageWidth = 16;
-    l.imageHeight = 256;
     SpawnLaserFan(l, two ? 15 : 8, two ? 24 : 45);
 }
 

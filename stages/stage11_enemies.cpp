@@ -5,13 +5,13 @@
 // fairies drifting down firing fans of snake lasers, and the figure that
 // comes in with Nolve's dialogue.
 #include "stages/stage11.h"
+#include "stages/stage_gathered_laser.h"
 #include "stages/stage_zako_steps.h"
 #include "stages/stage_zako_drops.h"
 
 #include "play/game_status.h"
 #include "play/talk.h"
 #include "shell/numeric.h"
-#include "shell/registries.h"
 #include "shell/rng.h"
 #include "shell/sound_manager.h"
 
@@ -244,7 +244,7 @@ constexpr double kSnakeMaxTurn = 9999.0;
 void FireSnakes(Enemy& e)
 {
     Play("BLASER");
-    LaserSpawn l;
+    LaserSpawn l = GatheredLaser("HLASERB", 5, 5.0, 2.5, 10.0, "CHANGE", 30);
     l.x = e.x;
     l.y = e.y;
     l.speed = 4.0;
@@ -255,18 +255,6 @@ void FireSnakes(Enemy& e)
         l.turnRate = first ? kSnakeTurn : -kSnakeTurn;
         l.maxTurn = first ? kSnakeMaxTurn : -kSnakeMaxTurn;
     }
-    l.image = gImageRegistry.Get("HLASERB");
-    l.colour = 5;
-    l.additive = 1;
-    l.halfWidth = 5.0;
-    l.hitRadius = 2.5;
-    l.grazeRadius = 10.0;
-    l.behaviour = "CHANGE";
-    l.collidable = 1;
-    l.nodeCount = 30;
-    l.gathered = 1;
-    l.imageWidth = 16;
-    l.imageHeight = 256;
     SpawnLaserFan(l, 4, 40);
     if (two)
         e.work[0] = e.work[0] == 0.0 ? 1.0 : 0.0;

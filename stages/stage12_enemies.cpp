@@ -2,6 +2,7 @@
 // faster, medium robots with aura shots, lasers, walls of shots and
 // winding streams, and charms that drift in, fire and leave.
 #include "stages/stage12.h"
+#include "stages/stage_gathered_laser.h"
 
 #include "shell/numeric.h"
 #include "shell/registries.h"
@@ -139,23 +140,11 @@ void RunLaser(Enemy& e)
     const bool two = LapTwo();
     if (e.stateTimer % (two ? 15 : 30) == 0) {
         gSoundManager.PlayEffect("BLASER", 1.0);
-        LaserSpawn l;
+        LaserSpawn l = GatheredLaser("BLASERG", 3, 6.0, 3.0, 24.0, "STRAIGHT", 10);
         l.x = e.x;
         l.y = e.y;
         l.speed = 8.0;
         l.angle = e.work[0] - e.work[1];
-        l.image = gImageRegistry.Get("BLASERG");
-        l.colour = 3;
-        l.additive = 1;
-        l.halfWidth = 6.0;
-        l.hitRadius = 3.0;
-        l.grazeRadius = 24.0;
-        l.behaviour = "STRAIGHT";
-        l.collidable = 1;
-        l.nodeCount = 10;
-        l.gathered = 1;
-        l.imageWidth = 16;
-        l.imageHeight = 256;
         SpawnLaserFan(l, two ? 12 : 8, two ? 30 : 45);
         e.work[1] = e.work[1] + 7;
     }
