@@ -7,7 +7,7 @@
 #include "stages/stage_zako_drops.h"
 #include "stages/stage_zako_steps.h"
 
-#include "shell/sound_manager.h"
+#include "services/sound_manager.h"
 
 #include <iterator>
 

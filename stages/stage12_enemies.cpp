@@ -4,10 +4,10 @@
 #include "stages/stage12.h"
 #include "stages/stage_gathered_laser.h"
 
-#include "shell/numeric.h"
-#include "shell/registries.h"
-#include "shell/rng.h"
-#include "shell/sound_manager.h"
+#include "services/numeric.h"
+#include "services/registries.h"
+#include "services/rng.h"
+#include "services/sound_manager.h"
 #include "stages/stage_zako_steps.h"
 #include "stages/stage_zako_drops.h"
 

@@ -1,7 +1,7 @@
 // The gathered lasers of the small enemies.
 #include "stages/stage_gathered_laser.h"
 
-#include "shell/registries.h"
+#include "services/registries.h"
 
 LaserSpawn GatheredLaser(const char* imageKey, int32_t colour, double halfWidth, double hitRadius,
                          double grazeRadius, std::string_view behaviour, int32_t nodeCount)
