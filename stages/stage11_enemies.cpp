@@ -215,17 +215,7 @@ void RunRingShedder(Enemy& e)
         return;
     if (e.x > 32 && e.y < 416 && e.stateTimer % 30 == 0)
         FireRingShedders(e);
-    if (Right(e)) {
-        e.x += 2;
-        e.facing = 1;
-        if (e.x > 480)
-            e.dead = 1;
-    } else {
-        e.x -= 2;
-        e.facing = 2;
-        if (e.x < -32)
-            e.dead = 1;
-    }
+    CrossSideways(e, Right(e), true, -32, 480);
     ++e.stateTimer;
 }
 

@@ -210,15 +210,7 @@ void RunWall(Enemy& e)
         FireFan(e, s, AimAtPlayer(e.x, e.y) - 20, 40, 1);
     }
     ++e.stateTimer;
-    if (e.param[0] == 0) {
-        e.x += 2;
-        if (e.x > 448)
-            e.dead = 1;
-    } else {
-        e.x -= 2;
-        if (e.x < 0)
-            e.dead = 1;
-    }
+    CrossSideways(e, e.param[0] == 0, false, 0, 448);
     e.y = ToInt32(e.y - e.work[0]);
     e.work[0] = e.work[0] + 0.01;
 }

@@ -181,15 +181,7 @@ void RunOrb(Enemy& e)
         return;
     if (OverField(e) && e.stateTimer % ByLap(60, 30) == 0)
         LaunchShell(e);
-    if (LeftToRight(e)) {
-        e.x += 2;
-        if (e.x > 448)
-            e.dead = 1;
-    } else {
-        e.x -= 2;
-        if (e.x < 0)
-            e.dead = 1;
-    }
+    CrossSideways(e, LeftToRight(e), false, 0, 448);
     ++e.stateTimer;
 }
 
@@ -290,17 +282,7 @@ void RunLittle(Enemy& e)
     e.y = ToInt32(e.y - e.work[2]);
     e.work[2] = 32.0 * SingleSin(kSwayDegreesPerFrame * t) - 2.0;
     e.y = ToInt32(e.y + e.work[2]);
-    if (LeftToRight(e)) {
-        e.x += 2;
-        e.facing = 1;
-        if (e.x > 448)
-            e.dead = 1;
-    } else {
-        e.x -= 2;
-        e.facing = 2;
-        if (e.x < 0)
-            e.dead = 1;
-    }
+    CrossSideways(e, LeftToRight(e), true, 0, 448);
     ++e.stateTimer;
 }
 
