@@ -6,7 +6,6 @@
 // appearing (on LAP 2 firing back as they leave the field).
 #include "stages/stage13.h"
 
-#include "play/item.h"
 #include "play/player.h"
 #include "services/numeric.h"
 #include "services/rng.h"

@@ -6,7 +6,6 @@
 #include "stages/stage_zako_steps.h"
 
 #include "play/effect.h"
-#include "play/item.h"
 #include "services/registries.h"
 #include "services/sound_manager.h"
 

@@ -9,7 +9,6 @@
 #include "services/rng.h"
 #include "services/sound_manager.h"
 #include "stages/stage_behaviours.h"
-#include "stages/stage_drops.h"
 #include "stages/stage_single_trig.h"
 #include "stages/stage_zako_steps.h"
 #include "stages/stage_zako_drops.h"
