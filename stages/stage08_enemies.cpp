@@ -8,6 +8,7 @@
 #include "services/sound_manager.h"
 #include "stages/stage_area4.h"
 #include "stages/stage_zako_drops.h"
+#include "stages/stage_zako_steps.h"
 
 #include <cmath>
 #include <iterator>
@@ -19,7 +20,6 @@ using Stage08::FireStarBurst;
 using Stage08::ScaleLook;
 
 constexpr int32_t kKedamaLife = 300;
-constexpr int32_t kMainState = 3;
 
 void RunKedama(Enemy& e)
 {
@@ -63,10 +63,7 @@ void TorbodEntry(Enemy& e)
     if (e.stateTimer > kEntryFrames) {
         for (int32_t i = 0; i <= 5; ++i)
             e.work[i] = 0.0;
-        e.moving = 0;
-        e.state = kMainState;
-        e.stateTimer = 0;
-        e.facing = 0;
+        EnterZakoMainState(e, true);
     }
 }
 
@@ -150,7 +147,7 @@ void RunTorbod(Enemy& e)
 {
     if (e.state == 0)
         TorbodEntry(e);
-    else if (e.state == kMainState)
+    else if (e.state == kZakoMainState)
         TorbodCycle(e);
     if (gBoss.spellActive == 0) {
         gEffectManager.Spawn(e.x, e.y, "BOSSBREAKB", gImageRegistry.Get("BOSSBREAK"), 8, 0.0, 0);
