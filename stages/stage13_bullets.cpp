@@ -10,6 +10,7 @@
 #include "shell/registries.h"
 #include "shell/rng.h"
 #include "shell/sound_manager.h"
+#include "stages/stage_bullet_steps.h"
 #include "stages/stage_kinds.h"
 
 #include <cmath>
@@ -20,14 +21,6 @@ namespace {
 void Bell()
 {
     gSoundManager.PlayEffect("BELL", 1.0);
-}
-
-void MoveNoOut(Bullet& b)
-{
-    b.MoveNormal();
-    if (b.age == b.param)
-        b.dead = 1;
-    ++b.age;
 }
 
 struct SparkFan {
@@ -259,7 +252,7 @@ void MoveMirrored(Bullet& b)
 }
 
 constexpr BulletKind kKinds[] = {
-    {"NOOUT", MoveNoOut},  {"FIREWORKS", MoveFireworks}, {"GRAVITY", MoveGravity},
+    {"NOOUT", MoveForParamFrames},  {"FIREWORKS", MoveFireworks}, {"GRAVITY", MoveGravity},
     {"REVERSE", MoveReverse}, {"LOOP", MoveLoop},        {"LOOPAM", MoveLoopFlash},
     {"HANTEN", MoveMirrored}, {"LOOPAB", MoveLoopCounted},
 };

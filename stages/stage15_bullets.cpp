@@ -6,6 +6,7 @@
 #include "shell/registries.h"
 #include "shell/rng.h"
 #include "shell/sound_manager.h"
+#include "stages/stage_bullet_steps.h"
 #include "stages/stage_kinds.h"
 
 #include <iterator>
@@ -14,7 +15,6 @@ namespace {
 
 constexpr int32_t kMineEffectLayer = 7;
 constexpr double kBlastGrow = 0.09;
-constexpr int32_t kBlastLife = 60;
 
 // ---- Surging bullets ----------------------------------------------------------
 
@@ -71,14 +71,6 @@ void MoveWave2(Bullet& b)
 {
     Surge(b, 10);
     if (b.x > 566.0 || b.x < -118.0 || b.y > 614.0 || b.y < -134.0)
-        b.dead = 1;
-    ++b.age;
-}
-
-void MoveNoOut(Bullet& b)
-{
-    b.MoveNormal();
-    if (b.age == b.param)
         b.dead = 1;
     ++b.age;
 }
@@ -163,17 +155,11 @@ void RunStandingMine(Bullet& b)
 
 void RunBlast(Bullet& b)
 {
-    if (b.age < 15)
-        b.scale = b.scale + kBlastGrow;
-    if (b.age > 45)
-        b.scale = b.scale - kBlastGrow;
-    ++b.age;
-    if (b.age == kBlastLife)
-        b.dead = 1;
+    RunGrowingBlast(b, kBlastGrow);
 }
 
 constexpr BulletKind kKinds[] = {
-    {"NOOUT", MoveNoOut},        {"WAVE", MoveWave},         {"WAVE2", MoveWave2},
+    {"NOOUT", MoveForParamFrames},        {"WAVE", MoveWave},         {"WAVE2", MoveWave2},
     {"MINE1", MoveDriftingMine}, {"MINE2", RunStandingMine}, {"BOMB", RunBlast},
 };
 
