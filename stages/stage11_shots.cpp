@@ -1,8 +1,7 @@
 // What stage 11's behaviours share: the plain shot and the sines of the
 // swinging motions.
 #include "stages/stage11.h"
-
-#include "shell/registries.h"
+#include "stages/stage_behaviours.h"
 
 #include <cmath>
 
@@ -22,13 +21,7 @@ namespace Stage11 {
 
 BulletSpawn Shot(const char* imageKey, int32_t colour, double appearFrames, double hitRadius, double grazeRadius)
 {
-    BulletSpawn shot;
-    shot.image = gImageRegistry.Get(imageKey);
-    shot.colour = colour;
-    shot.appearFrames = appearFrames;
-    shot.hitRadius = hitRadius;
-    shot.grazeRadius = grazeRadius;
-    return shot;
+    return PlainShot(imageKey, colour, hitRadius, grazeRadius, appearFrames);
 }
 
 double SinDegrees(double degrees)

@@ -4,6 +4,7 @@
 // speeding up at each wrap), and shots the boss can mirror through the
 // field's centre.
 #include "stages/stage13.h"
+#include "stages/stage_behaviours.h"
 
 #include "play/boss.h"
 #include "shell/numeric.h"
@@ -262,8 +263,7 @@ constexpr BulletKind kKinds[] = {
 BulletSpawn Stage13Shot(const char* imageKey, int32_t colour, double hitRadius, double grazeRadius,
                         double appearFrames)
 {
-    return {.appearFrames = appearFrames, .image = gImageRegistry.Get(imageKey), .colour = colour,
-            .hitRadius = hitRadius, .grazeRadius = grazeRadius};
+    return PlainShot(imageKey, colour, hitRadius, grazeRadius, appearFrames);
 }
 
 void Stage13UpdateBullet(Bullet& b)
