@@ -5,6 +5,7 @@
 #include "stages/stage10.h"
 
 #include "play/boss.h"
+#include "play/single_trig.h"
 #include "shell/numeric.h"
 #include "shell/registries.h"
 #include "shell/rng.h"
@@ -224,9 +225,7 @@ void RunBandRay(Laser& l)
 void RunOrbit(Laser& l)
 {
     if (LaserNode* h = StepNodes(l)) {
-        const float a = static_cast<float>(l.age * 0.017453292);
-        const float sn = static_cast<float>(std::sin(static_cast<double>(a)));
-        const double r = gBoss.vars[0] * sn;
+        const double r = gBoss.vars[0] * SingleSinRadians(l.age * 0.017453292);
         h->x = 224 + std::cos(h->angle) * r;
         h->y = 240 + std::sin(h->angle) * r;
         h->angle = h->angle + h->turnRate;

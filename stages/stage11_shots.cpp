@@ -3,17 +3,12 @@
 #include "stages/stage11.h"
 #include "stages/stage_behaviours.h"
 
-#include <cmath>
+#include "play/single_trig.h"
 
 namespace {
 
 // The stage's own degree, as its swinging motions write it.
 constexpr double kDegree = 0.017453292;
-
-double Single(double v)
-{
-    return static_cast<float>(v);
-}
 
 }  // namespace
 
@@ -26,7 +21,7 @@ BulletSpawn Shot(const char* imageKey, int32_t colour, double appearFrames, doub
 
 double SinDegrees(double degrees)
 {
-    return Single(std::sin(Single(degrees * kDegree)));
+    return SingleSinRadians(degrees * kDegree);
 }
 
 }  // namespace Stage11
