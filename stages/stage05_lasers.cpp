@@ -6,6 +6,7 @@
 #include "shell/numeric.h"
 #include "shell/registries.h"
 #include "shell/sound_manager.h"
+#include "stages/stage_laser_motion.h"
 
 #include <cmath>
 
@@ -114,14 +115,9 @@ void RunSensor(Laser& l, LaserNode& head)
 
 // ---- The medium robots' lasers ------------------------------------------------
 
-void RunStraight(Laser& l, LaserNode& head)
+void RunStraight(Laser& l, LaserNode&)
 {
-    l.UpdateQuads();
-    l.ShiftNodes();
-    MoveLaserHead(head);
-    if (head.speedLimit <= head.speed)
-        head.speed = head.speed + head.accel;
-    ++l.age;
+    MoveStraightLaser(l);
     if (l.age > 180)
         l.dead = 1;
 }

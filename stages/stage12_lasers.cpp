@@ -118,12 +118,7 @@ void RunRhythm(Laser& l, LaserNode& head)
 
 void RunStraight(Laser& l, LaserNode& head)
 {
-    l.UpdateQuads();
-    l.ShiftNodes();
-    MoveLaserHead(head);
-    if (head.speedLimit <= head.speed)
-        head.speed = head.speed + head.accel;
-    ++l.age;
+    MoveStraightLaser(l);
     if (LaserHeadOutside(head, {-88.0, 536.0, -104.0, 584.0}))
         l.dead = 1;
 }
