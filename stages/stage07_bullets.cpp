@@ -300,11 +300,7 @@ void MoveRoundBox(Bullet& b)
 // work[3] the ring's mark, then the aim's spread.
 void MoveAura(Bullet& b)
 {
-    if (b.work[3] == 0.0) {
-        SpawnBulletAura(b, "AURAWAKU", 0);
-        b.scaled = 1;
-        b.work[3] = 1.0;
-    }
+    PutOnAuraRing(b);
     if (b.work[0] == 0.0) {
         if (b.speed > 0)
             b.speed = b.speed + b.accel;
