@@ -173,11 +173,7 @@ void GrowOrShrink(Effect& e)
         e.scratch[0] += 2;
         e.scratch[2] = 0.0;
     }
-    if (Talking()) {
-        e.scratch[0] -= 2;
-        if (e.scratch[0] <= 0)
-            e.dead = true;
-    }
+    ShrinkOrbWhileTalking(e);
 }
 
 // Round the rectangle x 96..352, y 80..400: left, down, right, up.
@@ -215,25 +211,19 @@ void FireSixWay(const Effect& e)
                             6, 60);
 }
 
+// Patrols and, on lap two outside dialogue, fires every 90 frames.
+void PatrolAndFire(Effect& e)
+{
+    Patrol(e);
+    if (OnLapTwo() && !Talking() && e.frame % 90 == 0)
+        FireSixWay(e);
+}
+
+constexpr OrbKind kPatrolOrb = {GrowOrShrink, 4, 8, kPatrolFrom, PatrolAndFire};
+
 void RunPatrolOrb(Effect& e)
 {
-    const bool paused = PlayPaused();
-    if (!paused)
-        GrowOrShrink(e);
-    DrawOrb(e);
-    if (paused)
-        return;
-    if (!Talking()) {
-        if (PlayerDistanceSquared(e.x, e.y) < 1600.0 && PlayerTouchable())
-            HitPlayer();
-        SwallowShots(e, 4, 8);
-    }
-    if (e.frame >= kPatrolFrom) {
-        Patrol(e);
-        if (OnLapTwo() && !Talking() && e.frame % 90 == 0)
-            FireSixWay(e);
-    }
-    AdvanceOrbFrame(e);
+    RunOrb(e, kPatrolOrb);
 }
 
 }  // namespace
