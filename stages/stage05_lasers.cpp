@@ -7,6 +7,7 @@
 #include "shell/registries.h"
 #include "shell/sound_manager.h"
 #include "stages/stage_laser_motion.h"
+#include "stages/stage_laser_width.h"
 
 #include <cmath>
 
@@ -22,20 +23,12 @@ struct Growth {
 
 void Grow(Laser& l, const Growth& g, double sign)
 {
-    for (LaserNode& n : l.nodes) {
-        n.halfWidth = n.halfWidth + sign * g.halfWidth;
-        n.hitRadius = n.hitRadius + sign * g.hitRadius;
-        n.grazeRadius = n.grazeRadius + sign * g.grazeRadius;
-    }
+    WidenLaser(l, sign * g.halfWidth, sign * g.hitRadius, sign * g.grazeRadius);
 }
 
 void MakeThin(Laser& l)
 {
-    for (LaserNode& n : l.nodes) {
-        n.halfWidth = kThinHalfWidth;
-        n.hitRadius = 0.0;
-        n.grazeRadius = 0.0;
-    }
+    ThinLaser(l, kThinHalfWidth);
 }
 
 // ---- Sensor lines ----------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "shell/registries.h"
 #include "shell/rng.h"
 #include "shell/sound_manager.h"
+#include "stages/stage_laser_width.h"
 
 #include <cmath>
 #include <string_view>
@@ -241,11 +242,7 @@ struct Widening {
 
 void Widen(Laser& l, Widening w)
 {
-    for (LaserNode& n : l.nodes) {
-        n.halfWidth = n.halfWidth + w.width;
-        n.hitRadius = n.hitRadius + w.hit;
-        n.grazeRadius = n.grazeRadius + w.graze;
-    }
+    WidenLaser(l, w.width, w.hit, w.graze);
     l.UpdateQuads();
 }
 

@@ -8,6 +8,7 @@
 #include "shell/registries.h"
 #include "shell/sound_manager.h"
 #include "stages/stage_laser_motion.h"
+#include "stages/stage_laser_width.h"
 
 namespace {
 
@@ -23,11 +24,7 @@ void Widen(Laser& l)
 {
     if (l.age <= 30 || l.age >= 45)
         return;
-    for (LaserNode& n : l.nodes) {
-        n.halfWidth = n.halfWidth + 0.6;
-        n.hitRadius = n.hitRadius + 0.3;
-        n.grazeRadius = n.grazeRadius + 1.5;
-    }
+    WidenLaser(l, 0.6, 0.3, 1.5);
     if (l.age == kArmAge)
         l.collidable = 1;
     l.UpdateQuads();
