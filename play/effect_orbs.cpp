@@ -2,8 +2,9 @@
 #include "play/effect_orbs.h"
 
 #include "play/effect_draw.h"
-#include "play/item.h"
+#include "play/effect_play_state.h"
 #include "play/graze.h"
+#include "play/item.h"
 #include "play/player_contact.h"
 #include "play/player_shot.h"
 #include "play/talk.h"
@@ -14,11 +15,6 @@ namespace {
 constexpr int32_t kOrbCell = 128;
 constexpr double kShieldSquared = 3600.0;
 constexpr double kOrbReachSquared = 1600.0;
-
-bool Talking()
-{
-    return gTalk.active == 1;
-}
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "play/effect_draw.h"
 #include "play/effect_groups.h"
 #include "play/effect_orbs.h"
+#include "play/effect_play_state.h"
 #include "play/item.h"
 #include "play/player.h"
 #include "play/player_shot.h"
@@ -41,11 +42,6 @@ constexpr OrbKind kHuntingOrb = {GrowOrShrink, 2, 3, kHuntFrom, Hunt};
 void RunHuntingOrb(Effect& e)
 {
     RunOrb(e, kHuntingOrb);
-}
-
-bool SpellOver()
-{
-    return gBoss.spellActive == 0;
 }
 
 // A root of four cells, the last drawn as the third; param is its angle.

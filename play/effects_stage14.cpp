@@ -8,6 +8,7 @@
 #include "play/effect_draw.h"
 #include "play/effect_groups.h"
 #include "play/effect_orbs.h"
+#include "play/effect_play_state.h"
 #include "play/graze.h"
 #include "play/player_contact.h"
 #include "play/stage_state.h"
@@ -19,16 +20,6 @@
 #include <cmath>
 
 namespace {
-
-bool OnLapTwo()
-{
-    return gStageState.lapTwo == 1;
-}
-
-bool Talking()
-{
-    return gTalk.active == 1;
-}
 
 // ---- The infection ring ----------------------------------------------------
 // scratch[0] radius, scratch[2] count, scratch[3] the count that hits.
