@@ -4,6 +4,7 @@
 // a band of their colour blows up, the blasts, and shots that a press bakes
 // in place.
 #include "stages/stage11.h"
+#include "stages/stage_bullet_steps.h"
 #include "stages/stage_kinds.h"
 
 #include "play/effect.h"
@@ -382,13 +383,7 @@ constexpr double kBlastStep = 0.045;
 
 void MoveBlast(Bullet& b)
 {
-    if (b.age < 15)
-        b.scale += kBlastStep;
-    if (b.age > 45)
-        b.scale -= kBlastStep;
-    ++b.age;
-    if (b.age == 60)
-        b.dead = 1;
+    RunGrowingBlast(b, kBlastStep);
 }
 
 // ---- Baked shots ---------------------------------------------------------------
