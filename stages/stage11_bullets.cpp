@@ -361,12 +361,9 @@ void BlowUp(Bullet& b)
     Play("BAN");
     if (b.param >= 0 && b.param < static_cast<int32_t>(std::size(kBlasts))) {
         const Blast& blast = kBlasts[b.param];
-        BulletSpawn shot = Stage11::Shot(blast.image, blast.colour, 0.0, 70.0, 105.0);
-        shot.additive = 1;
+        BulletSpawn shot = BlastShot(blast.image, blast.colour);
         shot.spinSprite = 1;
         shot.spinSpeed = 150;
-        shot.scaled = 1;
-        shot.behaviour = "BOMB";
         SpawnShot(b.x, b.y, shot);
     }
     b.dead = 1;

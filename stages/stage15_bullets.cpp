@@ -94,12 +94,10 @@ bool PlayerWithin(const Bullet& b, double reach)
 // its heading before its speed.
 void Blast(const Bullet& mine, int32_t count)
 {
-    BulletSpawn blast = {.image = gImageRegistry.Get("KAKUR"), .additive = 1, .hitRadius = 70.0, .grazeRadius = 105.0};
+    BulletSpawn blast = BlastShot("KAKUR", 0);
     blast.uncancellable = 1;
-    blast.scaled = 1;
     blast.spinSprite = 1;
     blast.spinSpeed = 150;
-    blast.behaviour = "BOMB";
     SpawnShot(mine.x, mine.y, blast);
     BulletSpawn fragment = {.image = gImageRegistry.Get("KOUDANR"), .additive = 1, .hitRadius = 3.5,
                             .grazeRadius = 5.25};
