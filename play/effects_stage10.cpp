@@ -9,7 +9,7 @@
 #include "play/item.h"
 #include "play/player.h"
 #include "play/player_shot.h"
-#include "shell/sound_manager.h"
+#include "services/sound_manager.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // angle held in single precision.
 #pragma once
 
-#include "shell/numeric.h"
+#include "services/numeric.h"
 
 #include <cmath>
 

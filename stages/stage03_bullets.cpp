@@ -3,8 +3,8 @@
 #include "stages/stage03.h"
 #include "stages/stage_behaviours.h"
 
-#include "shell/rng.h"
-#include "shell/sound_manager.h"
+#include "services/rng.h"
+#include "services/sound_manager.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "stages/stage_behaviours.h"
 #include "stages/stage_kinds.h"
 
-#include "shell/numeric.h"
-#include "shell/registries.h"
-#include "shell/rng.h"
+#include "services/numeric.h"
+#include "services/registries.h"
+#include "services/rng.h"
 
 #include <cmath>
 #include <iterator>

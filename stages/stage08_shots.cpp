@@ -3,7 +3,7 @@
 #include "stages/stage08.h"
 #include "stages/stage_behaviours.h"
 
-#include "shell/sound_manager.h"
+#include "services/sound_manager.h"
 
 BulletSpawn Stage08Shot(double x, double y, const char* image, int32_t colour, double appear, double hit,
                         double graze)
