@@ -3,14 +3,15 @@
 // bounce, burst or wrap round; balls that fire while the player holds the
 // direction they watch; and rice grains on a widening spiral round the boss.
 #include "stages/stage06.h"
+#include "stages/stage_behaviours.h"
 #include "stages/stage_kinds.h"
 
 #include "play/boss.h"
 #include "play/play_field.h"
-#include "shell/input_state.h"
-#include "shell/numeric.h"
-#include "shell/registries.h"
-#include "shell/sound_manager.h"
+#include "services/input_state.h"
+#include "services/numeric.h"
+#include "services/registries.h"
+#include "services/sound_manager.h"
 
 #include <cmath>
 #include <iterator>
@@ -352,8 +353,7 @@ constexpr BulletKind kKinds[] = {
 BulletSpawn Stage06Shot(const char* imageKey, int32_t colour, double hitRadius, double grazeRadius,
                         double appearFrames)
 {
-    return {.appearFrames = appearFrames, .image = gImageRegistry.Get(imageKey), .colour = colour,
-            .hitRadius = hitRadius, .grazeRadius = grazeRadius};
+    return PlainShot(imageKey, colour, hitRadius, grazeRadius, appearFrames);
 }
 
 void Stage06UpdateBullet(Bullet& b)

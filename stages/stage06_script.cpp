@@ -6,7 +6,7 @@
 
 #include "play/boss.h"
 #include "play/fighter_names.h"
-#include "shell/numeric.h"
+#include "services/numeric.h"
 #include "stages/stage_boss_talk.h"
 #include "stages/stage_script_end.h"
 

@@ -4,7 +4,7 @@
 #include "stages/stage07.h"
 
 #include "platform/kit.h"
-#include "shell/numeric.h"
+#include "services/numeric.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "stages/stage07.h"
 
 #include "play/fighter_names.h"
-#include "shell/numeric.h"
+#include "services/numeric.h"
 #include "stages/stage_script_end.h"
 
 #include <cstdint>

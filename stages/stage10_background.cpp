@@ -5,7 +5,7 @@
 
 #include "platform/kit.h"
 #include "play/pause_menu.h"
-#include "shell/numeric.h"
+#include "services/numeric.h"
 
 #include <cmath>
 

@@ -6,7 +6,7 @@
 #include "stages/stage11.h"
 
 #include "play/fighter_names.h"
-#include "shell/numeric.h"
+#include "services/numeric.h"
 #include "stages/stage_script_end.h"
 
 namespace {

@@ -4,8 +4,8 @@
 // medium robots' aura shots.
 #include "stages/stage12.h"
 
-#include "shell/registries.h"
-#include "shell/sound_manager.h"
+#include "services/registries.h"
+#include "services/sound_manager.h"
 #include "stages/stage_auras.h"
 #include "stages/stage_kinds.h"
 
@@ -204,11 +204,7 @@ void MoveChild(Bullet& b)
 // work[3] set once the ring is on.
 void MoveAura(Bullet& b)
 {
-    if (b.work[3] == 0.0) {
-        SpawnBulletAura(b, "AURAWAKU", 0);
-        b.scaled = 1;
-        b.work[3] = 1.0;
-    }
+    PutOnAuraRing(b);
     b.Advance();
     PulseAuraScale(b);
     ++b.age;

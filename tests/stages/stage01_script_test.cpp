@@ -3,25 +3,20 @@
 // movie and the spell background.
 #include "platform/kit.h"
 #include "platform/winapi.h"
-#include "shell/registries.h"
-#include "shell/rng.h"
-#include "shell/save_file.h"
-#include "shell/sound_manager.h"
+#include "services/registries.h"
+#include "services/rng.h"
+#include "services/save_file.h"
+#include "services/sound_manager.h"
 #include "stages/stage01.h"
-#include "tests/stages/stage_fixture.h"
+#include "tests/stages/stage_script_fixture.h"
 #include "tools/movie_synth.h"
 
 #include <string>
 
 namespace {
 
-class Stage01ScriptTest : public StageTest {
+class Stage01ScriptTest : public StageScriptTest<1, Stage01Script> {
 protected:
-    static int32_t RunEntry(int32_t clock)
-    {
-        return RunScriptEntry(Stage01Script, clock);
-    }
-
     static std::string Patterns()
     {
         std::string out;

@@ -3,7 +3,7 @@
 // started directly, the midboss's volleys, the water line and flood, the
 // whirlpool's pull and the anchors thrown.
 #include "play/boss_fight.h"
-#include "shell/numeric.h"
+#include "services/numeric.h"
 #include "stages/stage02_boss.h"
 #include "tests/stages/stage01_fight_fixture.h"
 #include "tests/stages/stage02_test_hooks.h"
@@ -50,22 +50,6 @@ protected:
     static void StartQesta(bool lapTwo, const char* kind, int32_t phases, int32_t spells)
     {
         StartFight(lapTwo, kind, phases, spells, "QESTADOT", " ");
-    }
-
-    // Frames until the attack step is about to run frame f.
-    static void RunToAttackFrame(int32_t f)
-    {
-        for (int32_t i = 0; i < 5000 && !(gBoss.phaseStep == 3 && gBoss.phaseFrame == f); ++i)
-            Step();
-        ASSERT_EQ(gBoss.phaseFrame, f);
-    }
-
-    static int32_t BulletsWithBehaviour(const char* behaviour)
-    {
-        int32_t n = 0;
-        for (const Bullet& b : gBulletManager.bullets)
-            n += b.behaviour == behaviour ? 1 : 0;
-        return n;
     }
 };
 

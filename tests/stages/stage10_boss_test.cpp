@@ -2,13 +2,13 @@
 // both laps, its time-outs and its explosion's drop, and the timings of its
 // volleys.
 #include "play/boss_fight.h"
+#include "play/effect.h"
 #include "play/fighter_names.h"
 #include "play/game_status.h"
 #include "play/player.h"
 #include "play/spell_cards.h"
-#include "play/effect.h"
-#include "shell/registries.h"
-#include "shell/rng.h"
+#include "services/registries.h"
+#include "services/rng.h"
 #include "stages/stage10.h"
 #include "stages/stage10_boss.h"
 #include "tests/stages/stage01_fight_fixture.h"
@@ -76,13 +76,6 @@ protected:
     static void StartRobot(bool lapTwo, int32_t phases)
     {
         StartFight(lapTwo, "MIDDLE", phases, 0, "MB1DOT", Stage10::kMidbossName);
-    }
-
-    static void RunToAttackFrame(int32_t f)
-    {
-        for (int32_t i = 0; i < 5000 && !(gBoss.phaseStep == 3 && gBoss.phaseFrame == f); ++i)
-            Step();
-        ASSERT_EQ(gBoss.phaseFrame, f);
     }
 
     // The attack frames in which the next `frames` frames fired.

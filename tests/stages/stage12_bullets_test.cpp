@@ -1,7 +1,7 @@
 // Stage 12's bullet and laser behaviours, one record at a time: the boss's
 // speed cap, the bouncing balls and their showers and lines, the drums, the
 // fading children, the aura shots, and the four lasers.
-#include "shell/numeric.h"
+#include "services/numeric.h"
 #include "stages/stage12.h"
 #include "tests/play/object_helpers.h"
 #include "tests/stages/stage_fixture.h"
@@ -34,19 +34,10 @@ protected:
 
     static Bullet* SpawnKind(const char* kind, double x, double y, double speed, double angle)
     {
-        BulletSpawn s;
-        s.behaviour = kind;
-        s.speed = speed;
-        s.angle = angle;
-        s.killOffscreen = 0;
-        return SpawnShot(x, y, s);
+        return SpawnBehaviour(BulletSpawn{}, kind, x, y, speed, angle, 0);
     }
 
-    static void Step(Bullet* b, int32_t frames)
-    {
-        for (int32_t i = 0; i < frames; ++i)
-            Stage12UpdateBullet(*b);
-    }
+    static void Step(Bullet* b, int32_t frames) { StepBullet(Stage12UpdateBullet, b, frames); }
 
     static Laser* SpawnLaserKind(const char* kind, double speed, double angle, int32_t param = 0)
     {

@@ -1,0 +1,182 @@
+// The save-file cell accessor.
+#include "services/save_file.h"
+
+#include "platform/base/fs.h"
+#include "platform/kit.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+SaveFile gSaveFile;
+
+namespace {
+
+constexpr const char* kReadError = "R3 file not found\n";
+constexpr const char* kReadRunError = "R2 file not found\n";
+constexpr const char* kWriteError = "W3 file not found\n";
+
+bool ValidCells(int32_t first, int32_t count)
+{
+    return first >= 0 && count >= 0 && int64_t{first} + count <= kMaxSaveCell;
+}
+
+FILE* OpenAtCell(const char* path, const char* mode, int32_t cell, int32_t cellSize)
+{
+    if (!path)
+        return nullptr;
+    FILE* f = FsOpen(path, mode);
+    if (f && fseeko(f, static_cast<off_t>(cell) * cellSize, SEEK_SET) != 0) {
+        std::fclose(f);
+        return nullptr;
+    }
+    return f;
+}
+
+// The bytes of one cell at the current position; missing bytes read 0.
+template <size_t N>
+void ReadCellBytes(FILE* f, uint8_t (&bytes)[N])
+{
+    std::memset(bytes, 0, N);
+    std::fread(bytes, 1, N, f);
+}
+
+template <typename T>
+T DecodeLittleEndian(const uint8_t* bytes)
+{
+    uint64_t v = 0;
+    for (size_t i = 0; i < sizeof(T); ++i)
+        v |= uint64_t{bytes[i]} << (8 * i);
+    T out;
+    if constexpr (sizeof(T) == 8) {
+        std::memcpy(&out, &v, 8);
+    } else {
+        uint32_t v32 = static_cast<uint32_t>(v);
+        std::memcpy(&out, &v32, 4);
+    }
+    return out;
+}
+
+template <typename T>
+void EncodeLittleEndian(T value, uint8_t* bytes)
+{
+    uint64_t v = 0;
+    if constexpr (sizeof(T) == 8) {
+        std::memcpy(&v, &value, 8);
+    } else {
+        uint32_t v32;
+        std::memcpy(&v32, &value, 4);
+        v = v32;
+    }
+    for (size_t i = 0; i < sizeof(T); ++i)
+        bytes[i] = static_cast<uint8_t>(v >> (8 * i));
+}
+
+template <typename T>
+T ReadCell(const char* path, int32_t cell, T failure)
+{
+    FILE* f = ValidCells(cell, 1) ? OpenAtCell(path, "rb", cell, sizeof(T)) : nullptr;
+    if (!f) {
+        SysDebugPrintf("%s", kReadError);
+        return failure;
+    }
+    uint8_t bytes[sizeof(T)];
+    ReadCellBytes(f, bytes);
+    std::fclose(f);
+    return DecodeLittleEndian<T>(bytes);
+}
+
+// The file must exist: a write never creates one.
+template <typename T>
+int32_t WriteCell(const char* path, int32_t cell, T value)
+{
+    FILE* f = ValidCells(cell, 1) ? OpenAtCell(path, "r+b", cell, sizeof(T)) : nullptr;
+    bool ok = f != nullptr;
+    if (ok) {
+        uint8_t bytes[sizeof(T)];
+        EncodeLittleEndian(value, bytes);
+        ok = std::fwrite(bytes, 1, sizeof bytes, f) == sizeof bytes;
+        ok = std::fclose(f) == 0 && ok;
+    }
+    if (!ok) {
+        SysDebugPrintf("%s", kWriteError);
+        return -1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int32_t SaveFile::ReadInt(const char* path, int32_t cell)
+{
+    return ReadCell<int32_t>(path, cell, -1);
+}
+
+int32_t SaveFile::WriteInt(const char* path, int32_t cell, int32_t value)
+{
+    return WriteCell<int32_t>(path, cell, value);
+}
+
+int64_t SaveFile::ReadInt64(const char* path, int32_t cell)
+{
+    return ReadCell<int64_t>(path, cell, -1);
+}
+
+int32_t SaveFile::WriteInt64(const char* path, int32_t cell, int64_t value)
+{
+    return WriteCell<int64_t>(path, cell, value);
+}
+
+double SaveFile::ReadDouble(const char* path, int32_t cell)
+{
+    return ReadCell<double>(path, cell, -1.0);
+}
+
+int32_t SaveFile::WriteDouble(const char* path, int32_t cell, double value)
+{
+    return WriteCell<double>(path, cell, value);
+}
+
+int32_t SaveFile::ReadInts(const char* path, int32_t firstCell, int32_t* buffer, int32_t count)
+{
+    FILE* f = (buffer && ValidCells(firstCell, count))
+                  ? OpenAtCell(path, "rb", firstCell, sizeof(int32_t))
+                  : nullptr;
+    if (!f) {
+        SysDebugPrintf("%s", kReadRunError);
+        return -1;
+    }
+    for (int32_t i = 0; i < count; ++i) {
+        uint8_t bytes[4] = {};
+        if (std::fread(bytes, 1, sizeof bytes, f) == 0)
+            break;
+        buffer[i] = DecodeLittleEndian<int32_t>(bytes);
+    }
+    std::fclose(f);
+    return 0;
+}
+
+int32_t SaveFile::CreateIfMissing(const char* path)
+{
+    if (Exists(path) == 0)
+        return 0;
+    std::string target = path ? FsResolveForWrite(path) : std::string();
+    if (!target.empty()) {
+        int fd = open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd >= 0)
+            close(fd);
+    }
+    return -1;
+}
+
+int32_t SaveFile::Exists(const char* path)
+{
+    FILE* f = path ? FsOpen(path, "rb") : nullptr;
+    if (!f)
+        return -1;
+    std::fclose(f);
+    return 0;
+}

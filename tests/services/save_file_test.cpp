@@ -1,0 +1,125 @@
+#include "platform/base/fs.h"
+#include "services/save_file.h"
+#include "tests/support/kit_fixture.h"
+
+#include <climits>
+#include <string>
+
+namespace {
+
+class SaveFileTest : public KitTest {
+protected:
+    std::string File(const char* name) const { return dir->ReadFile(std::string("SAVEDATA/") + name); }
+
+    std::vector<std::string> DebugLines() const
+    {
+        std::vector<std::string> lines;
+        for (const TraceRecord& r : Calls(KitOp::SysDebugPrintf))
+            lines.push_back(r.text);
+        return lines;
+    }
+};
+
+}  // namespace
+
+TEST_F(SaveFileTest, CellsPastTheEndReadZeroAndAWriteExtendsWithZeros)
+{
+    dir->WriteFile("SAVEDATA/Score.svd", "");
+    EXPECT_EQ(gSaveFile.WriteInt64(kScoreFile, 18, 777), 0);
+    EXPECT_EQ(File("Score.svd").size(), 152u);
+    for (int32_t cell = 0; cell < 18; ++cell)
+        EXPECT_EQ(gSaveFile.ReadInt64(kScoreFile, cell), 0) << cell;
+    EXPECT_EQ(gSaveFile.ReadInt64(kScoreFile, 18), 777);
+    EXPECT_EQ(gSaveFile.ReadInt64(kScoreFile, 19), 0);
+
+    dir->WriteFile("SAVEDATA/Config.svd", "");
+    EXPECT_EQ(gSaveFile.WriteDouble(kConfigFile, 1, 12.75), 0);
+    EXPECT_EQ(gSaveFile.ReadDouble(kConfigFile, 0), 0.0);
+    EXPECT_EQ(gSaveFile.ReadDouble(kConfigFile, 1), 12.75);
+    EXPECT_TRUE(DebugLines().empty());
+}
+
+TEST_F(SaveFileTest, CellsAreLittleEndianAtTheirSizeTimesTheirNumber)
+{
+    dir->WriteFile("SAVEDATA/System.svd", "");
+    gSaveFile.WriteInt(kSystemFile, 1, 0x01020304);
+    EXPECT_EQ(File("System.svd"), std::string("\0\0\0\0\x04\x03\x02\x01", 8));
+    gSaveFile.WriteInt(kSystemFile, 0, -2);
+    EXPECT_EQ(gSaveFile.ReadInt(kSystemFile, 0), -2);
+}
+
+// A file whose length is not a whole number of cells: the missing bytes read 0.
+TEST_F(SaveFileTest, APartialCellReadsItsBytesAndZeros)
+{
+    dir->WriteFile("SAVEDATA/Music.svd", std::string("\x01\x02\x03\x04\x05\x06", 6));
+    EXPECT_EQ(gSaveFile.ReadInt(kMusicFile, 1), 0x0605);
+    int32_t buffer[3] = {9, 9, 9};
+    EXPECT_EQ(gSaveFile.ReadInts(kMusicFile, 0, buffer, 3), 0);
+    EXPECT_EQ(buffer[0], 0x04030201);
+    EXPECT_EQ(buffer[1], 0x0605);
+    EXPECT_EQ(buffer[2], 9);  // past the end: kept
+}
+
+TEST_F(SaveFileTest, AMissingFileGivesMinusOneWithItsMessageAndIsNeverCreated)
+{
+    dir->MakeDir("SAVEDATA");
+    int32_t buffer[2] = {5, 5};
+    EXPECT_EQ(gSaveFile.ReadInt(kFlagsFile, 0), -1);
+    EXPECT_EQ(gSaveFile.ReadInt64(kScoreFile, 3), -1);
+    EXPECT_EQ(gSaveFile.ReadDouble(kConfigFile, 0), -1.0);
+    EXPECT_EQ(gSaveFile.ReadInts(kMusicFile, 0, buffer, 2), -1);
+    EXPECT_EQ(gSaveFile.WriteInt(kFlagsFile, 0, 1), -1);
+    EXPECT_EQ(gSaveFile.WriteInt64(kScoreFile, 0, 1), -1);
+    EXPECT_EQ(gSaveFile.WriteDouble(kConfigFile, 0, 1.0), -1);
+    EXPECT_EQ(gSaveFile.Exists(kFlagsFile), -1);
+    EXPECT_EQ(buffer[0], 5);
+    const std::vector<std::string> expected = {
+        "R3 file not found\n", "R3 file not found\n", "R3 file not found\n", "R2 file not found\n",
+        "W3 file not found\n", "W3 file not found\n", "W3 file not found\n",
+    };
+    EXPECT_EQ(DebugLines(), expected);
+    EXPECT_FALSE(FsExists("SAVEDATA/Flags.svd"));
+    EXPECT_FALSE(FsExists("SAVEDATA/Score.svd"));
+}
+
+// Cell numbers can come from a replay header: a negative or absurd one acts
+// as a file that cannot be opened, and nothing is written.
+TEST_F(SaveFileTest, ACellNumberOutOfRangeActsAsAMissingFile)
+{
+    dir->WriteFile("SAVEDATA/Score.svd", std::string(16, '\x07'));
+    int32_t buffer[1] = {3};
+    for (int32_t cell : {-1, -18, kMaxSaveCell, INT32_MAX, INT32_MIN}) {
+        SCOPED_TRACE(cell);
+        KitTraceClear();
+        EXPECT_EQ(gSaveFile.ReadInt64(kScoreFile, cell), -1);
+        EXPECT_EQ(gSaveFile.WriteInt64(kScoreFile, cell, 5), -1);
+        EXPECT_EQ(gSaveFile.ReadInts(kScoreFile, cell, buffer, 1), -1);
+        const std::vector<std::string> expected = {"R3 file not found\n", "W3 file not found\n",
+                                                   "R2 file not found\n"};
+        EXPECT_EQ(DebugLines(), expected);
+    }
+    EXPECT_EQ(File("Score.svd"), std::string(16, '\x07'));
+    EXPECT_EQ(gSaveFile.ReadInt(kScoreFile, kMaxSaveCell - 1), 0);
+}
+
+TEST_F(SaveFileTest, CreateIfMissingCreatesAnEmptyFileAndNeverTruncates)
+{
+    dir->MakeDir("SAVEDATA");
+    EXPECT_EQ(gSaveFile.CreateIfMissing(kSpellsFile), -1);
+    EXPECT_EQ(gSaveFile.Exists(kSpellsFile), 0);
+    EXPECT_EQ(File("Spells.svd"), "");
+    gSaveFile.WriteInt(kSpellsFile, 2, 9);
+    EXPECT_EQ(gSaveFile.CreateIfMissing(kSpellsFile), 0);
+    EXPECT_EQ(gSaveFile.ReadInt(kSpellsFile, 2), 9);
+    // No directory: nothing to create, and no crash.
+    EXPECT_EQ(gSaveFile.CreateIfMissing("NOSUCHDIR\\Spells.svd"), -1);
+    EXPECT_FALSE(FsExists("NOSUCHDIR"));
+}
+
+TEST_F(SaveFileTest, PathsResolveWhateverTheCaseOnDisk)
+{
+    dir->WriteFile("SaveData/score.SVD", std::string(8, '\0'));
+    EXPECT_EQ(gSaveFile.WriteInt64(kScoreFile, 0, 42), 0);
+    EXPECT_EQ(dir->ReadFile("SaveData/score.SVD").size(), 8u);
+    EXPECT_EQ(gSaveFile.ReadInt64(kScoreFile, 0), 42);
+}
