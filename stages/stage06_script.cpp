@@ -9,6 +9,7 @@
 #include "services/numeric.h"
 #include "stages/stage_boss_talk.h"
 #include "stages/stage_script_end.h"
+#include "stages/stage_wave_counters.h"
 
 namespace {
 
@@ -37,12 +38,6 @@ double& SweepEdge(StageState& s)
 double& SweepY(StageState& s)
 {
     return s.param[2];
-}
-
-void ResetSweep(StageState& s, int32_t elements)
-{
-    for (int32_t i = 0; i < elements; ++i)
-        s.param[i] = 0.0;
 }
 
 void RabbitFairy(const char* pattern, int32_t x, int32_t y, int32_t param1)
@@ -148,13 +143,13 @@ void WaveE(StageState& s)
             Sunflower("MIDDLE", 48, 0, 1);
     });
     if (ends)
-        ResetSweep(s, 2);
+        ClearParams(s, 2);
 }
 
 void WaveF(StageState& s)
 {
     if (Every15(s, 450, [&](int32_t) { SweepingHomer(s, 0, 32.0); }))
-        ResetSweep(s, 2);
+        ClearParams(s, 2);
 }
 
 void WaveG(StageState& s)
@@ -192,7 +187,7 @@ void WaveI(StageState& s)
             Sunflower("WALL", -32, 136, 0);
     });
     if (ends)
-        ResetSweep(s, 3);
+        ClearParams(s, 3);
 }
 
 void StartMidboss()

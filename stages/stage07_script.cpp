@@ -6,6 +6,7 @@
 #include "play/fighter_names.h"
 #include "services/numeric.h"
 #include "stages/stage_script_end.h"
+#include "stages/stage_wave_counters.h"
 
 #include <cstdint>
 #include <iterator>
@@ -108,17 +109,13 @@ void SpawnLittle(int32_t x, int32_t y, const Colour& c)
 }
 
 // The param elements the waves use: the alternation and two list indices.
+// A wave's end puts them back at 0.
 constexpr int32_t kWaveElements = 3;
 
-// A wave's end: the timer and the param elements back at 0.
 template <class Actions>
 bool RunWaveResetting(StageState& s, int32_t length, Actions&& actions)
 {
-    if (!RunWave(s, length, actions))
-        return false;
-    for (int32_t i = 0; i < kWaveElements; ++i)
-        s.param[i] = 0.0;
-    return true;
+    return RunWaveClearingParams(s, length, kWaveElements, actions);
 }
 
 void WaveA(StageState& s)

@@ -8,6 +8,7 @@
 #include "play/fighter_names.h"
 #include "services/numeric.h"
 #include "stages/stage_script_end.h"
+#include "stages/stage_wave_counters.h"
 
 namespace {
 
@@ -67,10 +68,7 @@ bool LittlePairDue(int32_t t)
 template <class Actions>
 bool RunStageWave(StageState& s, int32_t length, Actions&& actions)
 {
-    if (!RunWave(s, length, actions))
-        return false;
-    Row(s) = 0.0;
-    return true;
+    return RunWaveClearingParams(s, length, 1, actions);
 }
 
 void WaveA(StageState& s)

@@ -6,6 +6,7 @@
 #include "play/enemy.h"
 #include "play/fighter_names.h"
 #include "services/numeric.h"
+#include "stages/stage_wave_counters.h"
 
 namespace {
 
@@ -41,10 +42,7 @@ void GreenCharm(int32_t x, int32_t y, int32_t param1)
 template <class Actions>
 void CountingWave(StageState& s, int32_t length, Actions&& actions)
 {
-    if (RunWave(s, length, actions)) {
-        s.param[0] = 0.0;
-        s.param[1] = 0.0;
-    }
+    RunWaveClearingParams(s, length, 2, actions);
 }
 
 void RobotRow(StageState& s, int32_t x, int32_t length)

@@ -10,6 +10,7 @@
 #include "play/fighter_names.h"
 #include "services/numeric.h"
 #include "stages/stage_script_end.h"
+#include "stages/stage_wave_counters.h"
 
 #include <cmath>
 
@@ -31,12 +32,6 @@ constexpr BossStretch kBossStretch = {3001, 3100, 3160, kClearClock, kEndClock};
 double& P(StageState& s, int32_t i)
 {
     return s.param[i];
-}
-
-void ResetCounters(StageState& s)
-{
-    for (int32_t i = 0; i < 4; ++i)
-        s.param[i] = 0.0;
 }
 
 void RedGhost(int32_t x, int32_t y)
@@ -155,7 +150,7 @@ void WaveAFrame(StageState& s, int32_t w)
 void WaveA(StageState& s)
 {
     if (RunWave(s, kWaveALength, [&](int32_t w) { WaveAFrame(s, w); })) {
-        ResetCounters(s);
+        ClearParams(s, 4);
         s.stageClock = kWaveAJumpTo;
     }
 }

@@ -8,6 +8,7 @@
 #include "services/numeric.h"
 #include "stages/stage_ending.h"
 #include "stages/stage_music_cue.h"
+#include "stages/stage_wave_counters.h"
 
 namespace {
 
@@ -68,12 +69,6 @@ void SmallRobotThenStep(StageState& s, int32_t xIndex, int32_t yIndex)
         s.param[1] = 0.0;
 }
 
-void ResetCounters(StageState& s)
-{
-    s.param[0] = 0.0;
-    s.param[1] = 0.0;
-}
-
 bool EveryAt(int32_t t, int32_t period)
 {
     return t % period == period - 1;
@@ -85,7 +80,7 @@ void RobotRun(StageState& s)
             if (Every(t, 15))
                 SmallRobotThenStep(s, Index(s.param[0]), Index(s.param[1]));
         }))
-        ResetCounters(s);
+        ClearParams(s, 2);
 }
 
 void GhostPairs(int32_t t)
@@ -122,7 +117,7 @@ void CharmsAndGhosts(StageState& s)
                 s.param[1] = 1.0 - s.param[1];
             }
         }))
-        ResetCounters(s);
+        ClearParams(s, 2);
 }
 
 void MirroredCharms(StageState& s)
@@ -138,7 +133,7 @@ void MirroredCharms(StageState& s)
             if (EveryAt(t, 60))
                 SmallRobotThenStep(s, 11 - Index(s.param[0]), 4 - Index(s.param[1]));
         }))
-        ResetCounters(s);
+        ClearParams(s, 2);
 }
 
 void LongMix(int32_t t)
@@ -173,7 +168,7 @@ void LongWave(StageState& s)
             if (EveryAt(t, 60) && t < 1000)
                 SmallRobotThenStep(s, Index(s.param[0]), Index(s.param[1]));
             if (t == 1000)
-                ResetCounters(s);
+                ClearParams(s, 2);
             if (EveryAt(t, 90) && t >= 1000) {
                 const int32_t k = Index(s.param[0]);
                 GreenCharm(kA[k], kB[k], -1);
@@ -182,7 +177,7 @@ void LongWave(StageState& s)
                     s.param[0] = 0.0;
             }
         }))
-        ResetCounters(s);
+        ClearParams(s, 2);
 }
 
 void BlackOut()
