@@ -4,7 +4,14 @@
 #include "play/boss.h"
 #include "play/bullet.h"
 #include "play/effect.h"
+#include "shell/registries.h"
 #include "shell/sound_manager.h"
+
+namespace {
+
+constexpr int32_t kExplosionLayer = 8;
+
+}  // namespace
 
 bool PhaseOverWithoutFraction(const Boss& boss)
 {
@@ -21,6 +28,21 @@ void EndPlainPhaseDroppingAfterClear(void (*drop)())
     drop();
     gBoss.ResetPhase();
     gBoss.PayConnectBonus();
+}
+
+void ExplodeMidboss(Boss& boss, void (*dropBeforeClear)())
+{
+    gSoundManager.PlayEffect("BEXPLODE", 1.0);
+    --boss.phasesLeft;
+    if (dropBeforeClear)
+        dropBeforeClear();
+    boss.cancelToItems = 1;
+    gBulletManager.ClearAll();
+    boss.cancelToItems = 0;
+    gEffectManager.Spawn(boss.x, boss.y, "BEXPLODE", gImageRegistry.Get("EXPLODE"), kExplosionLayer, 0.0, 0);
+    boss.PayConnectBonus();
+    boss.present = 0;
+    boss.defeated = 1;
 }
 
 void ClearAndShowResultAgain()

@@ -11,6 +11,12 @@ bool PhaseOverWithoutFraction(const Boss& boss);
 // items, before the phase is reset: otherwise as EndPlainPhase.
 void EndPlainPhaseDroppingAfterClear(void (*drop)());
 
+// A robot midboss blown up: the blast's sound, one phase fewer, the
+// robot's drop when it has one before the field's bullets become items,
+// the blast where it stood, the carried connect bonus, and the robot gone
+// and defeated.
+void ExplodeMidboss(Boss& boss, void (*dropBeforeClear)() = nullptr);
+
 // After a card's end: the field's bullets become items once more, a second
 // result shows, and the phase is reset with the carried connect bonus paid
 // again.
