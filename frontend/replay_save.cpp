@@ -5,7 +5,7 @@
 #include "frontend/front_end.h"
 
 #include "frontend/replay_slots.h"
-#include "platform/fs.h"
+#include "platform/base/fs.h"
 #include "platform/kit.h"
 #include "platform/winapi.h"
 #include "shell/game.h"

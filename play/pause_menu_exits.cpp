@@ -2,7 +2,7 @@
 #include "play/pause_menu_exits.h"
 
 #include "frontend/front_end.h"
-#include "platform/fs.h"
+#include "platform/base/fs.h"
 #include "play/stage_hooks.h"
 #include "shell/game.h"
 #include "shell/input_state.h"

@@ -2,7 +2,7 @@
 #include "play/replay_start.h"
 
 #include "frontend/front_end.h"
-#include "platform/fs.h"
+#include "platform/base/fs.h"
 #include "play/game_status.h"
 #include "play/player.h"
 #include "play/stage_state.h"

@@ -7,7 +7,7 @@
 // positive is taken as 1.0 (and said on stderr), a missing colour value as 0.
 #include "shell/startup.h"
 
-#include "platform/fs.h"
+#include "platform/base/fs.h"
 #include "platform/kit.h"
 #include "platform/winapi.h"
 

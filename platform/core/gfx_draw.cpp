@@ -4,7 +4,7 @@
 #include "platform/core/kit_state.h"
 #include "platform/core/mov.h"
 #include "platform/core/trace.h"
-#include "platform/fs.h"
+#include "platform/base/fs.h"
 #include "platform/kit.h"
 
 #include <algorithm>

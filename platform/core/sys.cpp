@@ -5,7 +5,7 @@
 #include "platform/core/kit_state.h"
 #include "platform/core/snd_kit.h"
 #include "platform/core/trace.h"
-#include "platform/fpu.h"
+#include "platform/base/fpu.h"
 #include "platform/kit.h"
 
 #include <cstdarg>

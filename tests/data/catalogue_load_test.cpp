@@ -1,6 +1,6 @@
 // The resource catalogue loaded on the headless kit from generated data.
 #include "platform/core/kit_state.h"
-#include "platform/fs.h"
+#include "platform/base/fs.h"
 #include "platform/kit.h"
 #include "shell/resource_catalogue.h"
 #include "tests/data/generated_data.h"

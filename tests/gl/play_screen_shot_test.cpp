@@ -11,7 +11,7 @@
 #include "shell/rng.h"
 #include "shell/startup.h"
 #include "frontend/front_end.h"
-#include "platform/fs.h"
+#include "platform/base/fs.h"
 #include "platform/sdl/gl_api.h"
 #include "platform/sdl/gl_programs.h"
 #include "tests/gl/data_screen_fixture.h"

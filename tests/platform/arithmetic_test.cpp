@@ -1,4 +1,4 @@
-#include "platform/fpu.h"
+#include "platform/base/fpu.h"
 #include "shell/numeric.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The pause and game-over menu: its entries and locks, the question, the
 // fades, the quick restart, and what every way out saves.
 #include "frontend/front_end.h"
-#include "platform/fs.h"
+#include "platform/base/fs.h"
 #include "play/pause_menu.h"
 #include "shell/game.h"
 #include "shell/replay_header.h"

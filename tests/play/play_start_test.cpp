@@ -1,5 +1,5 @@
 #include "frontend/front_end.h"
-#include "platform/fs.h"
+#include "platform/base/fs.h"
 #include "shell/calendar_clock.h"
 #include "shell/game.h"
 #include "shell/input_state.h"

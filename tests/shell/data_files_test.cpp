@@ -7,7 +7,7 @@
 // play marks as heard, with the music that play loaded.
 #include "frontend/front_end.h"
 #include "play/spell_cards.h"
-#include "platform/fs.h"
+#include "platform/base/fs.h"
 #include "play/talk_file.h"
 #include "shell/input_state.h"
 #include "shell/resource_catalogue.h"

@@ -1,5 +1,5 @@
 #include "frontend/front_end.h"
-#include "platform/fs.h"
+#include "platform/base/fs.h"
 #include "platform/kit.h"
 #include "play/game_status.h"
 #include "play/pause_menu.h"

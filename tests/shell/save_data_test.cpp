@@ -1,5 +1,5 @@
 #include "frontend/front_end.h"
-#include "platform/fs.h"
+#include "platform/base/fs.h"
 #include "shell/input_state.h"
 #include "shell/save_file.h"
 #include "shell/sound_manager.h"

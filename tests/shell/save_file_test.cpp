@@ -1,4 +1,4 @@
-#include "platform/fs.h"
+#include "platform/base/fs.h"
 #include "shell/save_file.h"
 #include "tests/support/kit_fixture.h"
 
