@@ -3,13 +3,19 @@
 
 #include "play/boss.h"
 #include "play/bullet.h"
+#include "play/boss_fight.h"
 #include "play/effect.h"
+#include "play/game_status.h"
+#include "play/item.h"
 #include "shell/registries.h"
 #include "shell/sound_manager.h"
 
 namespace {
 
 constexpr int32_t kExplosionLayer = 8;
+constexpr int32_t kResultLayer = 8;
+constexpr int32_t kCentreX = 224;
+constexpr int32_t kCentreY = 240;
 
 }  // namespace
 
@@ -43,6 +49,30 @@ void ExplodeMidboss(Boss& boss, void (*dropBeforeClear)())
     boss.PayConnectBonus();
     boss.present = 0;
     boss.defeated = 1;
+}
+
+void EndTimedLastCard(Boss& boss, int32_t cardIndex)
+{
+    const bool practice = gGameStatus.practice != 0;
+    gSoundManager.PlayEffect(practice ? "BFBREAK" : "BBREAK", 1.0);
+    boss.PayCapture(2 * cardIndex + 1);
+    boss.StoreClearTime();
+    --boss.phasesLeft;
+    --boss.spellsLeft;
+    DropScoreRing(kCentreX, kCentreY);
+    DropBossItem(kCentreX, kCentreY, ItemKindExtend, gImageRegistry.Get("EXTENDITEM"));
+    boss.cancelToItems = 1;
+    gBulletManager.ClearAll();
+    boss.cancelToItems = 0;
+    gEffectManager.Spawn(0.0, 0.0, "SPELLGET", 0, kResultLayer, 0.0, 0);
+    boss.spellActive = 0;
+    if (practice) {
+        boss.present = 0;
+        boss.defeated = 1;
+    } else {
+        boss.ResetPhase();
+    }
+    boss.PayConnectBonus();
 }
 
 void ClearAndShowResultAgain()

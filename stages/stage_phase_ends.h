@@ -1,6 +1,8 @@
 // Ends of plain phases that some fights vary.
 #pragma once
 
+#include <cstdint>
+
 struct Boss;
 
 // The end test of a phase that ends as soon as its hit points or its time
@@ -16,6 +18,12 @@ void EndPlainPhaseDroppingAfterClear(void (*drop)());
 // the blast where it stood, the carried connect bonus, and the robot gone
 // and defeated.
 void ExplodeMidboss(Boss& boss, void (*dropBeforeClear)() = nullptr);
+
+// The end of a last card that only its time ends: the capture unless the
+// bonus was lost, the ring of score items and an Extend at the field's
+// centre, the field's bullets turned into items, the result, and in spell
+// practice the end of the fight.
+void EndTimedLastCard(Boss& boss, int32_t cardIndex);
 
 // After a card's end: the field's bullets become items once more, a second
 // result shows, and the phase is reset with the carried connect bonus paid
