@@ -19,6 +19,13 @@ constexpr int32_t kCentreY = 240;
 
 }  // namespace
 
+void ClearFieldToItems(Boss& boss)
+{
+    boss.cancelToItems = 1;
+    gBulletManager.ClearAll();
+    boss.cancelToItems = 0;
+}
+
 bool PhaseOverWithoutFraction(const Boss& boss)
 {
     return boss.hp <= 0 || boss.time <= 0;
@@ -28,9 +35,7 @@ void EndPlainPhaseDroppingAfterClear(void (*drop)())
 {
     gSoundManager.PlayEffect("BBREAK", 1.0);
     --gBoss.phasesLeft;
-    gBoss.cancelToItems = 1;
-    gBulletManager.ClearAll();
-    gBoss.cancelToItems = 0;
+    ClearFieldToItems(gBoss);
     drop();
     gBoss.ResetPhase();
     gBoss.PayConnectBonus();
@@ -42,9 +47,7 @@ void ExplodeMidboss(Boss& boss, void (*dropBeforeClear)())
     --boss.phasesLeft;
     if (dropBeforeClear)
         dropBeforeClear();
-    boss.cancelToItems = 1;
-    gBulletManager.ClearAll();
-    boss.cancelToItems = 0;
+    ClearFieldToItems(boss);
     gEffectManager.Spawn(boss.x, boss.y, "BEXPLODE", gImageRegistry.Get("EXPLODE"), kExplosionLayer, 0.0, 0);
     boss.PayConnectBonus();
     boss.present = 0;
@@ -61,9 +64,7 @@ void EndTimedLastCard(Boss& boss, int32_t cardIndex)
     --boss.spellsLeft;
     DropScoreRing(kCentreX, kCentreY);
     DropBossItem(kCentreX, kCentreY, ItemKindExtend, gImageRegistry.Get("EXTENDITEM"));
-    boss.cancelToItems = 1;
-    gBulletManager.ClearAll();
-    boss.cancelToItems = 0;
+    ClearFieldToItems(boss);
     gEffectManager.Spawn(0.0, 0.0, "SPELLGET", 0, kResultLayer, 0.0, 0);
     boss.spellActive = 0;
     if (practice) {
@@ -77,9 +78,7 @@ void EndTimedLastCard(Boss& boss, int32_t cardIndex)
 
 void ClearAndShowResultAgain()
 {
-    gBoss.cancelToItems = 1;
-    gBulletManager.ClearAll();
-    gBoss.cancelToItems = 0;
+    ClearFieldToItems(gBoss);
     gEffectManager.Spawn(0.0, 0.0, "SPELLGET", 0, 8, 0.0, 0);
     gBoss.ResetPhase();
     gBoss.PayConnectBonus();

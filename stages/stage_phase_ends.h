@@ -9,6 +9,9 @@ struct Boss;
 // run out, without waiting for the last second's fraction.
 bool PhaseOverWithoutFraction(const Boss& boss);
 
+// Every bullet and laser cleared, the bullets turned into items.
+void ClearFieldToItems(Boss& boss);
+
 // A plain phase whose item drop comes after the field's bullets have become
 // items, before the phase is reset: otherwise as EndPlainPhase.
 void EndPlainPhaseDroppingAfterClear(void (*drop)());
