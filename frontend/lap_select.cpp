@@ -2,17 +2,17 @@
 // has cleared the final area on LAP 1, and taken once the team's total
 // reaches the area's quota (both compared unsigned, so a total summed from
 // unreadable cells passes every quota).
-#include "frontend/front_end.h"
+#include "services/front_end.h"
 
 #include "frontend/area_texts.h"
 #include "platform/kit.h"
 #include "play/draw_number.h"
 #include "play/player.h"
 #include "play/stage_state.h"
-#include "shell/game.h"
-#include "shell/save_file.h"
-#include "shell/sound_manager.h"
-#include "shell/stage_number.h"
+#include "services/game.h"
+#include "services/save_file.h"
+#include "services/sound_manager.h"
+#include "services/stage_number.h"
 
 namespace {
 

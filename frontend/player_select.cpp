@@ -1,10 +1,10 @@
 // The team choice. The pictures of the two teams come from the CharP screen
 // effect, which follows the cursor.
-#include "frontend/front_end.h"
+#include "services/front_end.h"
 
 #include "platform/kit.h"
 #include "play/player.h"
-#include "shell/game.h"
+#include "services/game.h"
 
 void FrontEnd::UpdatePlayerSelect()
 {

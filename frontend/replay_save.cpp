@@ -2,16 +2,16 @@
 // list it is saved into. A save replaces what the slot held and leaves the
 // recording, so one play can go into several slots; leaving either screen
 // deletes the recording and opens the area select with the title music.
-#include "frontend/front_end.h"
+#include "services/front_end.h"
 
 #include "frontend/replay_slots.h"
 #include "platform/base/fs.h"
 #include "platform/kit.h"
 #include "platform/winapi.h"
-#include "shell/game.h"
-#include "shell/replay_header.h"
-#include "shell/save_file.h"
-#include "shell/sound_manager.h"
+#include "services/game.h"
+#include "services/replay_header.h"
+#include "services/save_file.h"
+#include "services/sound_manager.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The replay slots' files and their summary lines.
 #include "frontend/replay_slots.h"
 
-#include "frontend/front_end.h"
-#include "shell/save_file.h"
+#include "services/front_end.h"
+#include "services/save_file.h"
 
 #include <cmath>
 #include <sstream>

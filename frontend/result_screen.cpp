@@ -2,14 +2,14 @@
 // history of normal play per team and lap on pages 1..4, and the play count
 // and play time under every page. It shows the copies the title's RESULT
 // entry read.
-#include "frontend/front_end.h"
+#include "services/front_end.h"
 
 #include "frontend/area_texts.h"
 #include "frontend/result_cards.h"
 #include "platform/kit.h"
 #include "play/draw_number.h"
-#include "shell/game.h"
-#include "shell/sound_manager.h"
+#include "services/game.h"
+#include "services/sound_manager.h"
 
 namespace {
 

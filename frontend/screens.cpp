@@ -1,8 +1,8 @@
 // The screen heading every menu screen draws.
-#include "frontend/front_end.h"
+#include "services/front_end.h"
 
 #include "platform/kit.h"
-#include "shell/game.h"
+#include "services/game.h"
 
 void FrontEnd::DrawHeading(const char* english, const char* japanese)
 {

@@ -1,6 +1,6 @@
 // The spell-practice screen's choices: an area and team, a card of the
 // stage, a game mode; and the start of the practice play.
-#include "frontend/front_end.h"
+#include "services/front_end.h"
 
 #include "frontend/spell_practice.h"
 #include "platform/kit.h"
@@ -8,9 +8,9 @@
 #include "play/player.h"
 #include "play/spell_cards.h"
 #include "play/stage_state.h"
-#include "shell/game.h"
-#include "shell/save_file.h"
-#include "shell/sound_manager.h"
+#include "services/game.h"
+#include "services/save_file.h"
+#include "services/sound_manager.h"
 
 namespace {
 

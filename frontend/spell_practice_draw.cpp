@@ -1,7 +1,7 @@
 // The spell-practice screen: the choices of the current level and the
 // history panel of the chosen row, whose lines also decide which game modes
 // the next frame's decide accepts.
-#include "frontend/front_end.h"
+#include "services/front_end.h"
 
 #include "frontend/area_texts.h"
 #include "frontend/spell_practice.h"
@@ -9,9 +9,9 @@
 #include "play/draw_number.h"
 #include "play/screen_effects.h"
 #include "play/spell_cards.h"
-#include "shell/game.h"
-#include "shell/registries.h"
-#include "shell/save_file.h"
+#include "services/game.h"
+#include "services/registries.h"
+#include "services/save_file.h"
 
 #include <cstdio>
 #include <string>

@@ -1,16 +1,16 @@
 // The spell-practice play's script, run in place of the stage's: the fade-in,
 // the boss started at the chosen card, the wait for its defeat, the fade-out
 // and the return to the practice screen. No waves, talk, music or results.
-#include "frontend/front_end.h"
+#include "services/front_end.h"
 
 #include "frontend/spell_practice.h"
 #include "play/fighter_names.h"
 #include "play/spell_cards.h"
-#include "shell/game.h"
-#include "shell/input_state.h"
-#include "shell/registries.h"
-#include "shell/save_file.h"
-#include "shell/sound_manager.h"
+#include "services/game.h"
+#include "services/input_state.h"
+#include "services/registries.h"
+#include "services/save_file.h"
+#include "services/sound_manager.h"
 #include "stages/stage_common.h"
 
 namespace {

@@ -1,11 +1,11 @@
 // What the title's entries load and set when chosen, up to the hand-over to
 // the screens they open.
-#include "frontend/front_end.h"
+#include "services/front_end.h"
 
 #include "platform/kit.h"
-#include "shell/game.h"
-#include "shell/save_file.h"
-#include "shell/sound_manager.h"
+#include "services/game.h"
+#include "services/save_file.h"
+#include "services/sound_manager.h"
 
 namespace {
 

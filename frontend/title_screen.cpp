@@ -1,13 +1,13 @@
 // The title screen: the title music, the logo growing in, the eight entries
 // and the wait between GAME START and the team choice.
-#include "frontend/front_end.h"
+#include "services/front_end.h"
 
 #include "platform/kit.h"
 #include "play/screen_effects.h"
-#include "shell/game.h"
-#include "shell/numeric.h"
-#include "shell/save_file.h"
-#include "shell/sound_manager.h"
+#include "services/game.h"
+#include "services/numeric.h"
+#include "services/save_file.h"
+#include "services/sound_manager.h"
 
 #include <algorithm>
 

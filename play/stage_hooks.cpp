@@ -1,9 +1,9 @@
 // The seven dispatchers and the body-contact test.
 #include "play/stage_hooks.h"
 
-#include "frontend/front_end.h"
 #include "play/player_contact.h"
-#include "shell/sound_manager.h"
+#include "services/front_end.h"
+#include "services/sound_manager.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include "stages/stage_drops.h"
 
 #include "play/item.h"
-#include "shell/numeric.h"
-#include "shell/rng.h"
+#include "services/numeric.h"
+#include "services/rng.h"
 #include "stages/stage_common.h"
 
 #include <cmath>

@@ -7,8 +7,8 @@
 #include "play/effect.h"
 #include "play/game_status.h"
 #include "play/item.h"
-#include "shell/registries.h"
-#include "shell/sound_manager.h"
+#include "services/registries.h"
+#include "services/sound_manager.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The switch that lets a boss wander for a stretch of every cycle.
 #include "stages/stage_wander_switch.h"
 
-#include "shell/numeric.h"
+#include "services/numeric.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "platform/base/fpu.h"
-#include "shell/numeric.h"
+#include "services/numeric.h"
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,16 @@
 // One play frame: the pause entry and its gating, the menu locks, the
 // playback stop, the boss clocks before the boss hook, and the music after
 // the pause.
-#include "frontend/front_end.h"
 #include "play/boss.h"
 #include "play/game_status.h"
 #include "play/pause_menu.h"
 #include "play/resume_music.h"
 #include "play/talk.h"
-#include "shell/game.h"
-#include "shell/input_state.h"
-#include "shell/rng.h"
-#include "shell/sound_manager.h"
+#include "services/front_end.h"
+#include "services/game.h"
+#include "services/input_state.h"
+#include "services/rng.h"
+#include "services/sound_manager.h"
 #include "stages/stage_common.h"
 #include "tests/play/object_helpers.h"
 

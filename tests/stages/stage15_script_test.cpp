@@ -1,12 +1,12 @@
 // Stage 15's timeline: the waves and their spawns, the waits, the jump to
 // the boss, the connect bonus kept over the midboss fight, the fur balls'
 // draws and the ending in playback.
-#include "frontend/front_end.h"
 #include "play/talk.h"
-#include "shell/game.h"
-#include "shell/rng.h"
-#include "shell/save_file.h"
-#include "shell/sound_manager.h"
+#include "services/front_end.h"
+#include "services/game.h"
+#include "services/rng.h"
+#include "services/save_file.h"
+#include "services/sound_manager.h"
 #include "stages/stage15.h"
 #include "tests/play/object_helpers.h"
 #include "tests/stages/stage_fixture.h"

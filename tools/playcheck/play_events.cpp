@@ -1,10 +1,10 @@
 // The events a play checker reports.
 #include "tools/playcheck/play_events.h"
 
-#include "frontend/front_end.h"
 #include "play/boss_fight.h"
 #include "play/stage_hooks.h"
-#include "shell/game.h"
+#include "services/front_end.h"
+#include "services/game.h"
 
 #include <cinttypes>
 #include <cstdarg>

@@ -1,5 +1,5 @@
 // The save-file cell accessor.
-#include "shell/save_file.h"
+#include "services/save_file.h"
 
 #include "platform/base/fs.h"
 #include "platform/kit.h"

@@ -5,7 +5,7 @@
 // 16-bit colour, anything else 32-bit; exactly 1 also turns the ripple on).
 // The file is outside input: a scale that is missing, not finite or not
 // positive is taken as 1.0 (and said on stderr), a missing colour value as 0.
-#include "shell/startup.h"
+#include "services/startup_config.h"
 
 #include "platform/base/fs.h"
 #include "platform/kit.h"
