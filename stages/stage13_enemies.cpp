@@ -35,11 +35,6 @@ bool OverField(const Enemy& e)
     return e.x >= 32 && e.x <= 416;
 }
 
-int32_t ByLap(int32_t lapOne, int32_t lapTwo)
-{
-    return LapTwo() ? lapTwo : lapOne;
-}
-
 // ---- RROBO ------------------------------------------------------------------
 
 void FireReturningFan(Enemy& e)

@@ -26,11 +26,6 @@ constexpr int32_t kCourseLayer = 2;
 
 enum Side { Top = 0, Bottom = 1, Left = 2, Right = 3 };
 
-int32_t ByLap(int32_t lapOne, int32_t lapTwo)
-{
-    return LapTwo() ? lapTwo : lapOne;
-}
-
 void OrbCarrier(int32_t x, int32_t param1)
 {
     SpawnEnemy(x, -16, "ITEMSHOT", "MROBO", 7, EnemyBreakExplosion, param1, 0, 0);

@@ -26,13 +26,6 @@ BulletSpawn MidbossShot(const Boss& boss, const char* imageKey, int32_t colour, 
 BulletSpawn MidbossSpinningShot(const Boss& boss, const char* imageKey, int32_t colour, double hitRadius,
                                 double grazeRadius, double appearFrames);
 
-// The lap's value of two.
-template <class T>
-T ByLap(T lapOne, T lapTwo)
-{
-    return LapTwo() ? lapTwo : lapOne;
-}
-
 // One frame of a card (phases 4 and 2): declared in its first frame, the
 // intro to (x, y) over 180 frames with the attack at 1, the attack and,
 // once over, the card's end. keepsShield: the intro's end leaves the

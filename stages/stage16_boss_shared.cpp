@@ -54,18 +54,6 @@ double Aim(const Boss& boss)
     return AimAtPlayer(boss.x, boss.y);
 }
 
-double SingleSin(double degrees)
-{
-    const float a = static_cast<float>(degrees * kDegToRad);
-    return static_cast<float>(std::sin(static_cast<double>(a)));
-}
-
-double SingleCos(double degrees)
-{
-    const float a = static_cast<float>(degrees * kDegToRad);
-    return static_cast<float>(std::cos(static_cast<double>(a)));
-}
-
 void DrawStartAngle(Boss& boss)
 {
     boss.vars[0] = RngNextInt(360);

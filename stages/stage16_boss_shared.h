@@ -6,6 +6,7 @@
 #include "play/boss_fight.h"
 #include "play/stage_hooks.h"
 #include "stages/stage_common.h"
+#include "stages/stage_single_trig.h"
 
 #include <cstdint>
 
@@ -28,16 +29,6 @@ BulletSpawn BossShot(const Boss& boss, const char* imageKey, int32_t colour, dou
                      double grazeRadius, double appearFrames);
 // From the boss's whole-pixel position to the player, in degrees.
 double Aim(const Boss& boss);
-// Sine and cosine of a degree value taken in single precision.
-double SingleSin(double degrees);
-double SingleCos(double degrees);
-
-// The value of LAP 1 or of LAP 2.
-template <class T>
-T ByLap(T lapOne, T lapTwo)
-{
-    return LapTwo() ? lapTwo : lapOne;
-}
 
 // The intros to the top of the field: an attack's of 90 frames (the attack
 // starting at 0) and a card's of 181 (the attack starting at 1).

@@ -29,11 +29,6 @@ void SetLight(Enemy& e, int32_t value)
         c = value;
 }
 
-int32_t ByLap(int32_t lapOne, int32_t lapTwo)
-{
-    return LapTwo() ? lapTwo : lapOne;
-}
-
 // ---- MROBOH: swinging rings -----------------------------------------------
 
 void FireSwingingRing(Enemy& e)

@@ -196,6 +196,13 @@ inline bool LapTwo()
     return gStageState.lapTwo != 0;
 }
 
+// The lap's value of two: lapTwo on LAP 2, else lapOne.
+template <class T>
+T ByLap(T lapOne, T lapTwo)
+{
+    return LapTwo() ? lapTwo : lapOne;
+}
+
 // A spell background of a picture and a glowing band over it: the two
 // images loaded on the first draw, the picture opaque at the field's corner,
 // the band additive at the two points given (one period apart, so that it
