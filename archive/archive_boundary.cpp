@@ -1,6 +1,6 @@
 #include "archive/archive_boundary.h"
 
-#include "platform/fs.h"
+#include "platform/base/fs.h"
 
 #include <cstdlib>
 #include <memory>

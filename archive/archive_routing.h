@@ -24,6 +24,8 @@ extern std::mutex gArchiveLock;
 
 // The extension of archive names ("dat" at start-up; "ARC" when empty).
 std::string ArchiveExtension();
+// Sets it: 1 to 63 characters, anything else (null included) means "ARC".
+void SetArchiveExtension(const char* extension);
 
 // The archive serving a path: its slot (one use acquired), its upper-case
 // path, and the upper-case inner path with '\' separators. 0, or -1 when no

@@ -1,7 +1,5 @@
-// The two start-up switches of the archive layer.
+// The extension of archive names, a start-up switch of the archive layer.
 #include "archive/archive_routing.h"
-#include "archive/stream.h"
-#include "platform/kit.h"
 
 #include <cstring>
 #include <string>
@@ -10,12 +8,7 @@ namespace {
 std::string gArchiveExtension;  // empty means "ARC"
 }
 
-void SysSetUseArchives(int32_t flag)
-{
-    SetNativeFilesOnly(flag == 0);
-}
-
-void SysSetArchiveExtension(const char* extension)
+void SetArchiveExtension(const char* extension)
 {
     size_t n = extension ? std::strlen(extension) : 0;
     gArchiveExtension = (n >= 1 && n <= 63) ? std::string(extension) : std::string();

@@ -2,7 +2,7 @@
 
 #include "archive/archive_report.h"
 #include "archive/seek_math.h"
-#include "platform/fs.h"
+#include "platform/base/fs.h"
 
 #include <fcntl.h>
 #include <pthread.h>

@@ -4,7 +4,7 @@
 #include "archive/file_time.h"
 #include "archive/find_handles.h"
 #include "archive/full_path.h"
-#include "platform/fs.h"
+#include "platform/base/fs.h"
 
 #include <dirent.h>
 #include <sys/stat.h>

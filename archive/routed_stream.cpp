@@ -5,7 +5,7 @@
 #include "archive/find_handles.h"
 #include "archive/full_path.h"
 #include "archive/native_find.h"
-#include "platform/fs.h"
+#include "platform/base/fs.h"
 
 #include <unistd.h>
 

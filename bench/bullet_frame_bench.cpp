@@ -6,7 +6,7 @@
 #include "platform/kit.h"
 #include "platform/null/null_backend.h"
 #include "play/stage_hooks.h"
-#include "shell/registries.h"
+#include "services/registries.h"
 #include "stages/stage_common.h"
 
 #include <benchmark/benchmark.h>

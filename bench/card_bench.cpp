@@ -12,9 +12,9 @@
 #include "platform/kit.h"
 #include "platform/null/null_backend.h"
 #include "play/spell_cards.h"
-#include "shell/game.h"
-#include "shell/save_file.h"
-#include "shell/input_state.h"
+#include "services/game.h"
+#include "services/input_state.h"
+#include "services/save_file.h"
 #include "tools/playcheck/play_session.h"
 
 #include <benchmark/benchmark.h>

@@ -10,8 +10,8 @@
 #include "platform/core/backend.h"
 #include "platform/kit.h"
 #include "platform/sdl/sdl_backend.h"
-#include "shell/game.h"
-#include "shell/save_file.h"
+#include "services/game.h"
+#include "services/save_file.h"
 #include "tools/playcheck/play_session.h"
 
 #include <algorithm>

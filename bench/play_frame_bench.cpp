@@ -7,8 +7,8 @@
 #include "platform/null/null_backend.h"
 #include "play/play_scene.h"
 #include "play/stage_hooks.h"
-#include "shell/input_state.h"
-#include "shell/registries.h"
+#include "services/input_state.h"
+#include "services/registries.h"
 #include "stages/stage_common.h"
 
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 // Lookups by key, as the drawing code makes them every frame: a frame's worth
 // (10,000) of image-registry lookups over the registered catalogue keys.
-#include "shell/registries.h"
-#include "shell/resource_catalogue.h"
+#include "services/registries.h"
+#include "services/resource_catalogue.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // The front end: every screen outside play, kept in one state object.
 #pragma once
 
-#include "shell/input_state.h"
+#include "services/input_state.h"
 
 #include <cstdint>
 #include <string>

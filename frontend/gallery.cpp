@@ -4,7 +4,7 @@
 
 #include "frontend/gallery_texts.h"
 #include "platform/kit.h"
-#include "shell/game.h"
+#include "services/game.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "frontend/front_end.h"
 
 #include "frontend/text_rows.h"
-#include "platform/fs.h"
+#include "platform/base/fs.h"
 #include "platform/kit.h"
 
 namespace {

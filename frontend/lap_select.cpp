@@ -9,10 +9,10 @@
 #include "play/draw_number.h"
 #include "play/player.h"
 #include "play/stage_state.h"
-#include "shell/game.h"
-#include "shell/save_file.h"
-#include "shell/sound_manager.h"
-#include "shell/stage_number.h"
+#include "services/game.h"
+#include "services/save_file.h"
+#include "services/sound_manager.h"
+#include "services/stage_number.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "platform/kit.h"
 #include "play/screen_effects.h"
-#include "shell/game.h"
+#include "services/game.h"
 
 namespace {
 

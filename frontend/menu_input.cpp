@@ -4,7 +4,7 @@
 // whose pad button is out of range reads -1 and so never acts.
 #include "frontend/front_end.h"
 
-#include "shell/sound_manager.h"
+#include "services/sound_manager.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "frontend/front_end.h"
 
 #include "frontend/text_rows.h"
-#include "platform/fs.h"
-#include "shell/sound_manager.h"
+#include "platform/base/fs.h"
+#include "services/sound_manager.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "platform/kit.h"
 #include "play/player.h"
-#include "shell/game.h"
+#include "services/game.h"
 
 void FrontEnd::UpdatePlayerSelect()
 {

@@ -5,13 +5,13 @@
 #include "frontend/front_end.h"
 
 #include "frontend/replay_slots.h"
-#include "platform/fs.h"
+#include "platform/base/fs.h"
 #include "platform/kit.h"
 #include "platform/winapi.h"
-#include "shell/game.h"
-#include "shell/replay_header.h"
-#include "shell/save_file.h"
-#include "shell/sound_manager.h"
+#include "services/game.h"
+#include "services/replay_header.h"
+#include "services/save_file.h"
+#include "services/sound_manager.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include "frontend/replay_slots.h"
 #include "platform/kit.h"
 #include "play/game_status.h"
-#include "shell/game.h"
-#include "shell/save_file.h"
-#include "shell/sound_manager.h"
+#include "services/game.h"
+#include "services/save_file.h"
+#include "services/sound_manager.h"
 
 void FrontEnd::UpdateReplaySelect()
 {

@@ -2,7 +2,7 @@
 #include "frontend/replay_slots.h"
 
 #include "frontend/front_end.h"
-#include "shell/save_file.h"
+#include "services/save_file.h"
 
 #include <cmath>
 #include <sstream>

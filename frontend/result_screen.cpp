@@ -8,8 +8,8 @@
 #include "frontend/result_cards.h"
 #include "platform/kit.h"
 #include "play/draw_number.h"
-#include "shell/game.h"
-#include "shell/sound_manager.h"
+#include "services/game.h"
+#include "services/sound_manager.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The reset of the front end before every entry, with the score copies.
 #include "frontend/front_end.h"
 
-#include "shell/save_file.h"
+#include "services/save_file.h"
 
 int64_t WrappingSum(int64_t a, int64_t b)
 {

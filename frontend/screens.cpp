@@ -2,7 +2,7 @@
 #include "frontend/front_end.h"
 
 #include "platform/kit.h"
-#include "shell/game.h"
+#include "services/game.h"
 
 void FrontEnd::DrawHeading(const char* english, const char* japanese)
 {

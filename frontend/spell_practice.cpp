@@ -8,9 +8,9 @@
 #include "play/player.h"
 #include "play/spell_cards.h"
 #include "play/stage_state.h"
-#include "shell/game.h"
-#include "shell/save_file.h"
-#include "shell/sound_manager.h"
+#include "services/game.h"
+#include "services/save_file.h"
+#include "services/sound_manager.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "play/draw_number.h"
 #include "play/screen_effects.h"
 #include "play/spell_cards.h"
-#include "shell/game.h"
-#include "shell/registries.h"
-#include "shell/save_file.h"
+#include "services/game.h"
+#include "services/registries.h"
+#include "services/save_file.h"
 
 #include <cstdio>
 #include <string>

@@ -6,11 +6,11 @@
 #include "frontend/spell_practice.h"
 #include "play/fighter_names.h"
 #include "play/spell_cards.h"
-#include "shell/game.h"
-#include "shell/input_state.h"
-#include "shell/registries.h"
-#include "shell/save_file.h"
-#include "shell/sound_manager.h"
+#include "services/game.h"
+#include "services/input_state.h"
+#include "services/registries.h"
+#include "services/save_file.h"
+#include "services/sound_manager.h"
 #include "stages/stage_common.h"
 
 namespace {

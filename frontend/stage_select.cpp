@@ -9,8 +9,8 @@
 #include "play/player.h"
 #include "play/screen_effects.h"
 #include "play/stage_state.h"
-#include "shell/game.h"
-#include "shell/save_file.h"
+#include "services/game.h"
+#include "services/save_file.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include "frontend/front_end.h"
 
 #include "platform/kit.h"
-#include "shell/game.h"
-#include "shell/save_file.h"
-#include "shell/sound_manager.h"
+#include "services/game.h"
+#include "services/save_file.h"
+#include "services/sound_manager.h"
 
 namespace {
 

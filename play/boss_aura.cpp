@@ -6,7 +6,7 @@
 
 #include "play/effect_draw.h"
 #include "play/talk.h"
-#include "shell/rng.h"
+#include "services/rng.h"
 
 #include <string_view>
 

@@ -2,7 +2,7 @@
 // by the play frame.
 #include "play/boss.h"
 
-#include "shell/sound_manager.h"
+#include "services/sound_manager.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include "play/player.h"
 #include "play/spell_cards.h"
 #include "play/talk.h"
-#include "shell/numeric.h"
-#include "shell/registries.h"
-#include "shell/rng.h"
-#include "shell/save_file.h"
-#include "shell/sound_manager.h"
+#include "services/numeric.h"
+#include "services/registries.h"
+#include "services/rng.h"
+#include "services/save_file.h"
+#include "services/sound_manager.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 #include "play/movers.h"
 #include "play/player.h"
 #include "play/talk.h"
-#include "shell/registries.h"
+#include "services/registries.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 // animated sheets, all only while the game is not paused.
 #include "play/bullet.h"
 
-#include "play/pause_menu.h"
 #include "platform/kit.h"
-#include "shell/numeric.h"
+#include "play/pause_menu.h"
+#include "services/numeric.h"
 
 #include <cmath>
 

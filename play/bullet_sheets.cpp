@@ -1,7 +1,7 @@
 // The recognised bullet sheets, looked up by key.
 #include "play/bullet_sheets.h"
 
-#include "shell/registries.h"
+#include "services/registries.h"
 
 BulletSheets BulletSheets::Lookup()
 {

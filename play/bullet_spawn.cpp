@@ -1,7 +1,7 @@
 // Bullet spawns: one bullet, a fan and a ring.
 #include "play/bullet.h"
 
-#include "shell/numeric.h"
+#include "services/numeric.h"
 
 #include <cmath>
 

@@ -3,8 +3,8 @@
 
 #include "play/effect.h"
 #include "play/item.h"
-#include "shell/numeric.h"
-#include "shell/registries.h"
+#include "services/numeric.h"
+#include "services/registries.h"
 
 namespace {
 

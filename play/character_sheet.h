@@ -3,7 +3,7 @@
 // the sprite tick and drawing counters of boss and enemies.
 #pragma once
 
-#include "shell/numeric.h"
+#include "services/numeric.h"
 
 #include <cmath>
 #include <cstdint>

@@ -3,9 +3,9 @@
 #include "play/effect.h"
 #include "play/game_status.h"
 #include "play/talk.h"
-#include "shell/numeric.h"
-#include "shell/registries.h"
-#include "shell/sound_manager.h"
+#include "services/numeric.h"
+#include "services/registries.h"
+#include "services/sound_manager.h"
 
 namespace {
 

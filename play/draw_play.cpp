@@ -7,7 +7,7 @@
 #include "play/play_scene.h"
 
 #include "play/stage_hooks.h"
-#include "shell/registries.h"
+#include "services/registries.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "play/bullet.h"
 #include "play/pause_menu.h"
-#include "shell/numeric.h"
+#include "services/numeric.h"
 
 EffectManager gEffectManager;
 

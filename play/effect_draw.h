@@ -6,10 +6,10 @@
 #include "platform/kit.h"
 #include "play/effect.h"
 #include "play/pause_menu.h"
-#include "shell/game.h"
-#include "shell/input_state.h"
-#include "shell/numeric.h"
-#include "shell/registries.h"
+#include "services/game.h"
+#include "services/input_state.h"
+#include "services/numeric.h"
+#include "services/registries.h"
 
 #include <cstdint>
 #include <string_view>

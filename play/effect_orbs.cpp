@@ -4,7 +4,7 @@
 #include "play/effect_draw.h"
 #include "play/item.h"
 #include "play/player_shot.h"
-#include "shell/sound_manager.h"
+#include "services/sound_manager.h"
 
 namespace {
 

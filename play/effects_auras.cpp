@@ -4,7 +4,7 @@
 #include "play/effect_draw.h"
 #include "play/effect_groups.h"
 #include "play/game_status.h"
-#include "shell/rng.h"
+#include "services/rng.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // player's death, expanding flashes and the chain of boss break rings.
 #include "play/effect_draw.h"
 #include "play/effect_groups.h"
-#include "shell/rng.h"
+#include "services/rng.h"
 
 #include <cmath>
 

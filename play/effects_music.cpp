@@ -3,7 +3,7 @@
 // volumes only; the music volume setting is never changed.
 #include "play/effect_draw.h"
 #include "play/effect_groups.h"
-#include "shell/sound_manager.h"
+#include "services/sound_manager.h"
 
 #include <algorithm>
 

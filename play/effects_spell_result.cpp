@@ -5,7 +5,7 @@
 #include "play/effect_draw.h"
 #include "play/effect_groups.h"
 #include "play/player.h"
-#include "shell/rng.h"
+#include "services/rng.h"
 
 namespace {
 

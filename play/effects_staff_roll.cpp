@@ -4,8 +4,8 @@
 #include "play/effect_draw.h"
 #include "play/effect_groups.h"
 #include "play/stage_state.h"
-#include "shell/save_file.h"
-#include "shell/sound_manager.h"
+#include "services/save_file.h"
+#include "services/sound_manager.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 #include "play/play_field.h"
 #include "play/player.h"
 #include "play/stage_state.h"
-#include "shell/rng.h"
+#include "services/rng.h"
 
 #include <algorithm>
 #include <cmath>

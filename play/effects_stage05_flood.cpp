@@ -15,8 +15,8 @@
 #include "play/player_shot.h"
 #include "play/stage_state.h"
 #include "play/talk.h"
-#include "shell/rng.h"
-#include "shell/sound_manager.h"
+#include "services/rng.h"
+#include "services/sound_manager.h"
 
 #include <algorithm>
 #include <cmath>

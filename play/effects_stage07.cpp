@@ -8,8 +8,8 @@
 #include "play/effect_groups.h"
 #include "play/player.h"
 #include "play/stage_state.h"
-#include "shell/rng.h"
-#include "shell/sound_manager.h"
+#include "services/rng.h"
+#include "services/sound_manager.h"
 
 #include <string_view>
 

@@ -10,7 +10,7 @@
 #include "play/player_contact.h"
 #include "play/player_shot.h"
 #include "play/talk.h"
-#include "shell/sound_manager.h"
+#include "services/sound_manager.h"
 
 namespace {
 

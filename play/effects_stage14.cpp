@@ -12,9 +12,9 @@
 #include "play/player_contact.h"
 #include "play/stage_state.h"
 #include "play/talk.h"
-#include "shell/numeric.h"
-#include "shell/rng.h"
-#include "shell/sound_manager.h"
+#include "services/numeric.h"
+#include "services/rng.h"
+#include "services/sound_manager.h"
 
 #include <cmath>
 

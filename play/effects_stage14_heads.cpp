@@ -12,7 +12,7 @@
 #include "play/player_contact.h"
 #include "play/player_shot.h"
 #include "play/stage_state.h"
-#include "shell/sound_manager.h"
+#include "services/sound_manager.h"
 
 #include <cmath>
 

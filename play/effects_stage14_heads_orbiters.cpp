@@ -8,8 +8,8 @@
 #include "play/effect_draw.h"
 #include "play/player_contact.h"
 #include "play/stage_state.h"
-#include "shell/rng.h"
-#include "shell/sound_manager.h"
+#include "services/rng.h"
+#include "services/sound_manager.h"
 
 #include <cmath>
 

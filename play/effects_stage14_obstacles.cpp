@@ -8,8 +8,8 @@
 #include "play/effect_groups.h"
 #include "play/graze.h"
 #include "play/player_shot.h"
-#include "shell/numeric.h"
-#include "shell/sound_manager.h"
+#include "services/numeric.h"
+#include "services/sound_manager.h"
 
 #include <cmath>
 

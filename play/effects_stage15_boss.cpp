@@ -4,8 +4,8 @@
 #include "play/boss.h"
 #include "play/effect_draw.h"
 #include "play/effect_groups.h"
-#include "shell/rng.h"
-#include "shell/sound_manager.h"
+#include "services/rng.h"
+#include "services/sound_manager.h"
 
 #include <cmath>
 

@@ -6,7 +6,7 @@
 #include "play/bullet.h"
 #include "play/effect_draw.h"
 #include "play/effect_groups.h"
-#include "shell/sound_manager.h"
+#include "services/sound_manager.h"
 
 #include <string_view>
 

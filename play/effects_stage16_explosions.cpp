@@ -9,8 +9,8 @@
 #include "play/graze.h"
 #include "play/player_contact.h"
 #include "play/talk.h"
-#include "shell/rng.h"
-#include "shell/sound_manager.h"
+#include "services/rng.h"
+#include "services/sound_manager.h"
 
 #include <cmath>
 

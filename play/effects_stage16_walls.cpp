@@ -11,8 +11,8 @@
 #include "play/player_contact.h"
 #include "play/player_shot.h"
 #include "play/talk.h"
-#include "shell/numeric.h"
-#include "shell/sound_manager.h"
+#include "services/numeric.h"
+#include "services/sound_manager.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 #include "play/enemy.h"
 
 #include "play/effect.h"
-#include "shell/registries.h"
+#include "services/registries.h"
 
 EnemyManager gEnemyManager;
 

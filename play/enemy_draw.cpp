@@ -1,12 +1,12 @@
 // Drawing a small enemy by its draw style. The drawer steps the enemy's
 // animation counters while the game is not paused; the turn counters of
 // styles 0 and 1 count every draw.
+#include "platform/kit.h"
 #include "play/character_sheet.h"
 #include "play/enemy.h"
 #include "play/pause_menu.h"
-#include "platform/kit.h"
-#include "shell/numeric.h"
-#include "shell/registries.h"
+#include "services/numeric.h"
+#include "services/registries.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 #include "play/movers.h"
 #include "play/pause_menu.h"
 #include "play/talk.h"
-#include "shell/numeric.h"
+#include "services/numeric.h"
 
 #include <cmath>
 

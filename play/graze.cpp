@@ -4,8 +4,8 @@
 #include "play/effect.h"
 #include "play/game_status.h"
 #include "play/player.h"
-#include "shell/registries.h"
-#include "shell/sound_manager.h"
+#include "services/registries.h"
+#include "services/sound_manager.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // Drawing the items and their markers above the top edge.
 #include "play/item.h"
 
-#include "play/pause_menu.h"
 #include "platform/kit.h"
-#include "shell/numeric.h"
-#include "shell/registries.h"
+#include "play/pause_menu.h"
+#include "services/numeric.h"
+#include "services/registries.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "play/game_status.h"
 #include "play/item.h"
 #include "play/player.h"
-#include "shell/numeric.h"
-#include "shell/sound_manager.h"
+#include "services/numeric.h"
+#include "services/sound_manager.h"
 
 namespace {
 

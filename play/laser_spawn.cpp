@@ -2,7 +2,7 @@
 #include "play/bullet.h"
 
 #include "platform/kit.h"
-#include "shell/numeric.h"
+#include "services/numeric.h"
 
 #include <cmath>
 

@@ -4,8 +4,8 @@
 #include "play/boss.h"
 #include "play/enemy.h"
 #include "play/pause_menu.h"
-#include "shell/numeric.h"
-#include "shell/rng.h"
+#include "services/numeric.h"
+#include "services/rng.h"
 
 #include <cmath>
 

@@ -6,8 +6,8 @@
 #include "play/game_status.h"
 #include "play/pause_menu_exits.h"
 #include "play/resume_music.h"
-#include "shell/input_state.h"
-#include "shell/sound_manager.h"
+#include "services/input_state.h"
+#include "services/sound_manager.h"
 
 PauseMenu gPauseMenu;
 uint8_t gFadeLock = 0;

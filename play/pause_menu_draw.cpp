@@ -3,7 +3,7 @@
 #include "platform/kit.h"
 #include "play/game_status.h"
 #include "play/pause_menu.h"
-#include "shell/game.h"
+#include "services/game.h"
 
 #include <cmath>
 

@@ -2,14 +2,14 @@
 #include "play/pause_menu_exits.h"
 
 #include "frontend/front_end.h"
-#include "platform/fs.h"
+#include "platform/base/fs.h"
 #include "play/stage_hooks.h"
-#include "shell/game.h"
-#include "shell/input_state.h"
-#include "shell/numeric.h"
-#include "shell/replay_header.h"
-#include "shell/save_file.h"
-#include "shell/sound_manager.h"
+#include "services/game.h"
+#include "services/input_state.h"
+#include "services/numeric.h"
+#include "services/replay_header.h"
+#include "services/save_file.h"
+#include "services/sound_manager.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "play/paused_play.h"
 
 #include "play/stage_hooks.h"
-#include "shell/rng.h"
+#include "services/rng.h"
 
 #include <vector>
 

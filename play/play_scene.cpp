@@ -5,11 +5,11 @@
 #include "play/paused_play.h"
 #include "play/replay_start.h"
 #include "play/screen_effects.h"
-#include "shell/game.h"
 #include "play/stage_hooks.h"
-#include "shell/input_state.h"
-#include "shell/save_file.h"
-#include "shell/sound_manager.h"
+#include "services/game.h"
+#include "services/input_state.h"
+#include "services/save_file.h"
+#include "services/sound_manager.h"
 
 namespace {
 

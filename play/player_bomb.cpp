@@ -3,6 +3,7 @@
 // team 1 fires bouncing light shots from a box that follows the player and
 // shrinks. Invincibility follows for 121 frames. The guard itself is an
 // effect ("DORWEN"); here it is only called.
+#include "platform/kit.h"
 #include "play/bullet.h"
 #include "play/effect.h"
 #include "play/game_status.h"
@@ -10,11 +11,10 @@
 #include "play/player.h"
 #include "play/player_shot.h"
 #include "play/talk.h"
-#include "platform/kit.h"
-#include "shell/numeric.h"
-#include "shell/registries.h"
-#include "shell/rng.h"
-#include "shell/sound_manager.h"
+#include "services/numeric.h"
+#include "services/registries.h"
+#include "services/rng.h"
+#include "services/sound_manager.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // Drawing the player: its sprite, the options, the hit mark and the bomb.
 // The drawers step their counters only while the game is not paused, but
 // for the sprite's turn counters, which count every draw.
+#include "platform/kit.h"
 #include "play/pause_menu.h"
 #include "play/player.h"
-#include "platform/kit.h"
-#include "shell/numeric.h"
-#include "shell/registries.h"
+#include "services/numeric.h"
+#include "services/registries.h"
 
 #include <cmath>
 

@@ -1,12 +1,12 @@
 // The player's volleys while Shot is held: every 4th frame for team 0, every
 // 8th (unfocused) or 6th (focused) for team 1, the first on the first frame
 // of the hold.
+#include "platform/kit.h"
 #include "play/player.h"
 #include "play/player_shot.h"
-#include "platform/kit.h"
-#include "shell/numeric.h"
-#include "shell/registries.h"
-#include "shell/sound_manager.h"
+#include "services/numeric.h"
+#include "services/registries.h"
+#include "services/sound_manager.h"
 
 namespace {
 

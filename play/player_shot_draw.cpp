@@ -1,9 +1,9 @@
 // Drawing the player shots: bilinear filtering for the whole list, each shot
 // additive or half-transparent, turned along its heading.
-#include "play/player_shot.h"
 #include "platform/kit.h"
-#include "shell/numeric.h"
-#include "shell/registries.h"
+#include "play/player_shot.h"
+#include "services/numeric.h"
+#include "services/registries.h"
 
 namespace {
 

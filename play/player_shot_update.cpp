@@ -6,9 +6,9 @@
 #include "play/game_status.h"
 #include "play/player.h"
 #include "play/player_shot.h"
-#include "shell/numeric.h"
-#include "shell/registries.h"
-#include "shell/sound_manager.h"
+#include "services/numeric.h"
+#include "services/registries.h"
+#include "services/sound_manager.h"
 
 #include <cmath>
 

@@ -5,8 +5,8 @@
 #include "play/game_status.h"
 #include "play/pause_menu.h"
 #include "play/player.h"
-#include "shell/input_state.h"
-#include "shell/registries.h"
+#include "services/input_state.h"
+#include "services/registries.h"
 
 namespace {
 

@@ -2,16 +2,16 @@
 #include "play/replay_start.h"
 
 #include "frontend/front_end.h"
-#include "platform/fs.h"
+#include "platform/base/fs.h"
 #include "play/game_status.h"
 #include "play/player.h"
 #include "play/stage_state.h"
-#include "shell/calendar_clock.h"
-#include "shell/game.h"
-#include "shell/input_state.h"
-#include "shell/rng.h"
-#include "shell/save_file.h"
-#include "shell/sound_manager.h"
+#include "services/calendar_clock.h"
+#include "services/game.h"
+#include "services/input_state.h"
+#include "services/rng.h"
+#include "services/save_file.h"
+#include "services/sound_manager.h"
 
 #include <unistd.h>
 

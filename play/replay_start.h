@@ -2,7 +2,7 @@
 // playback of a saved replay.
 #pragma once
 
-#include "shell/replay_header.h"
+#include "services/replay_header.h"
 
 #include <cstdio>
 

@@ -5,7 +5,7 @@
 #include "play/game_status.h"
 #include "play/stage_state.h"
 #include "play/talk.h"
-#include "shell/sound_manager.h"
+#include "services/sound_manager.h"
 
 #include <cstdint>
 

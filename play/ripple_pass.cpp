@@ -7,7 +7,7 @@
 #include "play/boss.h"
 #include "play/pause_menu.h"
 #include "play/play_field.h"
-#include "shell/startup.h"
+#include "services/startup_config.h"
 
 #include <algorithm>
 #include <cmath>

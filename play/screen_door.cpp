@@ -3,7 +3,7 @@
 #include "frontend/front_end.h"
 #include "play/effect_draw.h"
 #include "play/screen_effect_kinds.h"
-#include "shell/rng.h"
+#include "services/rng.h"
 
 #include <cmath>
 

@@ -9,7 +9,7 @@
 #include "play/draw_number.h"
 #include "play/effect_draw.h"
 #include "play/stage_state.h"
-#include "shell/rng.h"
+#include "services/rng.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "frontend/front_end.h"
 #include "play/player_contact.h"
-#include "shell/sound_manager.h"
+#include "services/sound_manager.h"
 
 namespace {
 

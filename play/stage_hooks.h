@@ -22,7 +22,7 @@
 #include "play/player_shot.h"
 #include "play/stage_state.h"
 #include "play/talk.h"
-#include "shell/stage_number.h"
+#include "services/stage_number.h"
 
 #include <cstdint>
 

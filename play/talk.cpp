@@ -3,8 +3,8 @@
 
 #include "platform/kit.h"
 #include "play/talk_file.h"
-#include "shell/input_state.h"
-#include "shell/sound_manager.h"
+#include "services/input_state.h"
+#include "services/sound_manager.h"
 
 #include <cstring>
 

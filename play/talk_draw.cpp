@@ -3,8 +3,8 @@
 #include "platform/kit.h"
 #include "play/stage_state.h"
 #include "play/talk.h"
-#include "shell/game.h"
-#include "shell/registries.h"
+#include "services/game.h"
+#include "services/registries.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Reading one line of a dialogue file.
 #include "play/talk_file.h"
 
-#include "platform/fs.h"
+#include "platform/base/fs.h"
 
 #include <cstdio>
 

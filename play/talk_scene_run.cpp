@@ -8,9 +8,9 @@
 #include "play/talk.h"
 #include "play/talk_file.h"
 #include "play/talk_scene.h"
-#include "shell/registries.h"
-#include "shell/save_file.h"
-#include "shell/sound_manager.h"
+#include "services/registries.h"
+#include "services/save_file.h"
+#include "services/sound_manager.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "play/player_shot.h"
 #include "play/talk.h"
 #include "play/talk_scene.h"
-#include "shell/registries.h"
+#include "services/registries.h"
 
 namespace {
 

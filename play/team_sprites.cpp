@@ -1,8 +1,8 @@
 // The sprites of the chosen team.
 #include "platform/kit.h"
 #include "play/player.h"
-#include "shell/game.h"
-#include "shell/registries.h"
+#include "services/game.h"
+#include "services/registries.h"
 
 namespace {
 

@@ -11,8 +11,8 @@ out="$build/fuzz"
 mkdir -p "$out"
 
 flags=(-std=c++20 -O1 -g -I. -fsanitize=address,undefined -fno-sanitize-recover=undefined)
-mkdir -p "$out/obj"
-ls archive/*.cpp platform/fs.cpp tests/archive/fuzz/*.cpp | xargs -P "$(nproc)" -I{} sh -c \
+rm -rf "$out/obj" && mkdir -p "$out/obj"
+ls archive/*.cpp platform/base/fs.cpp tests/archive/fuzz/*.cpp | xargs -P "$(nproc)" -I{} sh -c \
   'clang++ "$@" -fsanitize=fuzzer-no-link -c "{}" -o "'"$out"'/obj/$(echo {} | tr / _).o"' sh "${flags[@]}"
 objects=()
 for o in "$out"/obj/*.o; do

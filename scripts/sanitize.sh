@@ -4,7 +4,7 @@
 # runs every test headless under them, as scripts/test.sh does. GCC leaves
 # float-cast-overflow out of -fsanitize=undefined, so it is asked for here:
 # a double converted to an integer it does not fit (NaN, infinities) is
-# undefined and must go through ToInt32/ToInt64 (shell/numeric.h). Any error
+# undefined and must go through ToInt32/ToInt64 (services/numeric.h). Any error
 # report fails its test: memory errors, undefined behaviour and leaks of our
 # own; leaks inside system libraries are suppressed by
 # scripts/lsan_system_libraries.supp. Libraries loaded at run time stay loaded

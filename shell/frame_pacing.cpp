@@ -7,7 +7,7 @@
 //
 // Ticks are signed 32-bit milliseconds; differences are taken modulo 2^32 so
 // that they stay right across a wrap of the counter.
-#include "shell/game.h"
+#include "services/game.h"
 
 #include "platform/kit.h"
 #include "platform/winapi.h"

@@ -1,11 +1,11 @@
 // The main loop: one pass per displayed frame.
-#include "shell/game.h"
+#include "services/game.h"
 
 #include "platform/kit.h"
 #include "play/game_status.h"
 #include "play/pause_menu.h"
 #include "play/play_scene.h"
-#include "shell/input_state.h"
+#include "services/input_state.h"
 
 Game gGame;
 

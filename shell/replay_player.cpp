@@ -9,13 +9,13 @@
 // records that go back in time, which no recording writes, end the input
 // there with a debug line instead of being read again in every frame. The
 // end marker ends the playback only once the game-over menu is up.
-#include "shell/input_state.h"
+#include "services/input_state.h"
 
 #include "frontend/front_end.h"
 #include "platform/kit.h"
 #include "play/pause_menu.h"
 #include "play/play_scene.h"
-#include "shell/replay_header.h"
+#include "services/replay_header.h"
 
 #include <algorithm>
 

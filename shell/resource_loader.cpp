@@ -7,9 +7,9 @@
 #include "play/player.h"
 #include "play/spell_name_fonts.h"
 #include "play/talk.h"
-#include "shell/game.h"
-#include "shell/resource_catalogue.h"
-#include "shell/sound_manager.h"
+#include "services/game.h"
+#include "services/resource_catalogue.h"
+#include "services/sound_manager.h"
 
 namespace {
 

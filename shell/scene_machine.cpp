@@ -1,12 +1,12 @@
 // The scene machine: one step per main-loop pass.
-#include "shell/game.h"
+#include "services/game.h"
 
 #include "frontend/front_end.h"
 #include "platform/kit.h"
 #include "play/game_status.h"
 #include "play/play_scene.h"
-#include "shell/input_state.h"
-#include "shell/save_file.h"
+#include "services/input_state.h"
+#include "services/save_file.h"
 
 namespace {
 

@@ -3,9 +3,10 @@
 
 #include "platform/kit.h"
 #include "platform/winapi.h"
-#include "shell/game.h"
-#include "shell/resource_catalogue.h"
-#include "shell/rng.h"
+#include "services/game.h"
+#include "services/resource_catalogue.h"
+#include "services/rng.h"
+#include "services/startup_config.h"
 
 namespace {
 

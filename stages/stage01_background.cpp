@@ -3,7 +3,7 @@
 #include "stages/stage01.h"
 
 #include "play/play_field.h"
-#include "shell/numeric.h"
+#include "services/numeric.h"
 
 namespace {
 

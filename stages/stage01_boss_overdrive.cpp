@@ -5,9 +5,9 @@
 #include "stages/stage01_boss.h"
 #include "stages/stage01_boss_phases.h"
 
-#include "shell/registries.h"
-#include "shell/rng.h"
-#include "shell/sound_manager.h"
+#include "services/registries.h"
+#include "services/rng.h"
+#include "services/sound_manager.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // to their places on the ring, then a wander toward the player.
 #include "stages/stage01_boss_phases.h"
 
-#include "shell/registries.h"
-#include "shell/rng.h"
-#include "shell/sound_manager.h"
+#include "services/registries.h"
+#include "services/rng.h"
+#include "services/sound_manager.h"
 
 namespace {
 

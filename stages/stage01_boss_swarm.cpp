@@ -3,9 +3,9 @@
 // place that draws the whole swarm toward it for a while.
 #include "stages/stage01_boss_phases.h"
 
-#include "shell/registries.h"
-#include "shell/rng.h"
-#include "shell/sound_manager.h"
+#include "services/registries.h"
+#include "services/rng.h"
+#include "services/sound_manager.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // and the midboss's and boss's spreading shots, rings, turrets and bugs.
 #include "stages/stage01.h"
 
-#include "shell/numeric.h"
-#include "shell/registries.h"
-#include "shell/rng.h"
-#include "shell/sound_manager.h"
+#include "services/numeric.h"
+#include "services/registries.h"
+#include "services/rng.h"
+#include "services/sound_manager.h"
 
 #include <cmath>
 

@@ -3,9 +3,9 @@
 // straight down.
 #include "stages/stage01.h"
 
-#include "shell/registries.h"
-#include "shell/rng.h"
-#include "shell/sound_manager.h"
+#include "services/registries.h"
+#include "services/rng.h"
+#include "services/sound_manager.h"
 
 #include <iterator>
 

@@ -1,7 +1,7 @@
 // Stage 1's laser behaviours: the boss's trip wires and homing lasers.
 #include "stages/stage01.h"
 
-#include "shell/sound_manager.h"
+#include "services/sound_manager.h"
 
 #include <cmath>
 

@@ -3,8 +3,8 @@
 #include "stages/stage01.h"
 
 #include "play/fighter_names.h"
-#include "shell/numeric.h"
-#include "shell/rng.h"
+#include "services/numeric.h"
+#include "services/rng.h"
 
 namespace {
 

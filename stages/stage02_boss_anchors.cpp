@@ -5,8 +5,8 @@
 #include "stages/stage02_boss_phases.h"
 
 #include "play/game_status.h"
-#include "shell/registries.h"
-#include "shell/sound_manager.h"
+#include "services/registries.h"
+#include "services/sound_manager.h"
 #include "stages/stage02_boss.h"
 #include "stages/stage_card_hold.h"
 #include "stages/stage_common.h"

@@ -5,8 +5,8 @@
 // hurt before its first spiral bullet.
 #include "stages/stage02_boss_phases.h"
 
-#include "shell/numeric.h"
-#include "shell/sound_manager.h"
+#include "services/numeric.h"
+#include "services/sound_manager.h"
 #include "stages/stage_common.h"
 
 #include <climits>

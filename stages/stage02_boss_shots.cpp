@@ -2,8 +2,8 @@
 // the spiral bullets of the whirlpool cards and the thrown anchors.
 #include "stages/stage02_boss_phases.h"
 
-#include "shell/registries.h"
-#include "shell/rng.h"
+#include "services/registries.h"
+#include "services/rng.h"
 #include "stages/stage_common.h"
 
 #include <string_view>

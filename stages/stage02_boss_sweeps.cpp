@@ -3,9 +3,9 @@
 // accelerating shots from where the sweep ended.
 #include "stages/stage02_boss_phases.h"
 
-#include "shell/numeric.h"
-#include "shell/rng.h"
-#include "shell/sound_manager.h"
+#include "services/numeric.h"
+#include "services/rng.h"
+#include "services/sound_manager.h"
 #include "stages/stage_common.h"
 
 #include <cmath>

@@ -6,9 +6,9 @@
 #include "stages/stage02_boss_phases.h"
 
 #include "play/boss.h"
-#include "shell/registries.h"
-#include "shell/rng.h"
-#include "shell/sound_manager.h"
+#include "services/registries.h"
+#include "services/rng.h"
+#include "services/sound_manager.h"
 #include "stages/stage_common.h"
 
 namespace Stage02Fight {

@@ -4,9 +4,9 @@
 #include "stages/stage02_boss_phases.h"
 
 #include "play/player.h"
-#include "shell/numeric.h"
-#include "shell/registries.h"
-#include "shell/sound_manager.h"
+#include "services/numeric.h"
+#include "services/registries.h"
+#include "services/sound_manager.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,9 +3,9 @@
 // anchors with the water and the wall waves they throw up.
 #include "stages/stage02.h"
 
-#include "shell/numeric.h"
-#include "shell/registries.h"
-#include "shell/sound_manager.h"
+#include "services/numeric.h"
+#include "services/registries.h"
+#include "services/sound_manager.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 #include "stages/stage03_boss.h"
 
 #include "play/player.h"
-#include "shell/registries.h"
+#include "services/registries.h"
 #include "stages/stage03_boss_phases.h"
 
 #include <string_view>

@@ -3,9 +3,9 @@
 // offset and the fan's heading are new every cycle.
 #include "stages/stage03_boss_phases.h"
 
-#include "shell/registries.h"
-#include "shell/rng.h"
-#include "shell/sound_manager.h"
+#include "services/registries.h"
+#include "services/rng.h"
+#include "services/sound_manager.h"
 #include "stages/stage_common.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include "stages/stage03_boss.h"
 #include "stages/stage03_boss_phases.h"
 
-#include "shell/numeric.h"
-#include "shell/rng.h"
-#include "shell/sound_manager.h"
+#include "services/numeric.h"
+#include "services/rng.h"
+#include "services/sound_manager.h"
 #include "stages/stage_common.h"
 
 namespace {

@@ -2,9 +2,9 @@
 // and the swelling blasts that leave a spiral of grains behind.
 #include "stages/stage03.h"
 
-#include "shell/registries.h"
-#include "shell/rng.h"
-#include "shell/sound_manager.h"
+#include "services/registries.h"
+#include "services/rng.h"
+#include "services/sound_manager.h"
 
 namespace {
 

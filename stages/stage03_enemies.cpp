@@ -3,9 +3,9 @@
 // diving crows.
 #include "stages/stage03.h"
 
-#include "shell/numeric.h"
-#include "shell/rng.h"
-#include "shell/sound_manager.h"
+#include "services/numeric.h"
+#include "services/rng.h"
+#include "services/sound_manager.h"
 
 #include <cmath>
 #include <iterator>

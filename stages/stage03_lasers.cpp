@@ -3,8 +3,8 @@
 // boss.
 #include "stages/stage03.h"
 
-#include "shell/numeric.h"
-#include "shell/sound_manager.h"
+#include "services/numeric.h"
+#include "services/sound_manager.h"
 
 #include <cmath>
 

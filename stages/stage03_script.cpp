@@ -4,7 +4,7 @@
 #include "stages/stage03.h"
 
 #include "play/fighter_names.h"
-#include "shell/rng.h"
+#include "services/rng.h"
 
 namespace {
 

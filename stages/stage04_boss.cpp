@@ -5,7 +5,7 @@
 #include "play/effect.h"
 #include "play/player.h"
 #include "play/spell_cards.h"
-#include "shell/registries.h"
+#include "services/registries.h"
 #include "stages/stage04_boss_phases.h"
 
 #include <string_view>

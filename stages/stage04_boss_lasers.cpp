@@ -8,9 +8,9 @@
 // at once and the boss never wanders in this card.
 #include "stages/stage04_boss_phases.h"
 
-#include "shell/registries.h"
-#include "shell/rng.h"
-#include "shell/sound_manager.h"
+#include "services/registries.h"
+#include "services/rng.h"
+#include "services/sound_manager.h"
 #include "stages/stage_common.h"
 
 namespace {

@@ -3,9 +3,9 @@
 // wanders. The OVERDRIVE card raises two such moons.
 #include "stages/stage04_boss_phases.h"
 
-#include "shell/registries.h"
-#include "shell/rng.h"
-#include "shell/sound_manager.h"
+#include "services/registries.h"
+#include "services/rng.h"
+#include "services/sound_manager.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "stages/stage04_boss.h"
 #include "stages/stage04_boss_phases.h"
 
-#include "shell/sound_manager.h"
+#include "services/sound_manager.h"
 
 namespace {
 

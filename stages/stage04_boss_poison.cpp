@@ -5,8 +5,8 @@
 #include "stages/stage04_boss_phases.h"
 
 #include "play/player.h"
-#include "shell/registries.h"
-#include "shell/sound_manager.h"
+#include "services/registries.h"
+#include "services/sound_manager.h"
 #include "stages/stage_common.h"
 
 namespace {

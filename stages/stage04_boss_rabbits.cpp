@@ -4,8 +4,8 @@
 #include "stages/stage04_boss_phases.h"
 
 #include "play/player.h"
-#include "shell/registries.h"
-#include "shell/rng.h"
+#include "services/registries.h"
+#include "services/rng.h"
 
 namespace {
 

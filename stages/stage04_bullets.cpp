@@ -3,9 +3,9 @@
 // bouncing moons, rabbits circling them and the widening moon rings.
 #include "stages/stage04.h"
 
-#include "shell/numeric.h"
-#include "shell/registries.h"
-#include "shell/sound_manager.h"
+#include "services/numeric.h"
+#include "services/registries.h"
+#include "services/sound_manager.h"
 
 #include <cmath>
 

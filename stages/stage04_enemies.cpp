@@ -3,9 +3,9 @@
 // above, and fur balls that throw sidestepping shots.
 #include "stages/stage04.h"
 
-#include "shell/numeric.h"
-#include "shell/rng.h"
-#include "shell/sound_manager.h"
+#include "services/numeric.h"
+#include "services/rng.h"
+#include "services/sound_manager.h"
 
 #include <cmath>
 #include <iterator>

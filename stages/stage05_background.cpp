@@ -7,7 +7,7 @@
 #include "platform/kit.h"
 #include "play/game_status.h"
 #include "play/play_field.h"
-#include "shell/numeric.h"
+#include "services/numeric.h"
 
 namespace {
 

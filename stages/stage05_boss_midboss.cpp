@@ -8,9 +8,9 @@
 #include "stages/stage_phase_ends.h"
 
 #include "play/spell_cards.h"
-#include "shell/registries.h"
-#include "shell/rng.h"
-#include "shell/sound_manager.h"
+#include "services/registries.h"
+#include "services/rng.h"
+#include "services/sound_manager.h"
 
 namespace Stage05Fight {
 

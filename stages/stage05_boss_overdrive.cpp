@@ -8,9 +8,9 @@
 
 #include "play/effect.h"
 #include "play/player.h"
-#include "shell/numeric.h"
-#include "shell/registries.h"
-#include "shell/rng.h"
+#include "services/numeric.h"
+#include "services/registries.h"
+#include "services/rng.h"
 
 namespace Stage05Fight {
 

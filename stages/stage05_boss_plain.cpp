@@ -6,8 +6,8 @@
 #include "stages/stage_phase_ends.h"
 
 #include "play/player.h"
-#include "shell/rng.h"
-#include "shell/sound_manager.h"
+#include "services/rng.h"
+#include "services/sound_manager.h"
 
 namespace Stage05Fight {
 

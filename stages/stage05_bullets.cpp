@@ -5,9 +5,9 @@
 #include "stages/stage05.h"
 #include "stages/stage_kinds.h"
 
-#include "shell/numeric.h"
-#include "shell/registries.h"
-#include "shell/rng.h"
+#include "services/numeric.h"
+#include "services/registries.h"
+#include "services/rng.h"
 
 #include <cmath>
 #include <iterator>

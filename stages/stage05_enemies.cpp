@@ -4,8 +4,8 @@
 // when the player lines up with them.
 #include "stages/stage05.h"
 
-#include "shell/registries.h"
-#include "shell/sound_manager.h"
+#include "services/registries.h"
+#include "services/sound_manager.h"
 
 #include <iterator>
 

@@ -3,9 +3,9 @@
 // cross lines of the second midboss.
 #include "stages/stage05.h"
 
-#include "shell/numeric.h"
-#include "shell/registries.h"
-#include "shell/sound_manager.h"
+#include "services/numeric.h"
+#include "services/registries.h"
+#include "services/sound_manager.h"
 
 #include <cmath>
 

@@ -5,8 +5,8 @@
 #include "play/fighter_names.h"
 #include "stages/stage05.h"
 
-#include "shell/registries.h"
-#include "shell/sound_manager.h"
+#include "services/registries.h"
+#include "services/sound_manager.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "platform/kit.h"
 #include "play/play_field.h"
-#include "shell/numeric.h"
+#include "services/numeric.h"
 
 #include <string_view>
 

@@ -6,7 +6,7 @@
 #include "play/effect.h"
 #include "play/game_status.h"
 #include "play/spell_cards.h"
-#include "shell/registries.h"
+#include "services/registries.h"
 #include "stages/stage06_boss_phases.h"
 
 #include <iterator>

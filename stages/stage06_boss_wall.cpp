@@ -7,9 +7,9 @@
 #include "play/boss.h"
 #include "play/game_status.h"
 #include "play/player.h"
-#include "shell/registries.h"
-#include "shell/rng.h"
-#include "shell/sound_manager.h"
+#include "services/registries.h"
+#include "services/rng.h"
+#include "services/sound_manager.h"
 
 namespace Stage06Fight {
 namespace {

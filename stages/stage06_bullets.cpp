@@ -7,10 +7,10 @@
 
 #include "play/boss.h"
 #include "play/play_field.h"
-#include "shell/input_state.h"
-#include "shell/numeric.h"
-#include "shell/registries.h"
-#include "shell/sound_manager.h"
+#include "services/input_state.h"
+#include "services/numeric.h"
+#include "services/registries.h"
+#include "services/sound_manager.h"
 
 #include <cmath>
 #include <iterator>

@@ -3,8 +3,8 @@
 // from side to side) until the fight clears them.
 #include "stages/stage06.h"
 
-#include "shell/numeric.h"
-#include "shell/sound_manager.h"
+#include "services/numeric.h"
+#include "services/sound_manager.h"
 
 #include <cmath>
 

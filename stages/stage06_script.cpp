@@ -7,7 +7,7 @@
 #include "play/boss.h"
 #include "play/fighter_names.h"
 #include "play/talk.h"
-#include "shell/numeric.h"
+#include "services/numeric.h"
 #include "stages/stage_boss_talk.h"
 
 namespace {

@@ -5,10 +5,10 @@
 
 #include "play/boss.h"
 #include "play/enemy.h"
-#include "shell/numeric.h"
-#include "shell/registries.h"
-#include "shell/rng.h"
-#include "shell/sound_manager.h"
+#include "services/numeric.h"
+#include "services/registries.h"
+#include "services/rng.h"
+#include "services/sound_manager.h"
 #include "stages/stage07.h"
 
 namespace Stage07 {

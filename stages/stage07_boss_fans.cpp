@@ -3,7 +3,7 @@
 #include "stages/stage07_boss_phases.h"
 
 #include "play/boss.h"
-#include "shell/rng.h"
+#include "services/rng.h"
 #include "stages/stage07.h"
 
 namespace Stage07 {

@@ -5,9 +5,9 @@
 
 #include "play/boss.h"
 #include "play/talk.h"
-#include "shell/numeric.h"
-#include "shell/rng.h"
-#include "shell/sound_manager.h"
+#include "services/numeric.h"
+#include "services/rng.h"
+#include "services/sound_manager.h"
 #include "stages/stage07.h"
 
 #include <cmath>

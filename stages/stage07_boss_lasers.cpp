@@ -5,9 +5,9 @@
 
 #include "play/boss.h"
 #include "play/game_status.h"
-#include "shell/registries.h"
-#include "shell/rng.h"
-#include "shell/sound_manager.h"
+#include "services/registries.h"
+#include "services/rng.h"
+#include "services/sound_manager.h"
 #include "stages/stage07.h"
 
 namespace Stage07 {

@@ -7,10 +7,10 @@
 #include "play/bullet.h"
 #include "play/effect.h"
 #include "play/item.h"
-#include "shell/numeric.h"
-#include "shell/registries.h"
-#include "shell/rng.h"
-#include "shell/sound_manager.h"
+#include "services/numeric.h"
+#include "services/registries.h"
+#include "services/rng.h"
+#include "services/sound_manager.h"
 #include "stages/stage07.h"
 
 #include <cmath>

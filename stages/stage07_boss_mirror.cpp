@@ -5,9 +5,9 @@
 #include "stages/stage07_boss_phases.h"
 
 #include "play/boss.h"
-#include "shell/numeric.h"
-#include "shell/registries.h"
-#include "shell/rng.h"
+#include "services/numeric.h"
+#include "services/registries.h"
+#include "services/rng.h"
 #include "stages/stage07.h"
 
 namespace Stage07 {

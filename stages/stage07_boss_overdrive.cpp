@@ -8,9 +8,9 @@
 #include "platform/kit.h"
 #include "play/boss.h"
 #include "play/effect.h"
-#include "shell/numeric.h"
-#include "shell/rng.h"
-#include "shell/sound_manager.h"
+#include "services/numeric.h"
+#include "services/rng.h"
+#include "services/sound_manager.h"
 #include "stages/stage07.h"
 
 namespace Stage07 {

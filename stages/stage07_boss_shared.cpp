@@ -4,13 +4,13 @@
 
 #include "play/boss.h"
 #include "play/bullet.h"
-#include "shell/registries.h"
-#include "shell/rng.h"
-#include "shell/sound_manager.h"
+#include "services/registries.h"
+#include "services/rng.h"
+#include "services/sound_manager.h"
 #include "stages/stage07.h"
 #include "stages/stage_common.h"
 
-#include "shell/numeric.h"
+#include "services/numeric.h"
 
 #include <cmath>
 

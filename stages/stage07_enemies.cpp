@@ -7,10 +7,10 @@
 #include "stages/stage07_partners.h"
 #include "stages/stage_zako_steps.h"
 
-#include "shell/numeric.h"
-#include "shell/registries.h"
-#include "shell/rng.h"
-#include "shell/sound_manager.h"
+#include "services/numeric.h"
+#include "services/registries.h"
+#include "services/rng.h"
+#include "services/sound_manager.h"
 
 #include <cmath>
 #include <iterator>

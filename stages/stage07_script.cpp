@@ -5,7 +5,7 @@
 
 #include "play/fighter_names.h"
 #include "play/talk.h"
-#include "shell/numeric.h"
+#include "services/numeric.h"
 
 #include <cstdint>
 #include <iterator>

@@ -5,7 +5,7 @@
 
 #include "platform/kit.h"
 #include "play/play_field.h"
-#include "shell/numeric.h"
+#include "services/numeric.h"
 
 #include <cmath>
 #include <string_view>

@@ -7,9 +7,9 @@
 #include "play/effect.h"
 #include "play/game_status.h"
 #include "play/spell_cards.h"
-#include "shell/registries.h"
-#include "shell/rng.h"
-#include "shell/sound_manager.h"
+#include "services/registries.h"
+#include "services/rng.h"
+#include "services/sound_manager.h"
 #include "stages/stage08.h"
 
 namespace Stage08Boss {

@@ -4,7 +4,7 @@
 #include "stages/stage08_boss_phases.h"
 
 #include "play/boss.h"
-#include "shell/registries.h"
+#include "services/registries.h"
 #include "stages/stage08.h"
 
 #include <iterator>

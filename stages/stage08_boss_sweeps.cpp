@@ -6,10 +6,10 @@
 
 #include "play/boss.h"
 #include "play/player.h"
-#include "shell/numeric.h"
-#include "shell/registries.h"
-#include "shell/rng.h"
-#include "shell/sound_manager.h"
+#include "services/numeric.h"
+#include "services/registries.h"
+#include "services/rng.h"
+#include "services/sound_manager.h"
 #include "stages/stage08.h"
 
 #include <cmath>

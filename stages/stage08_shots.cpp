@@ -2,8 +2,8 @@
 // partner, who fights in her manner.
 #include "stages/stage08.h"
 
-#include "shell/registries.h"
-#include "shell/sound_manager.h"
+#include "services/registries.h"
+#include "services/sound_manager.h"
 
 BulletSpawn Stage08Shot(double x, double y, const char* image, int32_t colour, double appear, double hit,
                         double graze)

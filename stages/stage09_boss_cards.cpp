@@ -11,9 +11,9 @@
 #include "play/item.h"
 #include "play/player.h"
 #include "play/talk.h"
-#include "shell/numeric.h"
-#include "shell/registries.h"
-#include "shell/sound_manager.h"
+#include "services/numeric.h"
+#include "services/registries.h"
+#include "services/sound_manager.h"
 
 #include <cmath>
 

@@ -4,8 +4,8 @@
 #include "stages/stage09_boss_phases.h"
 
 #include "play/boss.h"
-#include "shell/rng.h"
-#include "shell/sound_manager.h"
+#include "services/rng.h"
+#include "services/sound_manager.h"
 
 namespace Stage09Fight {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "play/boss.h"
 #include "play/game_status.h"
-#include "shell/numeric.h"
-#include "shell/sound_manager.h"
+#include "services/numeric.h"
+#include "services/sound_manager.h"
 
 namespace Stage09Fight {
 namespace {

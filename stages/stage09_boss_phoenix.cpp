@@ -5,8 +5,8 @@
 
 #include "play/boss.h"
 #include "play/player.h"
-#include "shell/rng.h"
-#include "shell/sound_manager.h"
+#include "services/rng.h"
+#include "services/sound_manager.h"
 
 namespace Stage09Fight {
 namespace {

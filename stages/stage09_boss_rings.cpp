@@ -7,9 +7,9 @@
 
 #include "play/boss.h"
 #include "play/effect.h"
-#include "shell/registries.h"
-#include "shell/rng.h"
-#include "shell/sound_manager.h"
+#include "services/registries.h"
+#include "services/rng.h"
+#include "services/sound_manager.h"
 
 namespace Stage09Fight {
 namespace {

@@ -7,9 +7,9 @@
 
 #include "play/boss.h"
 #include "play/player.h"
-#include "shell/numeric.h"
-#include "shell/registries.h"
-#include "shell/sound_manager.h"
+#include "services/numeric.h"
+#include "services/registries.h"
+#include "services/sound_manager.h"
 #include "stages/stage_kinds.h"
 
 #include <cmath>

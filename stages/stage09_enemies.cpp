@@ -5,9 +5,9 @@
 #include "stages/stage09.h"
 #include "stages/stage_zako_steps.h"
 
-#include "shell/numeric.h"
-#include "shell/rng.h"
-#include "shell/sound_manager.h"
+#include "services/numeric.h"
+#include "services/rng.h"
+#include "services/sound_manager.h"
 
 #include <cmath>
 #include <iterator>

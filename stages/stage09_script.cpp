@@ -5,7 +5,7 @@
 #include "stages/stage09.h"
 
 #include "play/fighter_names.h"
-#include "shell/numeric.h"
+#include "services/numeric.h"
 #include "stages/stage_boss_talk.h"
 
 #include <string_view>

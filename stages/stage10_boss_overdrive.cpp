@@ -6,7 +6,7 @@
 
 #include "play/boss.h"
 #include "play/player.h"
-#include "shell/sound_manager.h"
+#include "services/sound_manager.h"
 
 namespace Stage10Fight {
 namespace {

@@ -5,8 +5,8 @@
 #include "stages/stage10_boss_phases.h"
 
 #include "play/boss.h"
-#include "shell/rng.h"
-#include "shell/sound_manager.h"
+#include "services/rng.h"
+#include "services/sound_manager.h"
 
 namespace Stage10Fight {
 namespace {

@@ -6,8 +6,8 @@
 #include "play/boss.h"
 #include "play/effect.h"
 #include "play/spell_cards.h"
-#include "shell/registries.h"
-#include "shell/sound_manager.h"
+#include "services/registries.h"
+#include "services/sound_manager.h"
 
 namespace Stage10Fight {
 

@@ -4,7 +4,7 @@
 #include "stages/stage10.h"
 
 #include "play/boss.h"
-#include "shell/registries.h"
+#include "services/registries.h"
 
 #include <cmath>
 #include <string_view>

@@ -7,8 +7,8 @@
 #include "play/boss.h"
 #include "play/effect.h"
 #include "play/player_contact.h"
-#include "shell/registries.h"
-#include "shell/rng.h"
+#include "services/registries.h"
+#include "services/rng.h"
 #include "stages/stage11.h"
 #include "stages/stage11_boss.h"
 

@@ -6,9 +6,9 @@
 #include "play/boss.h"
 #include "play/game_status.h"
 #include "play/item.h"
-#include "shell/numeric.h"
-#include "shell/registries.h"
-#include "shell/rng.h"
+#include "services/numeric.h"
+#include "services/registries.h"
+#include "services/rng.h"
 #include "stages/stage11.h"
 #include "stages/stage11_boss.h"
 

@@ -4,9 +4,9 @@
 #include "stages/stage11_boss_phases.h"
 
 #include "play/boss.h"
-#include "shell/numeric.h"
-#include "shell/registries.h"
-#include "shell/sound_manager.h"
+#include "services/numeric.h"
+#include "services/registries.h"
+#include "services/sound_manager.h"
 #include "stages/stage11.h"
 #include "stages/stage11_boss.h"
 

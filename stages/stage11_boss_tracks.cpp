@@ -7,7 +7,7 @@
 
 #include "play/boss.h"
 #include "play/effect.h"
-#include "shell/rng.h"
+#include "services/rng.h"
 #include "stages/stage11.h"
 
 namespace Stage11Fight {

@@ -2,7 +2,7 @@
 // run for a second and then break up into shots along their length.
 #include "stages/stage11.h"
 
-#include "shell/sound_manager.h"
+#include "services/sound_manager.h"
 
 #include <cmath>
 

@@ -6,7 +6,7 @@
 #include "stages/stage11.h"
 
 #include "play/fighter_names.h"
-#include "shell/numeric.h"
+#include "services/numeric.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // swinging motions.
 #include "stages/stage11.h"
 
-#include "shell/registries.h"
+#include "services/registries.h"
 
 #include <cmath>
 

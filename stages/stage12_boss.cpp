@@ -4,11 +4,11 @@
 
 #include "play/boss.h"
 #include "play/spell_cards.h"
+#include "services/numeric.h"
+#include "services/registries.h"
+#include "services/rng.h"
+#include "services/sound_manager.h"
 #include "stages/stage12.h"
-#include "shell/numeric.h"
-#include "shell/registries.h"
-#include "shell/rng.h"
-#include "shell/sound_manager.h"
 #include "stages/stage12_boss_phases.h"
 
 #include <cmath>

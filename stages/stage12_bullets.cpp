@@ -4,8 +4,8 @@
 // medium robots' aura shots.
 #include "stages/stage12.h"
 
-#include "shell/registries.h"
-#include "shell/sound_manager.h"
+#include "services/registries.h"
+#include "services/sound_manager.h"
 #include "stages/stage_auras.h"
 #include "stages/stage_kinds.h"
 

@@ -3,10 +3,10 @@
 // winding streams, and charms that drift in, fire and leave.
 #include "stages/stage12.h"
 
-#include "shell/numeric.h"
-#include "shell/registries.h"
-#include "shell/rng.h"
-#include "shell/sound_manager.h"
+#include "services/numeric.h"
+#include "services/registries.h"
+#include "services/rng.h"
+#include "services/sound_manager.h"
 #include "stages/stage_zako_steps.h"
 
 #include <cmath>

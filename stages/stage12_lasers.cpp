@@ -4,9 +4,9 @@
 #include "stages/stage12.h"
 
 #include "play/effect.h"
-#include "shell/numeric.h"
-#include "shell/registries.h"
-#include "shell/sound_manager.h"
+#include "services/numeric.h"
+#include "services/registries.h"
+#include "services/sound_manager.h"
 #include "stages/stage_laser_motion.h"
 
 namespace {

@@ -3,9 +3,9 @@
 // run the same timeline.
 #include "stages/stage12.h"
 
-#include "play/fighter_names.h"
 #include "play/enemy.h"
-#include "shell/numeric.h"
+#include "play/fighter_names.h"
+#include "services/numeric.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "play/boss.h"
 #include "play/pause_menu.h"
 #include "play/play_field.h"
-#include "shell/numeric.h"
+#include "services/numeric.h"
 
 #include <cmath>
 #include <string_view>

@@ -6,7 +6,7 @@
 
 #include "play/boss.h"
 #include "play/talk.h"
-#include "shell/rng.h"
+#include "services/rng.h"
 #include "stages/stage13.h"
 
 namespace Stage13Fight {

@@ -6,9 +6,9 @@
 #include "play/boss.h"
 #include "play/boss_fight.h"
 #include "play/item.h"
-#include "shell/registries.h"
-#include "shell/rng.h"
-#include "shell/sound_manager.h"
+#include "services/registries.h"
+#include "services/rng.h"
+#include "services/sound_manager.h"
 #include "stages/stage13.h"
 #include "stages/stage_phase_ends.h"
 

@@ -3,9 +3,9 @@
 #include "stages/stage13_boss_phases.h"
 
 #include "play/boss.h"
-#include "shell/numeric.h"
-#include "shell/rng.h"
-#include "shell/sound_manager.h"
+#include "services/numeric.h"
+#include "services/rng.h"
+#include "services/sound_manager.h"
 #include "stages/stage13.h"
 
 #include <cmath>

@@ -8,9 +8,9 @@
 
 #include "play/item.h"
 #include "play/player.h"
-#include "shell/numeric.h"
-#include "shell/rng.h"
-#include "shell/sound_manager.h"
+#include "services/numeric.h"
+#include "services/rng.h"
+#include "services/sound_manager.h"
 #include "stages/stage_drops.h"
 #include "stages/stage_single_trig.h"
 

@@ -8,7 +8,7 @@
 #include "play/bullet.h"
 #include "play/enemy.h"
 #include "play/fighter_names.h"
-#include "shell/numeric.h"
+#include "services/numeric.h"
 
 #include <cmath>
 

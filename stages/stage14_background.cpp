@@ -8,7 +8,7 @@
 #include "platform/kit.h"
 #include "play/play_field.h"
 #include "play/stage_state.h"
-#include "shell/numeric.h"
+#include "services/numeric.h"
 
 double gStage14BackgroundScroll = 0.0;
 double gStage14OverlayScroll = 0.0;

@@ -4,10 +4,10 @@
 
 #include "play/boss.h"
 #include "play/bullet.h"
-#include "shell/numeric.h"
-#include "shell/registries.h"
-#include "shell/rng.h"
-#include "shell/sound_manager.h"
+#include "services/numeric.h"
+#include "services/registries.h"
+#include "services/rng.h"
+#include "services/sound_manager.h"
 #include "stages/stage14_boss.h"
 #include "stages/stage_common.h"
 

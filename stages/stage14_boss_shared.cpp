@@ -7,9 +7,9 @@
 #include "play/bullet.h"
 #include "play/effect.h"
 #include "play/game_status.h"
-#include "shell/numeric.h"
-#include "shell/registries.h"
-#include "shell/sound_manager.h"
+#include "services/numeric.h"
+#include "services/registries.h"
+#include "services/sound_manager.h"
 #include "stages/stage14_partner.h"
 #include "stages/stage_common.h"
 

@@ -10,10 +10,10 @@
 #include "play/player.h"
 #include "play/player_contact.h"
 #include "play/stage_state.h"
-#include "shell/numeric.h"
-#include "shell/registries.h"
-#include "shell/rng.h"
-#include "shell/sound_manager.h"
+#include "services/numeric.h"
+#include "services/registries.h"
+#include "services/rng.h"
+#include "services/sound_manager.h"
 #include "stages/stage_kinds.h"
 
 #include <cmath>

@@ -5,8 +5,8 @@
 
 #include "play/effect.h"
 #include "play/item.h"
-#include "shell/registries.h"
-#include "shell/sound_manager.h"
+#include "services/registries.h"
+#include "services/sound_manager.h"
 
 #include <iterator>
 

@@ -4,12 +4,12 @@
 
 #include "play/boss.h"
 #include "play/game_status.h"
-#include "shell/numeric.h"
-#include "shell/registries.h"
-#include "shell/sound_manager.h"
+#include "services/numeric.h"
+#include "services/registries.h"
+#include "services/sound_manager.h"
 #include "stages/stage14_midboss_phases.h"
-#include "stages/stage_common.h"
 #include "stages/stage_behaviours.h"
+#include "stages/stage_common.h"
 
 #include <cmath>
 

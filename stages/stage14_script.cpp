@@ -7,7 +7,7 @@
 
 #include "play/effect.h"
 #include "play/fighter_names.h"
-#include "shell/registries.h"
+#include "services/registries.h"
 #include "stages/stage_boss_talk.h"
 
 namespace {

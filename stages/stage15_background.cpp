@@ -5,7 +5,7 @@
 #include "stages/stage15.h"
 
 #include "platform/kit.h"
-#include "shell/numeric.h"
+#include "services/numeric.h"
 
 #include <string_view>
 

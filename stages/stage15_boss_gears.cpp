@@ -4,8 +4,8 @@
 #include "stages/stage15_boss_shared.h"
 
 #include "play/boss.h"
-#include "shell/numeric.h"
-#include "shell/rng.h"
+#include "services/numeric.h"
+#include "services/rng.h"
 #include "stages/stage_behaviours.h"
 #include "stages/stage_common.h"
 #include "stages/stage_phase_ends.h"

@@ -6,8 +6,8 @@
 
 #include "play/boss.h"
 #include "play/effect.h"
-#include "shell/registries.h"
-#include "shell/rng.h"
+#include "services/registries.h"
+#include "services/rng.h"
 #include "stages/stage_common.h"
 
 namespace Stage15Fight {

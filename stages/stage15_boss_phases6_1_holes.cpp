@@ -9,9 +9,9 @@
 #include "play/effect.h"
 #include "play/game_status.h"
 #include "play/item.h"
-#include "shell/numeric.h"
-#include "shell/registries.h"
-#include "shell/rng.h"
+#include "services/numeric.h"
+#include "services/registries.h"
+#include "services/rng.h"
 #include "stages/stage15_boss_shared.h"
 #include "stages/stage_common.h"
 

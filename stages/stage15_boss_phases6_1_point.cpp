@@ -8,8 +8,8 @@
 #include "play/boss.h"
 #include "play/effect.h"
 #include "play/player.h"
-#include "shell/registries.h"
-#include "shell/rng.h"
+#include "services/registries.h"
+#include "services/rng.h"
 #include "stages/stage15_boss_shared.h"
 #include "stages/stage_common.h"
 

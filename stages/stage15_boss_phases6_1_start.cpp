@@ -7,7 +7,7 @@
 #include "play/effect.h"
 #include "play/game_status.h"
 #include "play/spell_cards.h"
-#include "shell/registries.h"
+#include "services/registries.h"
 #include "stages/stage15_boss_shared.h"
 
 namespace Stage15Late {

@@ -3,8 +3,8 @@
 #include "stages/stage15_boss_phases6_1.h"
 
 #include "play/boss.h"
-#include "shell/registries.h"
-#include "shell/rng.h"
+#include "services/registries.h"
+#include "services/rng.h"
 #include "stages/stage15_boss_shared.h"
 #include "stages/stage_common.h"
 

@@ -7,8 +7,8 @@
 #include "play/boss.h"
 #include "play/boss_fight.h"
 #include "play/player.h"
-#include "shell/numeric.h"
-#include "shell/rng.h"
+#include "services/numeric.h"
+#include "services/rng.h"
 #include "stages/stage15_boss_shared.h"
 #include "stages/stage_common.h"
 

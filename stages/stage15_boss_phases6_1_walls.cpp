@@ -5,9 +5,9 @@
 
 #include "play/boss.h"
 #include "play/boss_fight.h"
-#include "shell/numeric.h"
-#include "shell/registries.h"
-#include "shell/rng.h"
+#include "services/numeric.h"
+#include "services/registries.h"
+#include "services/rng.h"
 #include "stages/stage15_boss_shared.h"
 #include "stages/stage_common.h"
 

@@ -3,8 +3,8 @@
 
 #include "play/boss.h"
 #include "play/effect.h"
-#include "shell/registries.h"
-#include "shell/sound_manager.h"
+#include "services/registries.h"
+#include "services/sound_manager.h"
 #include "stages/stage_common.h"
 
 #include <iterator>

@@ -6,8 +6,8 @@
 
 #include "play/boss.h"
 #include "play/player.h"
-#include "shell/numeric.h"
-#include "shell/rng.h"
+#include "services/numeric.h"
+#include "services/rng.h"
 #include "stages/stage_behaviours.h"
 #include "stages/stage_common.h"
 

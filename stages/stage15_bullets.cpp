@@ -3,9 +3,9 @@
 // they leave.
 #include "stages/stage15.h"
 
-#include "shell/registries.h"
-#include "shell/rng.h"
-#include "shell/sound_manager.h"
+#include "services/registries.h"
+#include "services/rng.h"
+#include "services/sound_manager.h"
 #include "stages/stage_kinds.h"
 
 #include <iterator>

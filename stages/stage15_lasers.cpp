@@ -2,7 +2,7 @@
 // faster on LAP 2.
 #include "stages/stage15.h"
 
-#include "shell/sound_manager.h"
+#include "services/sound_manager.h"
 
 namespace {
 

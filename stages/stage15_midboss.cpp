@@ -3,7 +3,7 @@
 #include "stages/stage15_midboss.h"
 
 #include "play/boss.h"
-#include "shell/registries.h"
+#include "services/registries.h"
 #include "stages/stage15_midboss_phases.h"
 #include "stages/stage_behaviours.h"
 

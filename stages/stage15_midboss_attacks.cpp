@@ -7,9 +7,9 @@
 #include "play/boss.h"
 #include "play/player.h"
 #include "play/talk.h"
-#include "shell/numeric.h"
-#include "shell/rng.h"
-#include "shell/sound_manager.h"
+#include "services/numeric.h"
+#include "services/rng.h"
+#include "services/sound_manager.h"
 #include "stages/stage15_boss_shared.h"
 #include "stages/stage_phase_ends.h"
 

@@ -6,8 +6,8 @@
 #include "play/boss.h"
 #include "play/effect.h"
 #include "play/player.h"
-#include "shell/rng.h"
-#include "shell/sound_manager.h"
+#include "services/rng.h"
+#include "services/sound_manager.h"
 #include "stages/stage15_midboss.h"
 
 namespace Stage15Fight {

@@ -4,8 +4,8 @@
 #include "stages/stage15.h"
 
 #include "play/fighter_names.h"
-#include "shell/numeric.h"
-#include "shell/rng.h"
+#include "services/numeric.h"
+#include "services/rng.h"
 #include "stages/stage_ending.h"
 
 #include <cmath>

@@ -3,7 +3,7 @@
 #include "stages/stage16_boss_phases5_1.h"
 
 #include "play/boss.h"
-#include "shell/registries.h"
+#include "services/registries.h"
 #include "stages/stage16_boss_phases5_1_last.h"
 #include "stages/stage16_boss_shared.h"
 #include "stages/stage_common.h"

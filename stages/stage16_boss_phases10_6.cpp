@@ -7,9 +7,9 @@
 #include "play/boss.h"
 #include "play/item.h"
 #include "play/player.h"
-#include "shell/numeric.h"
-#include "shell/registries.h"
-#include "shell/rng.h"
+#include "services/numeric.h"
+#include "services/registries.h"
+#include "services/rng.h"
 #include "stages/stage16_boss.h"
 #include "stages/stage16_boss_shared.h"
 

@@ -4,8 +4,8 @@
 
 #include "play/boss.h"
 #include "play/bullet.h"
-#include "shell/registries.h"
-#include "shell/rng.h"
+#include "services/registries.h"
+#include "services/rng.h"
 #include "stages/stage16_boss.h"
 #include "stages/stage16_boss_shared.h"
 #include "stages/stage_common.h"

@@ -3,7 +3,7 @@
 
 #include "play/boss.h"
 #include "play/bullet.h"
-#include "shell/registries.h"
+#include "services/registries.h"
 #include "stages/stage16_boss_shared.h"
 #include "stages/stage_common.h"
 

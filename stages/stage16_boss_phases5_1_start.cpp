@@ -4,7 +4,7 @@
 #include "play/boss.h"
 #include "play/game_status.h"
 #include "play/spell_cards.h"
-#include "shell/registries.h"
+#include "services/registries.h"
 
 namespace Stage16Fight {
 

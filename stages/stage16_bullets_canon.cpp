@@ -4,10 +4,10 @@
 #include "stages/stage16.h"
 
 #include "play/boss.h"
-#include "shell/numeric.h"
-#include "shell/registries.h"
-#include "shell/rng.h"
-#include "shell/sound_manager.h"
+#include "services/numeric.h"
+#include "services/registries.h"
+#include "services/rng.h"
+#include "services/sound_manager.h"
 
 #include <cmath>
 

@@ -4,8 +4,8 @@
 #include "stages/stage16.h"
 
 #include "play/boss.h"
-#include "shell/numeric.h"
-#include "shell/registries.h"
+#include "services/numeric.h"
+#include "services/registries.h"
 
 #include <cmath>
 

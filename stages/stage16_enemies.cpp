@@ -5,9 +5,9 @@
 // are in stage16_enemies_spirits.cpp.
 #include "stages/stage16.h"
 
-#include "shell/numeric.h"
-#include "shell/rng.h"
-#include "shell/sound_manager.h"
+#include "services/numeric.h"
+#include "services/rng.h"
+#include "services/sound_manager.h"
 #include "stages/stage_behaviours.h"
 #include "stages/stage_drops.h"
 #include "stages/stage_single_trig.h"

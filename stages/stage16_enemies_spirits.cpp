@@ -4,9 +4,9 @@
 // with lines of bullets aimed back through its centre.
 #include "stages/stage16.h"
 
-#include "shell/numeric.h"
-#include "shell/rng.h"
-#include "shell/sound_manager.h"
+#include "services/numeric.h"
+#include "services/rng.h"
+#include "services/sound_manager.h"
 #include "stages/stage_behaviours.h"
 #include "stages/stage_drops.h"
 #include "stages/stage_single_trig.h"

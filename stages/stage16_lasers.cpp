@@ -3,7 +3,7 @@
 // that widens from its head.
 #include "stages/stage16.h"
 
-#include "shell/sound_manager.h"
+#include "services/sound_manager.h"
 
 #include <cmath>
 

@@ -5,7 +5,7 @@
 #include "stages/stage16.h"
 
 #include "play/fighter_names.h"
-#include "shell/numeric.h"
+#include "services/numeric.h"
 #include "stages/stage_ending.h"
 #include "stages/stage_music_cue.h"
 

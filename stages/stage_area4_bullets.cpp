@@ -3,9 +3,9 @@
 // the ice shot that turns straight down.
 #include "stages/stage_area4.h"
 
-#include "shell/numeric.h"
-#include "shell/registries.h"
-#include "shell/sound_manager.h"
+#include "services/numeric.h"
+#include "services/registries.h"
+#include "services/sound_manager.h"
 
 #include <cmath>
 

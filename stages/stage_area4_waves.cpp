@@ -5,7 +5,7 @@
 // list's length.
 #include "stages/stage_area4.h"
 
-#include "shell/numeric.h"
+#include "services/numeric.h"
 
 #include <cstddef>
 #include <iterator>

@@ -4,9 +4,9 @@
 #include "stages/stage_area4.h"
 
 #include "play/effect.h"
-#include "shell/numeric.h"
-#include "shell/rng.h"
-#include "shell/sound_manager.h"
+#include "services/numeric.h"
+#include "services/rng.h"
+#include "services/sound_manager.h"
 
 #include <cmath>
 

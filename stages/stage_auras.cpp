@@ -2,8 +2,8 @@
 #include "stages/stage_auras.h"
 
 #include "play/effect.h"
-#include "shell/numeric.h"
-#include "shell/registries.h"
+#include "services/numeric.h"
+#include "services/registries.h"
 
 #include <cmath>
 

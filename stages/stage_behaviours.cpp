@@ -1,7 +1,7 @@
 // The shared steps of the behaviour hooks.
 #include "stages/stage_behaviours.h"
 
-#include "shell/registries.h"
+#include "services/registries.h"
 
 BulletSpawn PlainShot(const char* imageKey, int32_t colour, double hitRadius, double grazeRadius,
                       double appearFrames)

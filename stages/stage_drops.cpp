@@ -2,7 +2,7 @@
 #include "stages/stage_drops.h"
 
 #include "play/item.h"
-#include "shell/numeric.h"
+#include "services/numeric.h"
 #include "stages/stage_common.h"
 
 #include <cmath>

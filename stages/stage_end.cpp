@@ -4,10 +4,10 @@
 
 #include "frontend/front_end.h"
 #include "play/play_scene.h"
-#include "shell/game.h"
-#include "shell/input_state.h"
-#include "shell/save_file.h"
-#include "shell/sound_manager.h"
+#include "services/game.h"
+#include "services/input_state.h"
+#include "services/save_file.h"
+#include "services/sound_manager.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The ending of a last stage, one clock value at a time.
 #include "stages/stage_ending.h"
 
-#include "shell/sound_manager.h"
+#include "services/sound_manager.h"
 #include "stages/stage_common.h"
 
 namespace {

@@ -2,9 +2,9 @@
 #include "stages/stage_music_cue.h"
 
 #include "platform/kit.h"
-#include "shell/registries.h"
-#include "shell/save_file.h"
-#include "shell/sound_manager.h"
+#include "services/registries.h"
+#include "services/save_file.h"
+#include "services/sound_manager.h"
 
 namespace {
 

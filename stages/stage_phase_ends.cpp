@@ -4,7 +4,7 @@
 #include "play/boss.h"
 #include "play/bullet.h"
 #include "play/effect.h"
-#include "shell/sound_manager.h"
+#include "services/sound_manager.h"
 
 bool PhaseOverWithoutFraction(const Boss& boss)
 {

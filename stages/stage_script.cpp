@@ -3,9 +3,9 @@
 #include "stages/stage_common.h"
 
 #include "platform/kit.h"
-#include "shell/registries.h"
-#include "shell/save_file.h"
-#include "shell/sound_manager.h"
+#include "services/registries.h"
+#include "services/save_file.h"
+#include "services/sound_manager.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // them: the angle in radians held in single precision, and the result too.
 #pragma once
 
-#include "shell/numeric.h"
+#include "services/numeric.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
 // The spawns of the scripts, and the shots and drops of the behaviour hooks.
 #include "stages/stage_common.h"
 
-#include "shell/numeric.h"
-#include "shell/registries.h"
-#include "shell/rng.h"
+#include "services/numeric.h"
+#include "services/registries.h"
+#include "services/rng.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 // Entry of every test executable: the game's arithmetic mode is set before
 // any test runs, so tests check the arithmetic the game itself uses.
-#include "platform/fpu.h"
+#include "platform/base/fpu.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "platform/core/mov.h"
 #include "platform/core/startup_trace.h"
 #include "platform/core/trace.h"
-#include "platform/fs.h"
+#include "platform/base/fs.h"
 #include "platform/kit.h"
 
 #include <algorithm>

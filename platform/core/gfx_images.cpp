@@ -6,7 +6,7 @@
 #include "platform/core/snd_kit.h"
 #include "platform/core/text_font.h"
 #include "platform/core/trace.h"
-#include "platform/fs.h"
+#include "platform/base/fs.h"
 #include "platform/kit.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "platform/core/font_resolve.h"
 #include "platform/core/kit_state.h"
 #include "platform/core/text_font.h"
-#include "platform/fs.h"
+#include "platform/base/fs.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include "platform/core/snd_kit.h"
 #include "platform/core/startup_trace.h"
 #include "platform/core/trace.h"
-#include "platform/fpu.h"
+#include "platform/base/fpu.h"
 #include "platform/kit.h"
 
 #include <cstdarg>

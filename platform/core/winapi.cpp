@@ -3,7 +3,7 @@
 
 #include "platform/core/backend.h"
 #include "platform/core/font_list.h"
-#include "platform/fs.h"
+#include "platform/base/fs.h"
 
 #include <fcntl.h>
 #include <strings.h>

@@ -2,7 +2,7 @@
 
 #include "platform/core/mixer.h"
 #include "platform/sdl/alsa_quiet.h"
-#include "platform/fpu.h"
+#include "platform/base/fpu.h"
 
 #include <cstdio>
 

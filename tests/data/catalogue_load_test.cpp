@@ -1,8 +1,8 @@
 // The resource catalogue loaded on the headless kit from generated data.
+#include "platform/base/fs.h"
 #include "platform/core/kit_state.h"
-#include "platform/fs.h"
 #include "platform/kit.h"
-#include "shell/resource_catalogue.h"
+#include "services/resource_catalogue.h"
 #include "tests/data/generated_data.h"
 #include "tests/data/image_keys.h"
 #include "tools/archive_pack/archive_writer.h"

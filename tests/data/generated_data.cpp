@@ -1,7 +1,7 @@
 #include "tests/data/generated_data.h"
 
 #include "platform/core/png_decode.h"
-#include "platform/fs.h"
+#include "platform/base/fs.h"
 #include "tools/standin/standin.h"
 
 #include <fstream>

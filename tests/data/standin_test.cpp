@@ -1,7 +1,7 @@
 // The stand-in data generator: the directory it builds and the files in it.
+#include "platform/base/fs.h"
 #include "platform/core/font_list.h"
-#include "platform/fs.h"
-#include "shell/resource_catalogue.h"
+#include "services/resource_catalogue.h"
 #include "tests/data/generated_data.h"
 #include "tests/support/temp_dir.h"
 #include "tools/standin/manifest.h"

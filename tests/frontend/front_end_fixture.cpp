@@ -1,7 +1,7 @@
 #include "tests/frontend/front_end_fixture.h"
 
 #include "frontend/front_end.h"
-#include "shell/sound_manager.h"
+#include "services/sound_manager.h"
 
 #include <cstring>
 

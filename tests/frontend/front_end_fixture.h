@@ -3,7 +3,7 @@
 // sounds are told apart by the handles registered for them.
 #pragma once
 
-#include "shell/input_state.h"
+#include "services/input_state.h"
 #include "tests/shell/fake_play.h"
 #include "tests/support/kit_fixture.h"
 

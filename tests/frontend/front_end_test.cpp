@@ -1,7 +1,7 @@
 #include "frontend/front_end.h"
 #include "platform/kit.h"
-#include "shell/game.h"
-#include "shell/save_file.h"
+#include "services/game.h"
+#include "services/save_file.h"
 #include "tests/frontend/front_end_fixture.h"
 
 #include <climits>

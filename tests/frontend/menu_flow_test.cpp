@@ -4,7 +4,7 @@
 #include "frontend/front_end.h"
 #include "play/player.h"
 #include "play/stage_state.h"
-#include "shell/game.h"
+#include "services/game.h"
 #include "tests/frontend/front_end_fixture.h"
 #include "tests/support/game_passes.h"
 

@@ -2,8 +2,8 @@
 // buttons, the defaults, and what a fresh start reads back from the files.
 #include "frontend/front_end.h"
 #include "platform/null/null_backend.h"
-#include "shell/save_file.h"
-#include "shell/sound_manager.h"
+#include "services/save_file.h"
+#include "services/sound_manager.h"
 #include "tests/frontend/front_end_fixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "frontend/front_end.h"
 #include "frontend/replay_slots.h"
 #include "play/game_status.h"
-#include "shell/game.h"
+#include "services/game.h"
 #include "tests/frontend/front_end_fixture.h"
 
 #include <filesystem>

@@ -4,7 +4,7 @@
 #include "platform/kit.h"
 #include "play/player.h"
 #include "play/stage_state.h"
-#include "shell/game.h"
+#include "services/game.h"
 #include "tests/frontend/front_end_fixture.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 #include "play/game_status.h"
 #include "play/spell_cards.h"
 #include "play/stage_state.h"
-#include "shell/game.h"
+#include "services/game.h"
 #include "tests/frontend/front_end_fixture.h"
 
 #include <algorithm>

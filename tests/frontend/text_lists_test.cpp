@@ -2,7 +2,7 @@
 // well-formed and malformed.
 #include "frontend/front_end.h"
 #include "platform/kit.h"
-#include "shell/sound_manager.h"
+#include "services/sound_manager.h"
 #include "tests/frontend/front_end_fixture.h"
 
 #include <filesystem>

@@ -2,8 +2,8 @@
 // between GAME START and the team choice, and what its entries load.
 #include "frontend/front_end.h"
 #include "platform/kit.h"
-#include "shell/game.h"
-#include "shell/sound_manager.h"
+#include "services/game.h"
+#include "services/sound_manager.h"
 #include "tests/frontend/front_end_fixture.h"
 
 #include <bitset>

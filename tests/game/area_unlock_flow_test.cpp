@@ -4,10 +4,10 @@
 // hit; Shot is held through the plays.
 #include "frontend/front_end.h"
 #include "play/game_status.h"
-#include "play/stage_state.h"
-#include "shell/game.h"
 #include "play/pause_menu.h"
+#include "play/stage_state.h"
 #include "play/talk.h"
+#include "services/game.h"
 #include "tests/game/game_flow_fixture.h"
 
 #include <filesystem>

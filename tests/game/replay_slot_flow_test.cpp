@@ -4,7 +4,7 @@
 #include "frontend/front_end.h"
 #include "play/game_status.h"
 #include "play/pause_menu.h"
-#include "shell/game.h"
+#include "services/game.h"
 #include "tests/game/game_flow_fixture.h"
 
 #include <filesystem>

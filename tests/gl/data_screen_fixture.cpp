@@ -1,7 +1,7 @@
 #include "tests/gl/data_screen_fixture.h"
 
 #include "platform/winapi.h"
-#include "shell/game.h"
+#include "services/game.h"
 #include "tests/data/generated_data.h"
 #include "tests/play/play_fixture.h"
 

@@ -9,9 +9,9 @@
 #include "play/talk.h"
 #include "play/talk_file.h"
 #include "play/talk_scene.h"
-#include "shell/stage_number.h"
-#include "shell/game.h"
-#include "shell/registries.h"
+#include "services/game.h"
+#include "services/registries.h"
+#include "services/stage_number.h"
 #include "tests/gl/data_screen_fixture.h"
 
 namespace {

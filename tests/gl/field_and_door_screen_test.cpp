@@ -6,8 +6,8 @@
 #include "play/effect.h"
 #include "play/screen_effects.h"
 #include "play/shader_effects.h"
-#include "shell/game.h"
-#include "shell/rng.h"
+#include "services/game.h"
+#include "services/rng.h"
 #include "tests/gl/data_screen_fixture.h"
 
 #include <cmath>

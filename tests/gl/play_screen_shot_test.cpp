@@ -2,18 +2,18 @@
 // backend from the stand-in data: the field with enemies, bullets, items,
 // the player and the boss with its glow, ripple, circles and figures, the
 // connect display, and the side panel around it all.
+#include "frontend/front_end.h"
+#include "platform/base/fs.h"
+#include "platform/sdl/gl_api.h"
+#include "platform/sdl/gl_programs.h"
 #include "play/item.h"
 #include "play/pause_menu.h"
 #include "play/play_scene.h"
 #include "play/stage_hooks.h"
-#include "shell/game.h"
-#include "shell/registries.h"
-#include "shell/rng.h"
-#include "shell/startup.h"
-#include "frontend/front_end.h"
-#include "platform/fs.h"
-#include "platform/sdl/gl_api.h"
-#include "platform/sdl/gl_programs.h"
+#include "services/game.h"
+#include "services/registries.h"
+#include "services/rng.h"
+#include "services/startup_config.h"
 #include "tests/gl/data_screen_fixture.h"
 #include "tests/play/object_helpers.h"
 

@@ -2,7 +2,7 @@
 // runs, and the arithmetic mode surviving the device.
 #include "tests/gl/gl_fixture.h"
 
-#include "platform/fpu.h"
+#include "platform/base/fpu.h"
 #include "platform/sdl/sdl_backend.h"
 
 #include <SDL.h>

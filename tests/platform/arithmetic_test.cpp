@@ -1,5 +1,5 @@
-#include "platform/fpu.h"
-#include "shell/numeric.h"
+#include "platform/base/fpu.h"
+#include "services/numeric.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/fpu.h"
+#include "platform/base/fpu.h"
 #include "platform/kit.h"
 #include "platform/null/input_script.h"
 #include "platform/winapi.h"

@@ -1,4 +1,4 @@
-#include "platform/fs.h"
+#include "platform/base/fs.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>

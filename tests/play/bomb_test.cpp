@@ -1,5 +1,5 @@
-#include "shell/registries.h"
-#include "shell/rng.h"
+#include "services/registries.h"
+#include "services/rng.h"
 #include "tests/play/player_fixture.h"
 
 #include <vector>

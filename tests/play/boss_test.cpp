@@ -4,8 +4,8 @@
 #include "play/boss_fight.h"
 #include "play/game_status.h"
 #include "play/player.h"
-#include "shell/registries.h"
-#include "shell/save_file.h"
+#include "services/registries.h"
+#include "services/save_file.h"
 #include "tests/play/object_helpers.h"
 
 #include <vector>

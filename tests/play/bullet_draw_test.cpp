@@ -1,5 +1,5 @@
 #include "platform/kit.h"
-#include "shell/registries.h"
+#include "services/registries.h"
 #include "tests/play/object_helpers.h"
 
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "shell/registries.h"
+#include "services/registries.h"
 #include "stages/stage_common.h"
 #include "tests/play/object_helpers.h"
 

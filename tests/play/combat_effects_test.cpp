@@ -2,7 +2,7 @@
 #include "play/bullet.h"
 #include "play/game_status.h"
 #include "play/player.h"
-#include "shell/registries.h"
+#include "services/registries.h"
 #include "tests/play/effect_kind_fixture.h"
 
 #include <cmath>

@@ -5,8 +5,8 @@
 
 #include "play/effect.h"
 #include "play/player.h"
-#include "shell/input_state.h"
-#include "shell/rng.h"
+#include "services/input_state.h"
+#include "services/rng.h"
 #include "tests/play/object_helpers.h"
 #include "tests/play/play_fixture.h"
 

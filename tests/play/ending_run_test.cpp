@@ -12,9 +12,9 @@
 #include "frontend/front_end.h"
 #include "play/player.h"
 #include "play/spell_cards.h"
-#include "shell/replay_header.h"
-#include "shell/save_file.h"
-#include "shell/sound_manager.h"
+#include "services/replay_header.h"
+#include "services/save_file.h"
+#include "services/sound_manager.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -3,7 +3,7 @@
 #include "play/boss.h"
 #include "play/shader_effects.h"
 #include "play/stage_state.h"
-#include "shell/numeric.h"
+#include "services/numeric.h"
 #include "tests/play/effect_kind_fixture.h"
 
 #include <cmath>

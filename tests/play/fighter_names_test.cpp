@@ -6,7 +6,7 @@
 #include "play/boss.h"
 #include "play/fighter_names.h"
 #include "play/spell_cards.h"
-#include "shell/input_state.h"
+#include "services/input_state.h"
 #include "tests/play/play_harness.h"
 
 #include <fstream>

@@ -1,6 +1,6 @@
 #include "play/movers.h"
-#include "shell/registries.h"
-#include "shell/rng.h"
+#include "services/registries.h"
+#include "services/rng.h"
 #include "tests/play/player_fixture.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "tests/play/object_helpers.h"
 
-#include "shell/rng.h"
-#include "shell/sound_manager.h"
+#include "services/rng.h"
+#include "services/sound_manager.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // The pause and game-over menu: its entries and locks, the question, the
 // fades, the quick restart, and what every way out saves.
 #include "frontend/front_end.h"
-#include "platform/fs.h"
+#include "platform/base/fs.h"
 #include "play/pause_menu.h"
-#include "shell/game.h"
-#include "shell/replay_header.h"
-#include "shell/save_file.h"
-#include "shell/sound_manager.h"
+#include "services/game.h"
+#include "services/replay_header.h"
+#include "services/save_file.h"
+#include "services/sound_manager.h"
 #include "tests/play/talk_fixture.h"
 
 #include <cstdio>

@@ -5,7 +5,7 @@
 // without them, to the same play state and looks at every frame.
 #include "play/effect_draw.h"
 #include "play/paused_play.h"
-#include "shell/rng.h"
+#include "services/rng.h"
 #include "tests/play/play_harness.h"
 
 namespace {

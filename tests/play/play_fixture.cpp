@@ -3,10 +3,10 @@
 #include "frontend/front_end.h"
 #include "play/paused_play.h"
 #include "play/screen_effects.h"
-#include "shell/calendar_clock.h"
-#include "shell/game.h"
-#include "shell/input_state.h"
-#include "shell/sound_manager.h"
+#include "services/calendar_clock.h"
+#include "services/game.h"
+#include "services/input_state.h"
+#include "services/sound_manager.h"
 
 #include <algorithm>
 

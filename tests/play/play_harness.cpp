@@ -1,8 +1,8 @@
 #include "tests/play/play_harness.h"
 
-#include "shell/game.h"
-#include "shell/input_state.h"
-#include "shell/rng.h"
+#include "services/game.h"
+#include "services/input_state.h"
+#include "services/rng.h"
 #include "stages/stage_common.h"
 #include "tests/play/object_helpers.h"
 #include "tools/playcheck/play_state_hash.h"

@@ -3,7 +3,7 @@
 // clock past the first frames (no stage runs, so it stands still).
 #pragma once
 
-#include "shell/input_state.h"
+#include "services/input_state.h"
 #include "tests/play/object_helpers.h"
 
 #include <initializer_list>

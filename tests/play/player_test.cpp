@@ -1,4 +1,4 @@
-#include "shell/registries.h"
+#include "services/registries.h"
 #include "tests/play/player_fixture.h"
 
 #include <cstdio>

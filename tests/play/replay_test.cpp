@@ -4,9 +4,9 @@
 // stream).
 #include "frontend/front_end.h"
 #include "play/pause_menu.h"
-#include "shell/game.h"
-#include "shell/input_state.h"
-#include "shell/replay_header.h"
+#include "services/game.h"
+#include "services/input_state.h"
+#include "services/replay_header.h"
 #include "tests/play/object_helpers.h"
 
 #include <cstring>

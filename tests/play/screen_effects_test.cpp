@@ -3,9 +3,9 @@
 #include "frontend/front_end.h"
 #include "play/game_status.h"
 #include "play/screen_effects.h"
-#include "shell/game.h"
-#include "shell/numeric.h"
-#include "shell/registries.h"
+#include "services/game.h"
+#include "services/numeric.h"
+#include "services/registries.h"
 #include "tests/play/effect_kind_fixture.h"
 
 #include <algorithm>

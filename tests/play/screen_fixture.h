@@ -3,8 +3,8 @@
 // back after each test, and the image each draw call drew.
 #pragma once
 
-#include "shell/game.h"
-#include "shell/startup.h"
+#include "services/game.h"
+#include "services/startup_config.h"
 #include "tests/play/effect_kind_fixture.h"
 
 #include <cstdint>

@@ -1,11 +1,11 @@
 // The spell card's display and result, the cut-in, the dialogue's plates
 // and pictures, and the teleport flash.
+#include "platform/core/text_font.h"
 #include "play/boss.h"
 #include "play/player.h"
 #include "play/spell_name_fonts.h"
-#include "platform/core/text_font.h"
 #include "play/talk.h"
-#include "shell/registries.h"
+#include "services/registries.h"
 #include "tests/play/effect_kind_fixture.h"
 
 #include <cstring>

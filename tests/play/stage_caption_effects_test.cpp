@@ -1,9 +1,9 @@
 // Fades, stage captions, music changes and the staff roll.
 #include "play/game_status.h"
 #include "play/stage_state.h"
-#include "shell/registries.h"
-#include "shell/save_file.h"
-#include "shell/sound_manager.h"
+#include "services/registries.h"
+#include "services/save_file.h"
+#include "services/sound_manager.h"
 #include "tests/play/effect_kind_fixture.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "shell/sound_manager.h"
+#include "services/sound_manager.h"
 #include "stages/stage_common.h"
 #include "tests/play/play_fixture.h"
 

@@ -4,8 +4,8 @@
 #include "play/player.h"
 #include "play/stage_state.h"
 #include "play/talk.h"
-#include "shell/numeric.h"
-#include "shell/registries.h"
+#include "services/numeric.h"
+#include "services/registries.h"
 #include "tests/play/effect_kind_fixture.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "tests/play/talk_fixture.h"
 
-#include "shell/sound_manager.h"
+#include "services/sound_manager.h"
 
 namespace {
 

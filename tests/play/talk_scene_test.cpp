@@ -1,8 +1,8 @@
 // The stages' dialogue scenes: talk points, steps and their timing, the
 // boss's entries, name plates, themes and the endings.
 #include "play/talk.h"
-#include "shell/save_file.h"
-#include "shell/sound_manager.h"
+#include "services/save_file.h"
+#include "services/sound_manager.h"
 #include "tests/play/talk_fixture.h"
 
 #include <vector>

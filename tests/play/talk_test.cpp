@@ -1,9 +1,9 @@
 // The dialogue object: reading its files, the player's input on a line, and
 // the dialogue window.
+#include "platform/kit.h"
 #include "play/talk.h"
 #include "play/talk_file.h"
-#include "platform/kit.h"
-#include "shell/registries.h"
+#include "services/registries.h"
 #include "tests/play/talk_fixture.h"
 
 #include <random>

@@ -6,13 +6,13 @@
 // tables), never from a list kept here. Music.csv names every track that a
 // play marks as heard, with the music that play loaded.
 #include "frontend/front_end.h"
+#include "platform/base/fs.h"
 #include "play/spell_cards.h"
-#include "platform/fs.h"
 #include "play/talk_file.h"
-#include "shell/input_state.h"
-#include "shell/resource_catalogue.h"
-#include "shell/save_file.h"
-#include "shell/sound_manager.h"
+#include "services/input_state.h"
+#include "services/resource_catalogue.h"
+#include "services/save_file.h"
+#include "services/sound_manager.h"
 #include "tests/data/generated_data.h"
 #include "tests/play/play_harness.h"
 #include "tools/movie_manifest.h"

@@ -4,15 +4,15 @@
 #include "platform/core/trace.h"
 #include "play/game_status.h"
 #include "play/pause_menu.h"
-#include "play/player.h"
-#include "play/talk.h"
 #include "play/play_scene.h"
+#include "play/player.h"
 #include "play/screen_effects.h"
 #include "play/spell_name_fonts.h"
 #include "play/stage_state.h"
-#include "shell/game.h"
-#include "shell/input_state.h"
-#include "shell/sound_manager.h"
+#include "play/talk.h"
+#include "services/game.h"
+#include "services/input_state.h"
+#include "services/sound_manager.h"
 
 GameStatus gGameStatus;
 PauseMenu gPauseMenu;

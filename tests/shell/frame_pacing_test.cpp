@@ -1,5 +1,5 @@
 #include "platform/kit.h"
-#include "shell/game.h"
+#include "services/game.h"
 #include "tests/shell/fake_play.h"
 #include "tests/support/kit_fixture.h"
 

@@ -1,5 +1,5 @@
 #include "platform/kit.h"
-#include "shell/input_state.h"
+#include "services/input_state.h"
 #include "tests/shell/fake_play.h"
 #include "tests/support/kit_fixture.h"
 

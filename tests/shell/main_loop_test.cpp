@@ -1,10 +1,10 @@
 #include "frontend/front_end.h"
-#include "platform/fs.h"
+#include "platform/base/fs.h"
 #include "platform/kit.h"
 #include "play/game_status.h"
 #include "play/pause_menu.h"
-#include "shell/game.h"
-#include "shell/input_state.h"
+#include "services/game.h"
+#include "services/input_state.h"
 #include "tests/shell/fake_play.h"
 #include "tests/support/kit_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "shell/registries.h"
+#include "services/registries.h"
 
 #include <gtest/gtest.h>
 

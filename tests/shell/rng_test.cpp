@@ -1,4 +1,4 @@
-#include "shell/rng.h"
+#include "services/rng.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "frontend/front_end.h"
-#include "platform/fs.h"
-#include "shell/input_state.h"
-#include "shell/save_file.h"
-#include "shell/sound_manager.h"
+#include "platform/base/fs.h"
+#include "services/input_state.h"
+#include "services/save_file.h"
+#include "services/sound_manager.h"
 #include "tests/shell/fake_play.h"
 #include "tests/support/kit_fixture.h"
 

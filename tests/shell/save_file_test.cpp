@@ -1,5 +1,5 @@
-#include "platform/fs.h"
-#include "shell/save_file.h"
+#include "platform/base/fs.h"
+#include "services/save_file.h"
 #include "tests/support/kit_fixture.h"
 
 #include <climits>

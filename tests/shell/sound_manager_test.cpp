@@ -1,5 +1,5 @@
 #include "platform/kit.h"
-#include "shell/sound_manager.h"
+#include "services/sound_manager.h"
 #include "tests/shell/fake_play.h"
 #include "tests/support/kit_fixture.h"
 #include "tests/support/test_sound.h"

@@ -3,6 +3,7 @@
 #include "platform/kit.h"
 #include "platform/null/null_backend.h"
 #include "platform/winapi.h"
+#include "services/startup_config.h"
 #include "shell/startup.h"
 #include "tests/shell/fake_play.h"
 #include "tests/support/temp_dir.h"

@@ -3,7 +3,7 @@
 #include "platform/core/audio_device.h"
 #include "platform/core/mixer.h"
 #include "platform/core/snd_kit.h"
-#include "platform/fpu.h"
+#include "platform/base/fpu.h"
 #include "platform/kit.h"
 #include "platform/null/null_backend.h"
 #include "platform/sdl/sdl_audio.h"

@@ -1,9 +1,9 @@
 // The fights' bullet and laser kinds, one record driven frame by frame:
 // the turrets and what wakes them, the standing ring shots, the midboss's
 // turning shots, the trip wires and the homing lasers.
-#include "shell/numeric.h"
+#include "services/numeric.h"
+#include "services/rng.h"
 #include "stages/stage01.h"
-#include "shell/rng.h"
 #include "tests/stages/stage01_fight_fixture.h"
 
 #include <cmath>

@@ -3,9 +3,9 @@
 // their drops, the OVERDRIVE card started directly, and the swarm tries.
 #include "play/boss_fight.h"
 #include "play/fighter_names.h"
-#include "shell/numeric.h"
-#include "shell/registries.h"
-#include "shell/rng.h"
+#include "services/numeric.h"
+#include "services/registries.h"
+#include "services/rng.h"
 #include "stages/stage01_boss_phases.h"
 #include "tests/stages/stage01_fight_fixture.h"
 

@@ -1,6 +1,6 @@
 // Stage 1's bullet and laser behaviours, one record at a time.
-#include "shell/numeric.h"
-#include "shell/rng.h"
+#include "services/numeric.h"
+#include "services/rng.h"
 #include "stages/stage01.h"
 #include "tests/stages/stage_fixture.h"
 

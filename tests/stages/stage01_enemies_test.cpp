@@ -1,7 +1,7 @@
 // Stage 1's small enemies: their setup, paths, fire, random draws and drops.
-#include "shell/numeric.h"
-#include "shell/registries.h"
-#include "shell/rng.h"
+#include "services/numeric.h"
+#include "services/registries.h"
+#include "services/rng.h"
 #include "stages/stage01.h"
 #include "tests/stages/stage_fixture.h"
 

@@ -2,8 +2,8 @@
 
 #include "play/boss_fight.h"
 #include "play/spell_cards.h"
-#include "shell/registries.h"
-#include "shell/sound_manager.h"
+#include "services/registries.h"
+#include "services/sound_manager.h"
 #include "tests/stages/stage01_test_hooks.h"
 
 namespace {

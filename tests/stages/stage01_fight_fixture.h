@@ -4,7 +4,7 @@
 #pragma once
 
 #include "play/fighter_names.h"
-#include "shell/save_file.h"
+#include "services/save_file.h"
 #include "stages/stage01_boss.h"
 #include "tests/play/object_helpers.h"
 

@@ -3,9 +3,9 @@
 // every frame updated and drawn. The fights end at once here; their own
 // tests drive them.
 #include "frontend/front_end.h"
-#include "shell/game.h"
-#include "shell/input_state.h"
-#include "shell/save_file.h"
+#include "services/game.h"
+#include "services/input_state.h"
+#include "services/save_file.h"
 #include "tests/stages/stage_fixture.h"
 
 #include <string>

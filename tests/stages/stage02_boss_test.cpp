@@ -3,7 +3,7 @@
 // started directly, the midboss's volleys, the water line and flood, the
 // whirlpool's pull and the anchors thrown.
 #include "play/boss_fight.h"
-#include "shell/numeric.h"
+#include "services/numeric.h"
 #include "stages/stage02_boss.h"
 #include "tests/stages/stage01_fight_fixture.h"
 #include "tests/stages/stage02_test_hooks.h"

@@ -1,6 +1,6 @@
 // Stage 2's bullet behaviours, one record at a time, and the anchors with
 // the water and wall waves they throw up.
-#include "shell/numeric.h"
+#include "services/numeric.h"
 #include "stages/stage02.h"
 #include "tests/stages/stage_fixture.h"
 

@@ -1,8 +1,8 @@
 // Stage 2's small enemies: their setup, lifetimes, fire, random draws and
 // drops.
-#include "shell/numeric.h"
-#include "shell/rng.h"
-#include "shell/sound_manager.h"
+#include "services/numeric.h"
+#include "services/rng.h"
+#include "services/sound_manager.h"
 #include "stages/stage02.h"
 #include "tests/stages/stage_fixture.h"
 

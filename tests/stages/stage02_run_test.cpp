@@ -2,9 +2,9 @@
 // and Skip from the first wave through the midboss, the long wave and the
 // boss to the stage clear. The fights end at once here.
 #include "frontend/front_end.h"
-#include "shell/game.h"
-#include "shell/save_file.h"
-#include "shell/stage_number.h"
+#include "services/game.h"
+#include "services/save_file.h"
+#include "services/stage_number.h"
 #include "stages/stage_common.h"
 #include "tests/stages/stage_fixture.h"
 

@@ -2,7 +2,7 @@
 // wave and its jump, the waits, the fight starts and the turning spell
 // background.
 #include "platform/kit.h"
-#include "shell/rng.h"
+#include "services/rng.h"
 #include "stages/stage02.h"
 #include "tests/stages/stage_fixture.h"
 

@@ -5,7 +5,7 @@
 #include "play/boss_fight.h"
 #include "play/fighter_names.h"
 #include "play/player.h"
-#include "shell/registries.h"
+#include "services/registries.h"
 #include "stages/stage03_boss.h"
 #include "stages/stage_common.h"
 #include "tests/stages/stage01_fight_fixture.h"

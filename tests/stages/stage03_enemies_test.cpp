@@ -1,8 +1,8 @@
 // Stage 3's small enemies: their hit points, paths, volleys and drops, one
 // enemy at a time.
-#include "shell/numeric.h"
-#include "shell/registries.h"
-#include "shell/rng.h"
+#include "services/numeric.h"
+#include "services/registries.h"
+#include "services/rng.h"
 #include "stages/stage03.h"
 #include "tests/stages/stage_fixture.h"
 

@@ -2,8 +2,8 @@
 // alternations, the random crow line, the waits, the boss start, the movie
 // and the spell background.
 #include "platform/kit.h"
-#include "shell/registries.h"
-#include "shell/save_file.h"
+#include "services/registries.h"
+#include "services/save_file.h"
 #include "stages/stage03.h"
 #include "tests/stages/stage_fixture.h"
 

@@ -5,8 +5,8 @@
 #include "play/fighter_names.h"
 #include "play/player.h"
 #include "play/spell_cards.h"
-#include "shell/registries.h"
-#include "shell/rng.h"
+#include "services/registries.h"
+#include "services/rng.h"
 #include "stages/stage04_boss.h"
 #include "tests/stages/stage01_fight_fixture.h"
 

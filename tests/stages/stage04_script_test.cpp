@@ -2,7 +2,7 @@
 // long mixed wave, the waits, the jump after the last wave, the dark after
 // the opening dialogue and the scrolling band.
 #include "platform/kit.h"
-#include "shell/registries.h"
+#include "services/registries.h"
 #include "stages/stage04.h"
 #include "tests/stages/stage_fixture.h"
 

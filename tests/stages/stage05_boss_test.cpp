@@ -4,10 +4,10 @@
 // explosion and drops; the Interceptor's shield; the last card's standing
 // clock; the OVERDRIVE dive started directly.
 #include "play/boss_fight.h"
-#include "play/player.h"
-#include "shell/registries.h"
-#include "shell/sound_manager.h"
 #include "play/fighter_names.h"
+#include "play/player.h"
+#include "services/registries.h"
+#include "services/sound_manager.h"
 #include "stages/stage05.h"
 #include "stages/stage05_boss.h"
 #include "stages/stage_common.h"

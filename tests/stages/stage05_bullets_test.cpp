@@ -2,9 +2,9 @@
 // and their one bounce, the robots' shots bursting at the edge, the surging
 // drops, the rising shells and their grains, the orbiting shells, the dive
 // line, the sensor lines' trip and swell, and the cross lines' cycle.
-#include "shell/numeric.h"
-#include "shell/registries.h"
-#include "shell/rng.h"
+#include "services/numeric.h"
+#include "services/registries.h"
+#include "services/rng.h"
 #include "stages/stage05.h"
 #include "tests/play/object_helpers.h"
 #include "tests/stages/stage_fixture.h"

@@ -7,7 +7,7 @@
 #include "play/player_shot.h"
 #include "play/stage_state.h"
 #include "play/talk.h"
-#include "shell/rng.h"
+#include "services/rng.h"
 #include "tests/play/effect_kind_fixture.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 // Stage 5's robots: their setup, fire over a life, paths, random draws and
 // drops.
 #include "play/item.h"
-#include "shell/rng.h"
+#include "services/rng.h"
 #include "stages/stage05.h"
 #include "tests/play/object_helpers.h"
 #include "tests/stages/stage_fixture.h"

@@ -6,7 +6,7 @@
 #include "play/game_status.h"
 #include "play/pause_menu.h"
 #include "play/talk.h"
-#include "shell/registries.h"
+#include "services/registries.h"
 #include "stages/stage05.h"
 #include "tests/play/object_helpers.h"
 #include "tests/stages/stage_fixture.h"

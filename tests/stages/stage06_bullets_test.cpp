@@ -1,6 +1,6 @@
 // Stage 6's bullet and laser behaviours, one record at a time.
-#include "shell/numeric.h"
-#include "shell/registries.h"
+#include "services/numeric.h"
+#include "services/registries.h"
 #include "stages/stage06.h"
 #include "tests/play/object_helpers.h"
 #include "tests/stages/stage_fixture.h"

@@ -1,8 +1,8 @@
 // Stage 6's small enemies, one at a time: their entries, their volleys on
 // both laps, the order of their random draws, their ways out and what they
 // leave when shot down.
-#include "shell/numeric.h"
-#include "shell/registries.h"
+#include "services/numeric.h"
+#include "services/registries.h"
 #include "stages/stage06.h"
 #include "tests/play/object_helpers.h"
 #include "tests/stages/stage_fixture.h"

@@ -2,8 +2,8 @@
 // from the first wave through both fights to the stage clear. The fights
 // end at once here.
 #include "frontend/front_end.h"
-#include "shell/game.h"
-#include "shell/save_file.h"
+#include "services/game.h"
+#include "services/save_file.h"
 #include "tests/stages/stage_fixture.h"
 
 #include <string>

@@ -1,8 +1,8 @@
 // Stage 7's bullet and laser behaviours, one record at a time.
 #include "play/effect.h"
-#include "shell/numeric.h"
-#include "shell/registries.h"
-#include "shell/rng.h"
+#include "services/numeric.h"
+#include "services/registries.h"
+#include "services/rng.h"
 #include "stages/stage07.h"
 #include "tests/play/object_helpers.h"
 #include "tests/stages/stage_fixture.h"

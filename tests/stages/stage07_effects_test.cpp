@@ -4,7 +4,7 @@
 #include "play/bullet.h"
 #include "play/player.h"
 #include "play/stage_state.h"
-#include "shell/registries.h"
+#include "services/registries.h"
 #include "tests/play/effect_kind_fixture.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 // Stage 7's small enemies: their setup, fire over a life, paths, random
 // draws and drops.
-#include "shell/rng.h"
+#include "services/rng.h"
 #include "stages/stage07.h"
 #include "tests/play/object_helpers.h"
 #include "tests/stages/stage_fixture.h"

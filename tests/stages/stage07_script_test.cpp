@@ -4,7 +4,7 @@
 #include "platform/kit.h"
 #include "play/pause_menu.h"
 #include "play/talk.h"
-#include "shell/registries.h"
+#include "services/registries.h"
 #include "stages/stage07.h"
 #include "tests/stages/stage_fixture.h"
 

@@ -7,7 +7,7 @@
 #include "play/fighter_names.h"
 #include "play/player.h"
 #include "play/spell_cards.h"
-#include "shell/registries.h"
+#include "services/registries.h"
 #include "stages/stage08_boss.h"
 #include "stages/stage_common.h"
 #include "tests/stages/stage01_fight_fixture.h"

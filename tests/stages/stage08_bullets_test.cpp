@@ -1,9 +1,9 @@
 // Stage 8's bullet behaviours, one record at a time: the flowers and their
 // petals, the halting rings, the ice shots, and the boss's bullets that wait
 // for her signals.
-#include "shell/numeric.h"
-#include "shell/registries.h"
-#include "shell/rng.h"
+#include "services/numeric.h"
+#include "services/registries.h"
+#include "services/rng.h"
 #include "stages/stage08.h"
 #include "tests/play/object_helpers.h"
 #include "tests/stages/stage_fixture.h"

@@ -1,7 +1,7 @@
 // Stage 8's small enemies: their setup, fire over a life, paths and drops,
 // and the boss's partner TORBOD, who hands the damage it takes to the boss
 // and lives only while her spell card does.
-#include "shell/registries.h"
+#include "services/registries.h"
 #include "stages/stage08.h"
 #include "tests/play/object_helpers.h"
 #include "tests/stages/stage_fixture.h"

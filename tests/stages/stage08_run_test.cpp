@@ -2,9 +2,9 @@
 // from the first wave through the midboss and the boss to the stage clear.
 // The fights end at once here.
 #include "frontend/front_end.h"
-#include "shell/game.h"
-#include "shell/input_state.h"
-#include "shell/save_file.h"
+#include "services/game.h"
+#include "services/input_state.h"
+#include "services/save_file.h"
 #include "tests/stages/stage_fixture.h"
 
 #include <string>

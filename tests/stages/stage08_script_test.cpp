@@ -3,7 +3,7 @@
 // the two fighters' entries, and the two spell backgrounds.
 #include "platform/kit.h"
 #include "play/pause_menu.h"
-#include "shell/registries.h"
+#include "services/registries.h"
 #include "stages/stage08.h"
 #include "tests/stages/stage_fixture.h"
 

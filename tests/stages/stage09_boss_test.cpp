@@ -9,7 +9,7 @@
 #include "play/player.h"
 #include "play/spell_cards.h"
 #include "play/talk.h"
-#include "shell/registries.h"
+#include "services/registries.h"
 #include "stages/stage09.h"
 #include "stages/stage09_boss.h"
 #include "tests/stages/stage01_fight_fixture.h"

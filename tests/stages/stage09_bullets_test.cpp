@@ -3,8 +3,8 @@
 // stones, the phoenix shots, the frogs, the fire walls and the thrown shots.
 #include "play/boss.h"
 #include "play/player.h"
-#include "shell/numeric.h"
-#include "shell/registries.h"
+#include "services/numeric.h"
+#include "services/registries.h"
 #include "stages/stage09.h"
 #include "tests/play/object_helpers.h"
 #include "tests/stages/stage_fixture.h"

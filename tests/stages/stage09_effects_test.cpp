@@ -3,7 +3,7 @@
 // leave them, and how each ends with its spell or phase.
 #include "play/boss.h"
 #include "play/pause_menu.h"
-#include "shell/registries.h"
+#include "services/registries.h"
 #include "tests/play/effect_kind_fixture.h"
 
 #include <string>

@@ -2,8 +2,8 @@
 // their volleys on both laps, their random draws, their ways out and what
 // they leave when shot down.
 #include "play/item.h"
-#include "shell/numeric.h"
-#include "shell/rng.h"
+#include "services/numeric.h"
+#include "services/rng.h"
 #include "stages/stage09.h"
 #include "tests/play/object_helpers.h"
 #include "tests/stages/stage_fixture.h"

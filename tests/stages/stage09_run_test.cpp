@@ -2,8 +2,8 @@
 // from the first wave through the fight to the stage clear. The fight ends
 // at once here.
 #include "frontend/front_end.h"
-#include "shell/game.h"
-#include "shell/save_file.h"
+#include "services/game.h"
+#include "services/save_file.h"
 #include "tests/stages/stage_fixture.h"
 
 #include <string>

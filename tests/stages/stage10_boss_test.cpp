@@ -2,13 +2,13 @@
 // both laps, its time-outs and its explosion's drop, and the timings of its
 // volleys.
 #include "play/boss_fight.h"
+#include "play/effect.h"
 #include "play/fighter_names.h"
 #include "play/game_status.h"
 #include "play/player.h"
 #include "play/spell_cards.h"
-#include "play/effect.h"
-#include "shell/registries.h"
-#include "shell/rng.h"
+#include "services/registries.h"
+#include "services/rng.h"
 #include "stages/stage10.h"
 #include "stages/stage10_boss.h"
 #include "tests/stages/stage01_fight_fixture.h"

@@ -3,7 +3,7 @@
 // bullets or turn at the bands, the standing beams' bursts, and the lattice
 // that spreads bar by bar to the field's edges.
 #include "play/boss.h"
-#include "shell/registries.h"
+#include "services/registries.h"
 #include "stages/stage10.h"
 #include "tests/play/object_helpers.h"
 #include "tests/stages/stage_fixture.h"

@@ -3,7 +3,7 @@
 // that cannot be shot down before it lets its orb go.
 #include "play/effect.h"
 #include "play/item.h"
-#include "shell/numeric.h"
+#include "services/numeric.h"
 #include "stages/stage10.h"
 #include "tests/play/object_helpers.h"
 #include "tests/stages/stage_fixture.h"

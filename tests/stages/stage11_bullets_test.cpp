@@ -1,7 +1,7 @@
 // Stage 11's bullet and laser behaviours, one record at a time.
 #include "play/effect.h"
 #include "play/player.h"
-#include "shell/registries.h"
+#include "services/registries.h"
 #include "stages/stage11.h"
 #include "tests/play/object_helpers.h"
 #include "tests/stages/stage_fixture.h"

@@ -1,8 +1,8 @@
 // Stage 11's small enemies: their setup, fire over a life, paths, random
 // draws and drops, and the figure that follows Nolve's dialogue.
 #include "play/talk.h"
-#include "shell/registries.h"
-#include "shell/rng.h"
+#include "services/registries.h"
+#include "services/rng.h"
 #include "stages/stage11.h"
 #include "tests/play/object_helpers.h"
 #include "tests/stages/stage_fixture.h"

@@ -7,7 +7,7 @@
 #include "play/fighter_names.h"
 #include "play/player.h"
 #include "play/spell_cards.h"
-#include "shell/registries.h"
+#include "services/registries.h"
 #include "stages/stage12.h"
 #include "stages/stage12_boss.h"
 #include "stages/stage12_boss_phases.h"

@@ -1,7 +1,7 @@
 // Stage 12's bullet and laser behaviours, one record at a time: the boss's
 // speed cap, the bouncing balls and their showers and lines, the drums, the
 // fading children, the aura shots, and the four lasers.
-#include "shell/numeric.h"
+#include "services/numeric.h"
 #include "stages/stage12.h"
 #include "tests/play/object_helpers.h"
 #include "tests/stages/stage_fixture.h"

@@ -1,6 +1,6 @@
 // Stage 12's small enemies: their setup, fire over a whole life, ways out,
 // paths and drops.
-#include "shell/registries.h"
+#include "services/registries.h"
 #include "stages/stage12.h"
 #include "tests/play/object_helpers.h"
 #include "tests/stages/stage_fixture.h"

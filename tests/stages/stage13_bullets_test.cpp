@@ -2,9 +2,9 @@
 // bursting shells and their falling sparks, the speed swing, the three
 // wraps and the mirror flight.
 #include "play/boss.h"
-#include "shell/numeric.h"
-#include "shell/registries.h"
-#include "shell/rng.h"
+#include "services/numeric.h"
+#include "services/registries.h"
+#include "services/rng.h"
 #include "stages/stage13.h"
 #include "tests/play/object_helpers.h"
 #include "tests/stages/stage_fixture.h"

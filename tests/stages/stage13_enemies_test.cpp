@@ -2,7 +2,7 @@
 // they leave, their drops and the random numbers they draw.
 #include "play/item.h"
 #include "play/player.h"
-#include "shell/registries.h"
+#include "services/registries.h"
 #include "stages/stage13.h"
 #include "tests/play/object_helpers.h"
 #include "tests/stages/stage_fixture.h"

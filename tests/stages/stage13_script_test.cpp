@@ -6,7 +6,7 @@
 #include "play/boss.h"
 #include "play/pause_menu.h"
 #include "play/talk.h"
-#include "shell/registries.h"
+#include "services/registries.h"
 #include "stages/stage13.h"
 #include "tests/stages/stage_fixture.h"
 

@@ -12,7 +12,7 @@
 #include "play/player.h"
 #include "play/spell_cards.h"
 #include "play/talk.h"
-#include "shell/registries.h"
+#include "services/registries.h"
 #include "stages/stage14_boss.h"
 #include "stages/stage_common.h"
 #include "tests/stages/stage01_fight_fixture.h"

@@ -4,7 +4,7 @@
 // the straight laser's lifetime.
 #include "play/pause_menu.h"
 #include "play/player.h"
-#include "shell/rng.h"
+#include "services/rng.h"
 #include "stages/stage14.h"
 #include "tests/play/object_helpers.h"
 #include "tests/stages/stage_fixture.h"

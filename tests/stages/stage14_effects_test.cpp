@@ -8,8 +8,8 @@
 #include "play/player_shot.h"
 #include "play/stage_state.h"
 #include "play/talk.h"
+#include "services/rng.h"
 #include "tests/play/effect_kind_fixture.h"
-#include "shell/rng.h"
 #include "tests/play/object_helpers.h"
 
 #include <cmath>

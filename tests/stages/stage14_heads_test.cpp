@@ -8,8 +8,8 @@
 #include "play/player.h"
 #include "play/player_shot.h"
 #include "play/stage_state.h"
-#include "shell/numeric.h"
-#include "shell/rng.h"
+#include "services/numeric.h"
+#include "services/rng.h"
 #include "tests/play/effect_kind_fixture.h"
 #include "tests/play/object_helpers.h"
 

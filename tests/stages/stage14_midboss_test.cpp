@@ -9,7 +9,7 @@
 #include "play/game_status.h"
 #include "play/item.h"
 #include "play/talk.h"
-#include "shell/save_file.h"
+#include "services/save_file.h"
 #include "stages/stage14_midboss.h"
 #include "stages/stage_common.h"
 #include "tests/stages/stage_fixture.h"

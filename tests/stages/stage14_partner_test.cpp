@@ -5,7 +5,7 @@
 #include "play/effect.h"
 #include "play/game_status.h"
 #include "play/talk.h"
-#include "shell/rng.h"
+#include "services/rng.h"
 #include "stages/stage14.h"
 #include "stages/stage14_partner.h"
 #include "tests/play/object_helpers.h"

@@ -2,8 +2,8 @@
 // from the midboss through the obstacle course and the boss to the stage
 // clear. The fights end at once here.
 #include "frontend/front_end.h"
-#include "shell/game.h"
-#include "shell/save_file.h"
+#include "services/game.h"
+#include "services/save_file.h"
 #include "tests/stages/stage_fixture.h"
 
 #include <string>

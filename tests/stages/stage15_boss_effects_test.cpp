@@ -3,8 +3,8 @@
 // charges, satellites and jets, and the jet's life.
 #include "play/boss.h"
 #include "play/pause_menu.h"
-#include "shell/registries.h"
-#include "shell/rng.h"
+#include "services/registries.h"
+#include "services/rng.h"
 #include "tests/play/effect_kind_fixture.h"
 #include "tests/play/object_helpers.h"
 #include "tests/stages/stage_fixture.h"

@@ -1,7 +1,7 @@
 // Stage 15's bullet behaviours: surges and stops by lap, ways out, the two
 // kinds of mine with their draws and chains, and the blast.
-#include "shell/registries.h"
-#include "shell/rng.h"
+#include "services/registries.h"
+#include "services/rng.h"
 #include "stages/stage15.h"
 #include "tests/play/object_helpers.h"
 #include "tests/stages/stage_fixture.h"

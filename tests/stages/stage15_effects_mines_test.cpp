@@ -1,8 +1,8 @@
 // Stage 15's mine flash and the midboss's target marks.
 #include "play/boss.h"
 #include "play/pause_menu.h"
-#include "shell/numeric.h"
-#include "shell/registries.h"
+#include "services/numeric.h"
+#include "services/registries.h"
 #include "tests/play/effect_kind_fixture.h"
 
 #include <cmath>

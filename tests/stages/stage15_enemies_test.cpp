@@ -2,8 +2,8 @@
 // the laser robots: entries, volleys on both laps, ways out, drops, and the
 // random draws of the fur balls' shots.
 #include "play/item.h"
-#include "shell/numeric.h"
-#include "shell/rng.h"
+#include "services/numeric.h"
+#include "services/rng.h"
 #include "stages/stage15.h"
 #include "tests/play/object_helpers.h"
 #include "tests/stages/stage_fixture.h"

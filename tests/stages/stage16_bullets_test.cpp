@@ -2,10 +2,10 @@
 // frames, the switching bullets' looks by lap, the wind's wrap, the cannon
 // shot's bursts with their two draws, and the blinking and widening lasers.
 #include "play/boss.h"
-#include "shell/numeric.h"
-#include "shell/registries.h"
-#include "shell/rng.h"
-#include "shell/sound_manager.h"
+#include "services/numeric.h"
+#include "services/registries.h"
+#include "services/rng.h"
+#include "services/sound_manager.h"
 #include "stages/stage16.h"
 #include "tests/play/object_helpers.h"
 #include "tests/stages/stage_fixture.h"

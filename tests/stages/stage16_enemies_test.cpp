@@ -2,9 +2,9 @@
 // entry, the volleys on both laps, positions after given frames, ways out,
 // drops and the random draws of each pattern.
 #include "play/item.h"
-#include "shell/numeric.h"
-#include "shell/rng.h"
-#include "shell/sound_manager.h"
+#include "services/numeric.h"
+#include "services/rng.h"
+#include "services/sound_manager.h"
 #include "stages/stage16.h"
 #include "tests/play/object_helpers.h"
 #include "tests/stages/stage_fixture.h"

@@ -5,8 +5,8 @@
 // played back, to the same states and without a write to the save files.
 #include "frontend/front_end.h"
 #include "play/game_status.h"
-#include "shell/game.h"
-#include "shell/save_file.h"
+#include "services/game.h"
+#include "services/save_file.h"
 #include "stages/stage16.h"
 #include "tests/play/object_helpers.h"
 #include "tests/play/play_harness.h"

@@ -3,9 +3,9 @@
 // and its spell background's tiles and turning overlays.
 #include "platform/kit.h"
 #include "play/pause_menu.h"
-#include "shell/save_file.h"
-#include "tests/play/object_helpers.h"
+#include "services/save_file.h"
 #include "stages/stage16.h"
+#include "tests/play/object_helpers.h"
 #include "tests/stages/stage_fixture.h"
 
 #include <map>

@@ -1,10 +1,10 @@
 // The script steps every stage shares: waves, waits, the clear bonus and the
 // end of a stage with its results.
 #include "frontend/front_end.h"
-#include "shell/game.h"
-#include "shell/input_state.h"
-#include "shell/save_file.h"
-#include "shell/sound_manager.h"
+#include "services/game.h"
+#include "services/input_state.h"
+#include "services/save_file.h"
+#include "services/sound_manager.h"
 #include "tests/stages/stage_fixture.h"
 
 #include <cstdio>

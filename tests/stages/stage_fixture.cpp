@@ -1,11 +1,11 @@
 #include "tests/stages/stage_fixture.h"
 
 #include "play/play_scene.h"
-#include "shell/calendar_clock.h"
-#include "shell/game.h"
-#include "shell/numeric.h"
-#include "shell/rng.h"
-#include "shell/sound_manager.h"
+#include "services/calendar_clock.h"
+#include "services/game.h"
+#include "services/numeric.h"
+#include "services/rng.h"
+#include "services/sound_manager.h"
 
 #include <ctime>
 #include <string>

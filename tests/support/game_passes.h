@@ -4,7 +4,7 @@
 
 #include "platform/null/input_script.h"
 #include "platform/null/null_backend.h"
-#include "shell/game.h"
+#include "services/game.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,6 @@
 //   velmoria-archive-bench [DIR]   DIR: also time packing that directory
 #include "archive/archive_routing.h"
 #include "archive/lz_decode.h"
-#include "platform/kit.h"
 #include "tools/archive_pack/archive_writer.h"
 #include "tools/archive_pack/lz_encode.h"
 
@@ -115,7 +114,7 @@ void BenchLoads()
         WriteFile(name, i % 3 == 2 ? TextData(20000 + i * 10, i) : PngLikeData(30000 + i * 50, i));
         paths.push_back(name);
     }
-    SysSetArchiveExtension("dat");
+    SetArchiveExtension("dat");
     InitArchiveRouting();
     double loose = 1e9, packed = 1e9;
     for (int round = 0; round < 5; ++round)

@@ -1,7 +1,7 @@
 #include "tools/harness/harness_aids.h"
 
 #include "platform/null/null_backend.h"
-#include "shell/game.h"
+#include "services/game.h"
 #include "tools/harness/invulnerability.h"
 
 #include <cstdlib>

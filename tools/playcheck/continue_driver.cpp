@@ -2,8 +2,8 @@
 #include "tools/playcheck/continue_driver.h"
 
 #include "play/pause_menu.h"
-#include "shell/game.h"
-#include "shell/input_state.h"
+#include "services/game.h"
+#include "services/input_state.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "platform/kit.h"
 #include "play/pause_menu.h"
-#include "shell/input_state.h"
+#include "services/input_state.h"
 
 #include <sstream>
 

@@ -4,7 +4,7 @@
 #include "frontend/front_end.h"
 #include "play/boss_fight.h"
 #include "play/stage_hooks.h"
-#include "shell/game.h"
+#include "services/game.h"
 
 #include <cinttypes>
 #include <cstdarg>

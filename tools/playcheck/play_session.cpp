@@ -2,13 +2,13 @@
 #include "tools/playcheck/play_session.h"
 
 #include "frontend/front_end.h"
+#include "platform/null/null_backend.h"
 #include "play/effect.h"
 #include "play/spell_cards.h"
-#include "platform/null/null_backend.h"
-#include "shell/calendar_clock.h"
-#include "shell/game.h"
-#include "shell/input_state.h"
-#include "shell/save_file.h"
+#include "services/calendar_clock.h"
+#include "services/game.h"
+#include "services/input_state.h"
+#include "services/save_file.h"
 #include "tools/harness/invulnerability.h"
 
 namespace {

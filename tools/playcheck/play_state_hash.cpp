@@ -2,7 +2,7 @@
 #include "tools/playcheck/play_state_hash.h"
 
 #include "play/stage_hooks.h"
-#include "shell/rng.h"
+#include "services/rng.h"
 
 #include <cstring>
 #include <string>

@@ -1,7 +1,7 @@
 // The command line of velmoria-playcheck.
 #include "tools/playcheck/playcheck_options.h"
 
-#include "shell/input_state.h"
+#include "services/input_state.h"
 
 #include <cerrno>
 #include <cstdlib>

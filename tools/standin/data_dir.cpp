@@ -1,6 +1,6 @@
 #include "tools/standin/data_dir.h"
 
-#include "platform/fs.h"
+#include "platform/base/fs.h"
 
 #include <cctype>
 #include <filesystem>

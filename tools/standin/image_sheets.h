@@ -3,7 +3,7 @@
 // manifest adds (sizes, looks, colours, and files loaded elsewhere).
 #pragma once
 
-#include "shell/resource_catalogue.h"
+#include "services/resource_catalogue.h"
 #include "tools/standin/canvas.h"
 #include "tools/standin/data_dir.h"
 #include "tools/standin/figures.h"

@@ -1,7 +1,7 @@
 #include "tools/standin/standin.h"
 
 #include "platform/core/pixel_shader_sources.h"
-#include "shell/resource_catalogue.h"
+#include "services/resource_catalogue.h"
 #include "tools/file_bytes.h"
 #include "tools/standin/data_dir.h"
 #include "tools/standin/font_rename.h"

@@ -1,4 +1,4 @@
-#include "platform/fs.h"
+#include "platform/base/fs.h"
 
 #include <dirent.h>
 #include <strings.h>

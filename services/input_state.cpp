@@ -1,5 +1,5 @@
 // Keyboard and pad hold counters, and the nine actions built on them.
-#include "shell/input_state.h"
+#include "services/input_state.h"
 
 #include "platform/kit.h"
 

@@ -1,5 +1,5 @@
 // MT19937 with the 1998 seeding.
-#include "shell/rng.h"
+#include "services/rng.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The replay header.
-#include "shell/replay_header.h"
+#include "services/replay_header.h"
 
-#include "shell/save_file.h"
-#include "shell/stage_number.h"
+#include "services/save_file.h"
+#include "services/stage_number.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
 // The application object: scene machine, main loop and frame pacing.
 #pragma once
 
-#include "shell/registries.h"
+#include "services/registries.h"
 
 #include <cstdint>
 

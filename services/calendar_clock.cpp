@@ -1,5 +1,5 @@
 // The system's calendar clock.
-#include "shell/calendar_clock.h"
+#include "services/calendar_clock.h"
 
 namespace {
 

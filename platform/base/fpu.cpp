@@ -1,4 +1,4 @@
-#include "platform/fpu.h"
+#include "platform/base/fpu.h"
 
 #include <fpu_control.h>
 #include <xmmintrin.h>

@@ -6,7 +6,7 @@
 // loaded once by key and played at the effect volume scaled by a factor.
 #pragma once
 
-#include "shell/registries.h"
+#include "services/registries.h"
 
 #include <bitset>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "shell/resource_catalogue.h"
+#include "services/resource_catalogue.h"
 
 #include "platform/kit.h"
 

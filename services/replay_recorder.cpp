@@ -2,10 +2,10 @@
 // action and recorded pass, and the end marker -1 at a game over. With no
 // replay stream open (no SAVEDATA directory) nothing is written; the frame
 // number still counts.
-#include "shell/input_state.h"
+#include "services/input_state.h"
 
 #include "platform/kit.h"
-#include "shell/replay_header.h"
+#include "services/replay_header.h"
 
 void InputState::RecordReplayFrame()
 {

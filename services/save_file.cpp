@@ -1,7 +1,7 @@
 // The save-file cell accessor.
-#include "shell/save_file.h"
+#include "services/save_file.h"
 
-#include "platform/fs.h"
+#include "platform/base/fs.h"
 #include "platform/kit.h"
 
 #include <fcntl.h>

@@ -5,9 +5,9 @@
 // 16-bit colour, anything else 32-bit; exactly 1 also turns the ripple on).
 // The file is outside input: a scale that is missing, not finite or not
 // positive is taken as 1.0 (and said on stderr), a missing colour value as 0.
-#include "shell/startup.h"
+#include "services/startup_config.h"
 
-#include "platform/fs.h"
+#include "platform/base/fs.h"
 #include "platform/kit.h"
 #include "platform/winapi.h"
 

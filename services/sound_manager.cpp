@@ -1,5 +1,5 @@
 // Music slots, the two volumes and the sound effects by key.
-#include "shell/sound_manager.h"
+#include "services/sound_manager.h"
 
 #include "platform/kit.h"
 

@@ -1,10 +1,10 @@
 // The Load scene's reading of the save files.
-#include "shell/save_file.h"
+#include "services/save_file.h"
 
 #include "frontend/front_end.h"
 #include "platform/kit.h"
-#include "shell/input_state.h"
-#include "shell/sound_manager.h"
+#include "services/input_state.h"
+#include "services/sound_manager.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 // read the same list the game loads.
 #pragma once
 
-#include "shell/registries.h"
+#include "services/registries.h"
 
 #include <cstdint>
 #include <functional>
