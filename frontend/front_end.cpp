@@ -1,5 +1,5 @@
 // The front end's state object: its per-frame update and the scene drawing.
-#include "frontend/front_end.h"
+#include "services/front_end.h"
 
 #include "platform/kit.h"
 #include "play/screen_effects.h"

@@ -1,6 +1,6 @@
 // The gallery's list of 23 entries, unlocked by OVERDRIVE captures in
 // spell practice. The unlocked set only ever grows while the game runs.
-#include "frontend/front_end.h"
+#include "services/front_end.h"
 
 #include "frontend/gallery_texts.h"
 #include "platform/kit.h"

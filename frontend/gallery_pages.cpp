@@ -4,7 +4,7 @@
 // outside, so only relative paths that stay inside the data directory are
 // loaded; a row whose path is missing its quotes or leaves the directory
 // is passed over.
-#include "frontend/front_end.h"
+#include "services/front_end.h"
 
 #include "frontend/text_rows.h"
 #include "platform/base/fs.h"

@@ -1,7 +1,7 @@
 // The gallery's viewer: the pages of one entry, turned with Left and Right.
 // An entry whose pictures are missing opens with no page; it shows only the
 // arrows and can be left as usual.
-#include "frontend/front_end.h"
+#include "services/front_end.h"
 
 #include "frontend/gallery_texts.h"
 #include "platform/kit.h"

@@ -2,7 +2,7 @@
 // has cleared the final area on LAP 1, and taken once the team's total
 // reaches the area's quota (both compared unsigned, so a total summed from
 // unreadable cells passes every quota).
-#include "frontend/front_end.h"
+#include "services/front_end.h"
 
 #include "frontend/area_texts.h"
 #include "platform/kit.h"

@@ -1,7 +1,7 @@
 // The logo screen: a fixed 210-frame sequence without input. The circle logo
 // rises over a white page with a one-line notice, coming out of black and
 // going back to black before the title.
-#include "frontend/front_end.h"
+#include "services/front_end.h"
 
 #include "platform/kit.h"
 #include "play/screen_effects.h"

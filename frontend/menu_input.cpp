@@ -2,7 +2,7 @@
 // cancels on the first frame of a press; a move acts on the first frame of a
 // press or, on the repeating lists, on hold frames 1, 9, 17, ... An action
 // whose pad button is out of range reads -1 and so never acts.
-#include "frontend/front_end.h"
+#include "services/front_end.h"
 
 #include "services/sound_manager.h"
 

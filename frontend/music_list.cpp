@@ -5,7 +5,7 @@
 // quotes, then the loop position in ms; the id 9999 ends the table. A row
 // that does not scan, an id outside the unlock set and rows past the 39 the
 // list can hold are passed over.
-#include "frontend/front_end.h"
+#include "services/front_end.h"
 
 #include "frontend/text_rows.h"
 #include "platform/base/fs.h"

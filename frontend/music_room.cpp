@@ -1,7 +1,7 @@
 // The music room: the heard tracks, their notes, and playing one with its
 // loop point. Two boss themes have a second variant that runs in step in
 // music slot 1; Skip switches which of the two is heard.
-#include "frontend/front_end.h"
+#include "services/front_end.h"
 
 #include "platform/kit.h"
 #include "services/game.h"

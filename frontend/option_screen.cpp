@@ -3,7 +3,7 @@
 // Volumes and dead zone are edited in place and saved when the edit ends;
 // a button is assigned by holding it on its action's row (it swaps with
 // the action that had it) and saved when the screen is left.
-#include "frontend/front_end.h"
+#include "services/front_end.h"
 
 #include "platform/kit.h"
 #include "services/game.h"

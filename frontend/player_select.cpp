@@ -1,6 +1,6 @@
 // The team choice. The pictures of the two teams come from the CharP screen
 // effect, which follows the cursor.
-#include "frontend/front_end.h"
+#include "services/front_end.h"
 
 #include "platform/kit.h"
 #include "play/player.h"

@@ -2,7 +2,7 @@
 // list it is saved into. A save replaces what the slot held and leaves the
 // recording, so one play can go into several slots; leaving either screen
 // deletes the recording and opens the area select with the title music.
-#include "frontend/front_end.h"
+#include "services/front_end.h"
 
 #include "frontend/replay_slots.h"
 #include "platform/base/fs.h"

@@ -1,5 +1,5 @@
 // The replay list: the 25 slots, and the playback of the chosen one.
-#include "frontend/front_end.h"
+#include "services/front_end.h"
 
 #include "frontend/replay_slots.h"
 #include "platform/kit.h"

@@ -1,7 +1,7 @@
 // The replay slots' files and their summary lines.
 #include "frontend/replay_slots.h"
 
-#include "frontend/front_end.h"
+#include "services/front_end.h"
 #include "services/save_file.h"
 
 #include <cmath>

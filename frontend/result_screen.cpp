@@ -2,7 +2,7 @@
 // history of normal play per team and lap on pages 1..4, and the play count
 // and play time under every page. It shows the copies the title's RESULT
 // entry read.
-#include "frontend/front_end.h"
+#include "services/front_end.h"
 
 #include "frontend/area_texts.h"
 #include "frontend/result_cards.h"

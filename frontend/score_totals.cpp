@@ -1,5 +1,5 @@
 // The reset of the front end before every entry, with the score copies.
-#include "frontend/front_end.h"
+#include "services/front_end.h"
 
 #include "services/save_file.h"
 

@@ -1,5 +1,5 @@
 // The screen heading every menu screen draws.
-#include "frontend/front_end.h"
+#include "services/front_end.h"
 
 #include "platform/kit.h"
 #include "services/game.h"

@@ -1,6 +1,6 @@
 // The spell-practice screen's choices: an area and team, a card of the
 // stage, a game mode; and the start of the practice play.
-#include "frontend/front_end.h"
+#include "services/front_end.h"
 
 #include "frontend/spell_practice.h"
 #include "platform/kit.h"

@@ -1,7 +1,7 @@
 // The spell-practice screen: the choices of the current level and the
 // history panel of the chosen row, whose lines also decide which game modes
 // the next frame's decide accepts.
-#include "frontend/front_end.h"
+#include "services/front_end.h"
 
 #include "frontend/area_texts.h"
 #include "frontend/spell_practice.h"

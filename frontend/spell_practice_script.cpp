@@ -1,7 +1,7 @@
 // The spell-practice play's script, run in place of the stage's: the fade-in,
 // the boss started at the chosen card, the wait for its defeat, the fade-out
 // and the return to the practice screen. No waves, talk, music or results.
-#include "frontend/front_end.h"
+#include "services/front_end.h"
 
 #include "frontend/spell_practice.h"
 #include "play/fighter_names.h"

@@ -2,7 +2,7 @@
 // cleared area a - 1 on LAP 1. The moves test that Flags cell for not 0,
 // the rows are drawn only where it reads exactly 1; an unreadable Flags.svd
 // thus lets every area be chosen while only the first row shows.
-#include "frontend/front_end.h"
+#include "services/front_end.h"
 
 #include "frontend/area_texts.h"
 #include "platform/kit.h"

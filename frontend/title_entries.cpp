@@ -1,6 +1,6 @@
 // What the title's entries load and set when chosen, up to the hand-over to
 // the screens they open.
-#include "frontend/front_end.h"
+#include "services/front_end.h"
 
 #include "platform/kit.h"
 #include "services/game.h"

@@ -1,6 +1,6 @@
 // The title screen: the title music, the logo growing in, the eight entries
 // and the wait between GAME START and the team choice.
-#include "frontend/front_end.h"
+#include "services/front_end.h"
 
 #include "platform/kit.h"
 #include "play/screen_effects.h"

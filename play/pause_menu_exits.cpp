@@ -1,9 +1,9 @@
 // The ways out of the pause and game-over menu.
 #include "play/pause_menu_exits.h"
 
-#include "frontend/front_end.h"
 #include "platform/base/fs.h"
 #include "play/stage_hooks.h"
+#include "services/front_end.h"
 #include "services/game.h"
 #include "services/input_state.h"
 #include "services/numeric.h"

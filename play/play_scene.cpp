@@ -1,11 +1,11 @@
 // The start of a play and one play frame.
 #include "play/play_scene.h"
 
-#include "frontend/front_end.h"
 #include "play/paused_play.h"
 #include "play/replay_start.h"
 #include "play/screen_effects.h"
 #include "play/stage_hooks.h"
+#include "services/front_end.h"
 #include "services/game.h"
 #include "services/input_state.h"
 #include "services/save_file.h"

@@ -1,12 +1,12 @@
 // The replay stream at the start of a play.
 #include "play/replay_start.h"
 
-#include "frontend/front_end.h"
 #include "platform/base/fs.h"
 #include "play/game_status.h"
 #include "play/player.h"
 #include "play/stage_state.h"
 #include "services/calendar_clock.h"
+#include "services/front_end.h"
 #include "services/game.h"
 #include "services/input_state.h"
 #include "services/rng.h"

@@ -1,8 +1,8 @@
 // The sliding doors behind the front-end screens, their four gears and the
 // smoke puffs they blow out while the title opens or closes them.
-#include "frontend/front_end.h"
 #include "play/effect_draw.h"
 #include "play/screen_effect_kinds.h"
+#include "services/front_end.h"
 #include "services/rng.h"
 
 #include <cmath>

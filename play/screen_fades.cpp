@@ -2,9 +2,9 @@
 //
 // Unlike the play fades, the front end's FADEOUT brings the screen into view
 // and its FADEIN takes it to black.
-#include "frontend/front_end.h"
 #include "play/effect_draw.h"
 #include "play/screen_effect_kinds.h"
+#include "services/front_end.h"
 
 namespace {
 

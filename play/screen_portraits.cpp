@@ -1,7 +1,7 @@
 // The pilots of the team under the cursor, shown while the team is chosen.
-#include "frontend/front_end.h"
 #include "play/effect_draw.h"
 #include "play/screen_effect_kinds.h"
+#include "services/front_end.h"
 
 namespace {
 

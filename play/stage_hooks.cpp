@@ -1,8 +1,8 @@
 // The seven dispatchers and the body-contact test.
 #include "play/stage_hooks.h"
 
-#include "frontend/front_end.h"
 #include "play/player_contact.h"
+#include "services/front_end.h"
 #include "services/sound_manager.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // The Load scene's reading of the save files.
 #include "services/save_file.h"
 
-#include "frontend/front_end.h"
 #include "platform/kit.h"
+#include "services/front_end.h"
 #include "services/input_state.h"
 #include "services/sound_manager.h"
 

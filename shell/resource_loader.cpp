@@ -1,12 +1,12 @@
 // The resource loader of the Load scene: every font, image and sound effect
 // of the catalogue into the registries, and the images that their drawers
 // keep themselves; the fonts are opened with the glyphs play shows.
-#include "frontend/front_end.h"
 #include "play/game_status.h"
 #include "play/pause_menu.h"
 #include "play/player.h"
 #include "play/spell_name_fonts.h"
 #include "play/talk.h"
+#include "services/front_end.h"
 #include "services/game.h"
 #include "services/resource_catalogue.h"
 #include "services/sound_manager.h"

@@ -1,10 +1,10 @@
 // The scene machine: one step per main-loop pass.
 #include "services/game.h"
 
-#include "frontend/front_end.h"
 #include "platform/kit.h"
 #include "play/game_status.h"
 #include "play/play_scene.h"
+#include "services/front_end.h"
 #include "services/input_state.h"
 #include "services/save_file.h"
 

@@ -2,8 +2,8 @@
 // return to the front end.
 #include "stages/stage_common.h"
 
-#include "frontend/front_end.h"
 #include "play/play_scene.h"
+#include "services/front_end.h"
 #include "services/game.h"
 #include "services/input_state.h"
 #include "services/save_file.h"

@@ -1,6 +1,6 @@
 #include "tests/frontend/front_end_fixture.h"
 
-#include "frontend/front_end.h"
+#include "services/front_end.h"
 #include "services/sound_manager.h"
 
 #include <cstring>

@@ -1,5 +1,5 @@
-#include "frontend/front_end.h"
 #include "platform/kit.h"
+#include "services/front_end.h"
 #include "services/game.h"
 #include "services/save_file.h"
 #include "tests/frontend/front_end_fixture.h"

@@ -1,9 +1,9 @@
 // A play started from the game's first pass through the menus, on the
 // headless kit with the keyboard: logo, title, team, area and lap, then the
 // StartPlay scene with the chosen team, stage and lap.
-#include "frontend/front_end.h"
 #include "play/player.h"
 #include "play/stage_state.h"
+#include "services/front_end.h"
 #include "services/game.h"
 #include "tests/frontend/front_end_fixture.h"
 #include "tests/support/game_passes.h"

@@ -1,7 +1,7 @@
 // The music room's and the gallery's screens: moving, playing, unlocking,
 // viewing, and the empty lists.
-#include "frontend/front_end.h"
 #include "platform/kit.h"
+#include "services/front_end.h"
 #include "services/sound_manager.h"
 #include "tests/frontend/front_end_fixture.h"
 

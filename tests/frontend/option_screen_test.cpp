@@ -1,7 +1,7 @@
 // The option screen: editing the volumes and the dead zone, assigning pad
 // buttons, the defaults, and what a fresh start reads back from the files.
-#include "frontend/front_end.h"
 #include "platform/null/null_backend.h"
+#include "services/front_end.h"
 #include "services/save_file.h"
 #include "services/sound_manager.h"
 #include "tests/frontend/front_end_fixture.h"

@@ -1,8 +1,8 @@
 // The replay list's slot lines, starting a playback, and saving the
 // recording into the slots.
-#include "frontend/front_end.h"
 #include "frontend/replay_slots.h"
 #include "play/game_status.h"
+#include "services/front_end.h"
 #include "services/game.h"
 #include "tests/frontend/front_end_fixture.h"
 

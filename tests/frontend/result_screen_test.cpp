@@ -1,9 +1,9 @@
 // The result screen: its card lists, pages and selectors, and the values it
 // draws from the copies of the save cells.
-#include "frontend/front_end.h"
 #include "frontend/result_cards.h"
 #include "platform/kit.h"
 #include "play/fighter_names.h"
+#include "services/front_end.h"
 #include "tests/frontend/front_end_fixture.h"
 
 #include <algorithm>

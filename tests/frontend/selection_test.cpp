@@ -1,9 +1,9 @@
 // Team, area and lap selection: the unlock rules over Flags.svd and
 // Score.svd fixtures, and what the start of a play sets.
-#include "frontend/front_end.h"
 #include "platform/kit.h"
 #include "play/player.h"
 #include "play/stage_state.h"
+#include "services/front_end.h"
 #include "services/game.h"
 #include "tests/frontend/front_end_fixture.h"
 

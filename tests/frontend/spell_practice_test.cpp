@@ -1,11 +1,11 @@
 // Spell practice: which game modes the history panel offers over Spells
 // counts and SpellsSP.svd fixtures, and the decide that follows it.
-#include "frontend/front_end.h"
 #include "platform/kit.h"
 #include "play/fighter_names.h"
 #include "play/game_status.h"
 #include "play/spell_cards.h"
 #include "play/stage_state.h"
+#include "services/front_end.h"
 #include "services/game.h"
 #include "tests/frontend/front_end_fixture.h"
 

@@ -1,7 +1,7 @@
 // Music.csv and Gallery.csv as the music room and the gallery read them,
 // well-formed and malformed.
-#include "frontend/front_end.h"
 #include "platform/kit.h"
+#include "services/front_end.h"
 #include "services/sound_manager.h"
 #include "tests/frontend/front_end_fixture.h"
 

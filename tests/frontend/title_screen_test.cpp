@@ -1,7 +1,7 @@
 // The title: its music, its entry effects, the menu's cursor and the wait
 // between GAME START and the team choice, and what its entries load.
-#include "frontend/front_end.h"
 #include "platform/kit.h"
+#include "services/front_end.h"
 #include "services/game.h"
 #include "services/sound_manager.h"
 #include "tests/frontend/front_end_fixture.h"

@@ -2,11 +2,11 @@
 // and stage 2 with team 1 open the second area for each team, whose stages
 // (3 and 4) are then chosen and played to their clear. The player cannot be
 // hit; Shot is held through the plays.
-#include "frontend/front_end.h"
 #include "play/game_status.h"
 #include "play/pause_menu.h"
 #include "play/stage_state.h"
 #include "play/talk.h"
+#include "services/front_end.h"
 #include "services/game.h"
 #include "tests/game/game_flow_fixture.h"
 

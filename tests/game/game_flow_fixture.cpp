@@ -1,6 +1,5 @@
 #include "tests/game/game_flow_fixture.h"
 
-#include "frontend/front_end.h"
 #include "play/game_status.h"
 #include "play/pause_menu.h"
 #include "play/play_scene.h"
@@ -8,6 +7,7 @@
 #include "play/stage_hooks.h"
 #include "play/talk.h"
 #include "services/calendar_clock.h"
+#include "services/front_end.h"
 #include "services/game.h"
 #include "services/save_file.h"
 #include "tests/data/generated_data.h"

@@ -1,9 +1,9 @@
 // A play kept as a replay and played back from the replay list, all through
 // the game's menus: stage 1 until the game-over menu, back to the title,
 // the recording saved into slot 3, then slot 3 chosen and played to its end.
-#include "frontend/front_end.h"
 #include "play/game_status.h"
 #include "play/pause_menu.h"
+#include "services/front_end.h"
 #include "services/game.h"
 #include "tests/game/game_flow_fixture.h"
 

@@ -1,11 +1,11 @@
 // Screenshots of the effects that copy the play field (inversion, the
 // zooms, the mosaic and the wave) and of the title's doors, drawn by the
 // real backend from the stand-in data.
-#include "frontend/front_end.h"
 #include "play/boss.h"
 #include "play/effect.h"
 #include "play/screen_effects.h"
 #include "play/shader_effects.h"
+#include "services/front_end.h"
 #include "services/game.h"
 #include "services/rng.h"
 #include "tests/gl/data_screen_fixture.h"

@@ -1,9 +1,9 @@
 // Screenshots of the title and the selection and result screens, drawn by
 // the real backend from the stand-in data (the screen effects left out: the
 // doors and the team pictures are theirs).
-#include "frontend/front_end.h"
 #include "platform/kit.h"
 #include "play/player.h"
+#include "services/front_end.h"
 #include "tests/gl/data_screen_fixture.h"
 
 #include <cstdlib>

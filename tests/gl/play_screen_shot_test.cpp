@@ -2,7 +2,6 @@
 // backend from the stand-in data: the field with enemies, bullets, items,
 // the player and the boss with its glow, ripple, circles and figures, the
 // connect display, and the side panel around it all.
-#include "frontend/front_end.h"
 #include "platform/base/fs.h"
 #include "platform/sdl/gl_api.h"
 #include "platform/sdl/gl_programs.h"
@@ -10,6 +9,7 @@
 #include "play/pause_menu.h"
 #include "play/play_scene.h"
 #include "play/stage_hooks.h"
+#include "services/front_end.h"
 #include "services/game.h"
 #include "services/registries.h"
 #include "services/rng.h"

@@ -9,9 +9,9 @@
 #include "tests/frontend/front_end_fixture.h"
 #include "tests/play/ending_run_game.h"
 
-#include "frontend/front_end.h"
 #include "play/player.h"
 #include "play/spell_cards.h"
+#include "services/front_end.h"
 #include "services/replay_header.h"
 #include "services/save_file.h"
 #include "services/sound_manager.h"

@@ -1,8 +1,8 @@
 // The pause and game-over menu: its entries and locks, the question, the
 // fades, the quick restart, and what every way out saves.
-#include "frontend/front_end.h"
 #include "platform/base/fs.h"
 #include "play/pause_menu.h"
+#include "services/front_end.h"
 #include "services/game.h"
 #include "services/replay_header.h"
 #include "services/save_file.h"

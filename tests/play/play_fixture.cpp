@@ -1,9 +1,9 @@
 #include "tests/play/play_fixture.h"
 
-#include "frontend/front_end.h"
 #include "play/paused_play.h"
 #include "play/screen_effects.h"
 #include "services/calendar_clock.h"
+#include "services/front_end.h"
 #include "services/game.h"
 #include "services/input_state.h"
 #include "services/sound_manager.h"

@@ -1,12 +1,12 @@
 // One play frame: the pause entry and its gating, the menu locks, the
 // playback stop, the boss clocks before the boss hook, and the music after
 // the pause.
-#include "frontend/front_end.h"
 #include "play/boss.h"
 #include "play/game_status.h"
 #include "play/pause_menu.h"
 #include "play/resume_music.h"
 #include "play/talk.h"
+#include "services/front_end.h"
 #include "services/game.h"
 #include "services/input_state.h"
 #include "services/rng.h"

@@ -2,8 +2,8 @@
 // every frame (a pause in the middle and fast-forward included), a fixed
 // seed gives the same play, the fast-forward stops with the play, the
 // invulnerability switch, and the events of a boss fight in phase order.
-#include "frontend/front_end.h"
 #include "play/boss_fight.h"
+#include "services/front_end.h"
 #include "services/game.h"
 #include "services/input_state.h"
 #include "services/rng.h"

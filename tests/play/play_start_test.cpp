@@ -1,6 +1,6 @@
-#include "frontend/front_end.h"
 #include "platform/base/fs.h"
 #include "services/calendar_clock.h"
+#include "services/front_end.h"
 #include "services/game.h"
 #include "services/input_state.h"
 #include "services/replay_header.h"

@@ -2,8 +2,8 @@
 // playback step sets the pad counters, its end at the end marker, and what
 // damaged replay files do (never a crash, a hang or a read of a closed
 // stream).
-#include "frontend/front_end.h"
 #include "play/pause_menu.h"
+#include "services/front_end.h"
 #include "services/game.h"
 #include "services/input_state.h"
 #include "services/replay_header.h"

@@ -1,8 +1,8 @@
 // The front end's screen effects: the list's walk, the fades, the logo
 // reveal, the title doors with their smoke and the team portraits.
-#include "frontend/front_end.h"
 #include "play/game_status.h"
 #include "play/screen_effects.h"
+#include "services/front_end.h"
 #include "services/game.h"
 #include "services/numeric.h"
 #include "services/registries.h"

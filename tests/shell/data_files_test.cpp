@@ -5,10 +5,10 @@
 // paths come from the game itself (the kit's trace of its loads, its own
 // tables), never from a list kept here. Music.csv names every track that a
 // play marks as heard, with the music that play loaded.
-#include "frontend/front_end.h"
 #include "platform/base/fs.h"
 #include "play/spell_cards.h"
 #include "play/talk_file.h"
+#include "services/front_end.h"
 #include "services/input_state.h"
 #include "services/resource_catalogue.h"
 #include "services/save_file.h"

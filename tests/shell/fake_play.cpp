@@ -1,6 +1,5 @@
 #include "tests/shell/fake_play.h"
 
-#include "frontend/front_end.h"
 #include "platform/core/trace.h"
 #include "play/game_status.h"
 #include "play/pause_menu.h"
@@ -10,6 +9,7 @@
 #include "play/spell_name_fonts.h"
 #include "play/stage_state.h"
 #include "play/talk.h"
+#include "services/front_end.h"
 #include "services/game.h"
 #include "services/input_state.h"
 #include "services/sound_manager.h"

@@ -2,7 +2,7 @@
 // from the first wave through the midboss and the boss to the stage clear,
 // every frame updated and drawn. The fights end at once here; their own
 // tests drive them.
-#include "frontend/front_end.h"
+#include "services/front_end.h"
 #include "services/game.h"
 #include "services/input_state.h"
 #include "services/save_file.h"

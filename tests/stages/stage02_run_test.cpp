@@ -1,7 +1,7 @@
 // A whole play of stage 2, headless: an invulnerable player holding Shot
 // and Skip from the first wave through the midboss, the long wave and the
 // boss to the stage clear. The fights end at once here.
-#include "frontend/front_end.h"
+#include "services/front_end.h"
 #include "services/game.h"
 #include "services/save_file.h"
 #include "services/stage_number.h"

@@ -1,6 +1,6 @@
 // A whole play of stage 3, headless: an invulnerable player holding Shot
 // from the first wave through the boss pair to the stage clear.
-#include "frontend/front_end.h"
+#include "services/front_end.h"
 #include "services/game.h"
 #include "services/save_file.h"
 #include "tests/stages/stage_fixture.h"

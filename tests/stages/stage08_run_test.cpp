@@ -1,7 +1,7 @@
 // A whole play of stage 8, headless: an invulnerable player holding Shot
 // from the first wave through the midboss and the boss to the stage clear.
 // The fights end at once here.
-#include "frontend/front_end.h"
+#include "services/front_end.h"
 #include "services/game.h"
 #include "services/input_state.h"
 #include "services/save_file.h"

@@ -1,7 +1,7 @@
 // A whole play of stage 9, headless: an invulnerable player holding Shot
 // from the first wave through the fight to the stage clear. The fight ends
 // at once here.
-#include "frontend/front_end.h"
+#include "services/front_end.h"
 #include "services/game.h"
 #include "services/save_file.h"
 #include "tests/stages/stage_fixture.h"

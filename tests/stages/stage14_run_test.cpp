@@ -1,7 +1,7 @@
 // A whole play of stage 14, headless: an invulnerable player holding Shot
 // from the midboss through the obstacle course and the boss to the stage
 // clear. The fights end at once here.
-#include "frontend/front_end.h"
+#include "services/front_end.h"
 #include "services/game.h"
 #include "services/save_file.h"
 #include "tests/stages/stage_fixture.h"

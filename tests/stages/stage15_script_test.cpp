@@ -1,8 +1,8 @@
 // Stage 15's timeline: the waves and their spawns, the waits, the jump to
 // the boss, the connect bonus kept over the midboss fight, the fur balls'
 // draws and the ending in playback.
-#include "frontend/front_end.h"
 #include "play/talk.h"
+#include "services/front_end.h"
 #include "services/game.h"
 #include "services/rng.h"
 #include "services/save_file.h"

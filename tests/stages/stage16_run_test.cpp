@@ -3,8 +3,8 @@
 // boss (won at once here), the clear and the ending of team 1 (its dialogue
 // and the staff roll) back to the front end; and the same play recorded and
 // played back, to the same states and without a write to the save files.
-#include "frontend/front_end.h"
 #include "play/game_status.h"
+#include "services/front_end.h"
 #include "services/game.h"
 #include "services/save_file.h"
 #include "stages/stage16.h"

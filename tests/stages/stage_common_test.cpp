@@ -1,6 +1,6 @@
 // The script steps every stage shares: waves, waits, the clear bonus and the
 // end of a stage with its results.
-#include "frontend/front_end.h"
+#include "services/front_end.h"
 #include "services/game.h"
 #include "services/input_state.h"
 #include "services/save_file.h"

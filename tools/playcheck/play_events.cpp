@@ -1,9 +1,9 @@
 // The events a play checker reports.
 #include "tools/playcheck/play_events.h"
 
-#include "frontend/front_end.h"
 #include "play/boss_fight.h"
 #include "play/stage_hooks.h"
+#include "services/front_end.h"
 #include "services/game.h"
 
 #include <cinttypes>

@@ -1,11 +1,11 @@
 // A play of one stage driven pass by pass.
 #include "tools/playcheck/play_session.h"
 
-#include "frontend/front_end.h"
 #include "platform/null/null_backend.h"
 #include "play/effect.h"
 #include "play/spell_cards.h"
 #include "services/calendar_clock.h"
+#include "services/front_end.h"
 #include "services/game.h"
 #include "services/input_state.h"
 #include "services/save_file.h"

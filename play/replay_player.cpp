@@ -11,10 +11,10 @@
 // end marker ends the playback only once the game-over menu is up.
 #include "services/input_state.h"
 
-#include "frontend/front_end.h"
 #include "platform/kit.h"
 #include "play/pause_menu.h"
 #include "play/play_scene.h"
+#include "services/front_end.h"
 #include "services/replay_header.h"
 
 #include <algorithm>

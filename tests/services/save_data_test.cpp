@@ -1,5 +1,5 @@
-#include "frontend/front_end.h"
 #include "platform/base/fs.h"
+#include "services/front_end.h"
 #include "services/input_state.h"
 #include "services/save_file.h"
 #include "services/sound_manager.h"
