@@ -2,14 +2,19 @@
 #include "play/effect_orbs.h"
 
 #include "play/effect_draw.h"
+#include "play/effect_play_state.h"
+#include "play/graze.h"
 #include "play/item.h"
+#include "play/player_contact.h"
 #include "play/player_shot.h"
+#include "play/talk.h"
 #include "services/sound_manager.h"
 
 namespace {
 
 constexpr int32_t kOrbCell = 128;
 constexpr double kShieldSquared = 3600.0;
+constexpr double kOrbReachSquared = 1600.0;
 
 }  // namespace
 
@@ -54,4 +59,31 @@ void AdvanceOrbFrame(Effect& e)
         if (e.scratch[3] == 4)
             e.scratch[3] = 0;
     }
+}
+
+void ShrinkOrbWhileTalking(Effect& e)
+{
+    if (Talking()) {
+        e.scratch[0] -= 2;
+        if (e.scratch[0] <= 0)
+            e.dead = true;
+    }
+}
+
+void RunOrb(Effect& e, const OrbKind& kind)
+{
+    const bool paused = PlayPaused();
+    if (!paused)
+        kind.grow(e);
+    DrawOrb(e);
+    if (paused)
+        return;
+    if (!Talking()) {
+        if (PlayerDistanceSquared(e.x, e.y) < kOrbReachSquared && PlayerTouchable())
+            HitPlayer();
+        SwallowShots(e, kind.withItem, kind.cycle);
+    }
+    if (e.frame >= kind.moveFrom)
+        kind.move(e);
+    AdvanceOrbFrame(e);
 }

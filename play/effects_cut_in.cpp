@@ -3,6 +3,7 @@
 // bars.
 #include "play/effect_draw.h"
 #include "play/effect_groups.h"
+#include "play/single_trig.h"
 
 #include <cmath>
 
@@ -92,21 +93,10 @@ void RunCutInPair(Effect& e)
         e.dead = true;
 }
 
-// Positions of the rings use single-precision sine and cosine.
-double CosF(double degrees)
-{
-    return std::cos(static_cast<float>(degrees * kEffectDeg));
-}
-
-double SinF(double degrees)
-{
-    return std::sin(static_cast<float>(degrees * kEffectDeg));
-}
-
 void DrawRingCopy(double degrees, double radius, int32_t cx, int32_t cy, double scale,
                   int32_t image)
 {
-    GfxDrawImageRotated(Trunc(CosF(degrees) * radius + cx), Trunc(SinF(degrees) * radius + cy),
+    GfxDrawImageRotated(Trunc(FloatCos(degrees) * radius + cx), Trunc(FloatSin(degrees) * radius + cy),
                         scale, (degrees + 90) * kEffectDeg, image, 1, 1);
 }
 

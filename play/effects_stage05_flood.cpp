@@ -11,6 +11,7 @@
 #include "play/boss.h"
 #include "play/effect_draw.h"
 #include "play/effect_groups.h"
+#include "play/effect_play_state.h"
 #include "play/player.h"
 #include "play/player_shot.h"
 #include "play/stage_state.h"
@@ -52,11 +53,6 @@ constexpr Flood kFlood1 = {4.0, {0.08, 0.12}, 0.0, false, true, false};
 constexpr Flood kFlood2 = {2.8, {0.17, 0.19}, 0.23, true, false, false};
 constexpr Flood kFlood2Dive = {2.0, {0.075, 0.075}, 0.23, true, false, true};
 constexpr Flood kFlood3 = {4.0, {0.1125, 0.1125}, 0.0, false, false, false};
-
-bool SpellRuns()
-{
-    return gBoss.spellActive == 1;
-}
 
 double Air()
 {

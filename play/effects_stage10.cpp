@@ -5,35 +5,24 @@
 #include "play/effect_draw.h"
 #include "play/effect_groups.h"
 #include "play/effect_orbs.h"
-#include "play/graze.h"
+#include "play/effect_play_state.h"
 #include "play/item.h"
-#include "play/player_contact.h"
+#include "play/player.h"
 #include "play/player_shot.h"
-#include "play/talk.h"
 #include "services/sound_manager.h"
 
 namespace {
 
-constexpr double kOrbReachSquared = 1600.0;
 constexpr int32_t kHuntFrom = 61;
 constexpr int32_t kHuntFrames = 120;
 constexpr int32_t kHuntCycle = 240;
-
-bool Talking()
-{
-    return gTalk.active == 1;
-}
 
 // Grows in over its first 30 frames; a dialogue shrinks it away.
 void GrowOrShrink(Effect& e)
 {
     if (e.frame < 30)
         e.scratch[0] += 2;
-    if (Talking()) {
-        e.scratch[0] -= 2;
-        if (e.scratch[0] <= 0)
-            e.dead = true;
-    }
+    ShrinkOrbWhileTalking(e);
 }
 
 // A pixel a frame toward the player for 120 frames, then 120 frames' rest.
@@ -48,27 +37,11 @@ void Hunt(Effect& e)
     e.scratch[2] += 1;
 }
 
+constexpr OrbKind kHuntingOrb = {GrowOrShrink, 2, 3, kHuntFrom, Hunt};
+
 void RunHuntingOrb(Effect& e)
 {
-    const bool paused = PlayPaused();
-    if (!paused)
-        GrowOrShrink(e);
-    DrawOrb(e);
-    if (paused)
-        return;
-    if (!Talking()) {
-        if (PlayerDistanceSquared(e.x, e.y) < kOrbReachSquared && PlayerTouchable())
-            HitPlayer();
-        SwallowShots(e, 2, 3);
-    }
-    if (e.frame >= kHuntFrom)
-        Hunt(e);
-    AdvanceOrbFrame(e);
-}
-
-bool SpellOver()
-{
-    return gBoss.spellActive == 0;
+    RunOrb(e, kHuntingOrb);
 }
 
 // A root of four cells, the last drawn as the third; param is its angle.

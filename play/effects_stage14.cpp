@@ -8,6 +8,7 @@
 #include "play/effect_draw.h"
 #include "play/effect_groups.h"
 #include "play/effect_orbs.h"
+#include "play/effect_play_state.h"
 #include "play/graze.h"
 #include "play/player_contact.h"
 #include "play/stage_state.h"
@@ -19,16 +20,6 @@
 #include <cmath>
 
 namespace {
-
-bool OnLapTwo()
-{
-    return gStageState.lapTwo == 1;
-}
-
-bool Talking()
-{
-    return gTalk.active == 1;
-}
 
 // ---- The infection ring ----------------------------------------------------
 // scratch[0] radius, scratch[2] count, scratch[3] the count that hits.
@@ -173,11 +164,7 @@ void GrowOrShrink(Effect& e)
         e.scratch[0] += 2;
         e.scratch[2] = 0.0;
     }
-    if (Talking()) {
-        e.scratch[0] -= 2;
-        if (e.scratch[0] <= 0)
-            e.dead = true;
-    }
+    ShrinkOrbWhileTalking(e);
 }
 
 // Round the rectangle x 96..352, y 80..400: left, down, right, up.
@@ -215,25 +202,19 @@ void FireSixWay(const Effect& e)
                             6, 60);
 }
 
+// Patrols and, on lap two outside dialogue, fires every 90 frames.
+void PatrolAndFire(Effect& e)
+{
+    Patrol(e);
+    if (OnLapTwo() && !Talking() && e.frame % 90 == 0)
+        FireSixWay(e);
+}
+
+constexpr OrbKind kPatrolOrb = {GrowOrShrink, 4, 8, kPatrolFrom, PatrolAndFire};
+
 void RunPatrolOrb(Effect& e)
 {
-    const bool paused = PlayPaused();
-    if (!paused)
-        GrowOrShrink(e);
-    DrawOrb(e);
-    if (paused)
-        return;
-    if (!Talking()) {
-        if (PlayerDistanceSquared(e.x, e.y) < 1600.0 && PlayerTouchable())
-            HitPlayer();
-        SwallowShots(e, 4, 8);
-    }
-    if (e.frame >= kPatrolFrom) {
-        Patrol(e);
-        if (OnLapTwo() && !Talking() && e.frame % 90 == 0)
-            FireSixWay(e);
-    }
-    AdvanceOrbFrame(e);
+    RunOrb(e, kPatrolOrb);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "play/graze.h"
 #include "play/player.h"
 #include "play/player_contact.h"
+#include "play/single_trig.h"
 #include "play/stage_state.h"
 
 #include <cmath>
@@ -31,17 +32,6 @@ double Cos(double degrees)
     return std::cos(degrees * kEffectDeg);
 }
 
-// The same with the angle and the result in single precision.
-double SinSingle(double degrees)
-{
-    return std::sin(static_cast<float>(degrees * kEffectDeg));
-}
-
-double CosSingle(double degrees)
-{
-    return std::cos(static_cast<float>(degrees * kEffectDeg));
-}
-
 // Pattern 4 of the normal play (pattern 1 of the OVERDRIVE card): a figure
 // of three swings across to four up and down.
 void PlaceOnFigure(Effect& e, double f, double o, double px, double py)
@@ -55,8 +45,8 @@ void PlaceInPlay(Effect& e, double f, double o, double px, double py)
 {
     switch (Trunc(e.param)) {
     case 0: e.x = px; e.y = py; break;
-    case 1: e.x = SinSingle(f + o) * kSwing + px; e.y = py; break;
-    case 2: e.x = px; e.y = SinSingle(f + o) * kSwing + py; break;
+    case 1: e.x = FloatSin(f + o) * kSwing + px; e.y = py; break;
+    case 2: e.x = px; e.y = FloatSin(f + o) * kSwing + py; break;
     case 3: {
         const double k = gStageState.lapTwo != 0 ? -1.5 : 1.0;
         e.x = Cos(k * f + o) * kSwing + px;
@@ -74,10 +64,10 @@ void PlaceInOverdrive(Effect& e, double f, double o, double px, double py)
     case 0: e.x = px; e.y = py; break;
     case 1: PlaceOnFigure(e, f, o, px, py); break;
     case 2:
-        e.x = CosSingle(o + f) * kSwing + px;
-        e.y = SinSingle(o + f) * kSwing + py;
+        e.x = FloatCos(o + f) * kSwing + px;
+        e.y = FloatSin(o + f) * kSwing + py;
         break;
-    case 3: e.x = SinSingle(o + 2 * f) * kSwing + px; e.y = py; break;
+    case 3: e.x = FloatSin(o + 2 * f) * kSwing + px; e.y = py; break;
     case 4: {
         const double a = -0.75 * (o + f);
         e.x = Cos(a) * kWideSwing + px;

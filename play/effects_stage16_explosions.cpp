@@ -6,6 +6,7 @@
 #include "play/bullet.h"
 #include "play/effect_draw.h"
 #include "play/effect_groups.h"
+#include "play/effect_play_state.h"
 #include "play/graze.h"
 #include "play/player_contact.h"
 #include "play/talk.h"
@@ -21,11 +22,6 @@ constexpr double kFieldLeft = 32.0;
 constexpr double kFieldRight = 416.0;
 constexpr double kFieldTop = 16.0;
 constexpr double kFieldBottom = 464.0;
-
-bool SpellOver()
-{
-    return gBoss.spellActive == 0;
-}
 
 // ---- The energy ball ------------------------------------------------------------
 // scratch[3] the cell of its four-cell sheet.

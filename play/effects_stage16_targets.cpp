@@ -5,14 +5,10 @@
 #include "play/boss.h"
 #include "play/effect_draw.h"
 #include "play/effect_groups.h"
+#include "play/effect_play_state.h"
 #include "play/player.h"
 
 namespace {
-
-bool SpellOver()
-{
-    return gBoss.spellActive == 0;
-}
 
 // ---- The target marks --------------------------------------------------------------
 // scratch[0] how far the mark has shrunk in (up to 15 steps).

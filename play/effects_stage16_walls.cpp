@@ -7,6 +7,7 @@
 #include "play/effect_draw.h"
 #include "play/effect_groups.h"
 #include "play/effect_orbs.h"
+#include "play/effect_play_state.h"
 #include "play/graze.h"
 #include "play/player_contact.h"
 #include "play/player_shot.h"
@@ -18,16 +19,6 @@
 #include <cmath>
 
 namespace {
-
-bool SpellRunning()
-{
-    return gBoss.spellActive == 1;
-}
-
-bool Talking()
-{
-    return gTalk.active == 1;
-}
 
 void Protect()
 {
@@ -80,7 +71,7 @@ void RunWallShot(Effect& e)
     if (e.x > 480 || e.x < -32 || e.y > 528 || e.y < -48)
         e.dead = true;
     AdvanceOrbFrame(e);
-    if (!SpellRunning())
+    if (!SpellRuns())
         e.dead = true;
 }
 
@@ -165,7 +156,7 @@ void RunWallBlock(Effect& e)
         }
         ++e.frame;
     }
-    if (!SpellRunning())
+    if (!SpellRuns())
         e.dead = true;
 }
 
@@ -177,7 +168,7 @@ void RunBlackout(Effect& e)
     GfxDrawBox(32, 16, 416, 464, GfxColor(0, 0, 0), 1);
     if (!PlayPaused())
         ++e.frame;
-    if (e.frame == Trunc(e.param) || !SpellRunning())
+    if (e.frame == Trunc(e.param) || !SpellRuns())
         e.dead = true;
 }
 

@@ -2,6 +2,8 @@
 // spray or throw stop-and-go shots, fur balls, and the fairies that drop
 // straight down.
 #include "stages/stage01.h"
+#include "stages/stage_zako_drops.h"
+#include "stages/stage_zako_steps.h"
 
 #include "services/registries.h"
 #include "services/rng.h"
@@ -11,19 +13,9 @@
 
 namespace {
 
-constexpr int32_t kMainState = 3;
-
 bool Odd(int32_t v)
 {
     return v % 2 != 0;
-}
-
-// A state change restarts the timer and lets the next mover call start anew.
-void EnterState(Enemy& e, int32_t state)
-{
-    e.state = state;
-    e.stateTimer = 0;
-    e.moving = 0;
 }
 
 void PlayShot()
@@ -57,11 +49,6 @@ BulletSpawn RisingKillShot(const Enemy& e, const char* image, int32_t colour, do
     return shot;
 }
 
-void DropConnect(const Enemy& e)
-{
-    DropItem(e.x, e.y, ItemKindConnect, "CONECTITEM");
-}
-
 // The fairy: to its point (p2, p3), a wait, then out at the top at a
 // random x (p1 0), to the left (p1 1) or to the right.
 void RunNoShot(Enemy& e)
@@ -74,11 +61,9 @@ void RunNoShot(Enemy& e)
             e.work[2] = RngNextInt(384);
         }
         e.MoveTo(e.work[0], e.work[1], 60);
-        if (++e.stateTimer > 60) {
-            EnterState(e, kMainState);
-            e.facing = 0;
-        }
-    } else if (e.state == kMainState) {
+        if (++e.stateTimer > 60)
+            EnterZakoMainState(e, true);
+    } else if (e.state == kZakoMainState) {
         ++e.stateTimer;
         if (e.stateTimer > 180) {
             if (e.param[0] == 0)
@@ -109,8 +94,8 @@ void RunNoShotMiddle(Enemy& e)
         }
         e.MoveOnCircle(135.0, 160.0, -148.0, 300.0, -0.375, 150);
         if (++e.stateTimer > 150)
-            EnterState(e, kMainState);
-    } else if (e.state == kMainState) {
+            EnterZakoMainState(e, false);
+    } else if (e.state == kZakoMainState) {
         ++e.stateTimer;
         e.MoveOnCircle(270.0, 224.0, 452.0, 300.0, 0.375, 150);
         if (e.stateTimer > 150)
@@ -123,7 +108,7 @@ void DropNoShotMiddle(const Enemy& e)
 {
     if (LapTwo())
         SpawnShotFan(e.x, e.y, RisingKillShot(e, "SYOUDANLB", 4, 3.5, 0.075), 40, 9);
-    DropConnect(e);
+    DropConnectItem(e);
 }
 
 // One spray shot: the heading is drawn before the speed.
@@ -150,15 +135,10 @@ void RunShotMiddle(Enemy& e)
 {
     const bool fromLeft = Odd(e.param[0]);
     if (e.state == 0) {
-        if (e.initialised == 0)
-            e.SetHitPoints(100, 16.0, 48.0);
-        e.MoveAtAngle(5.0, fromLeft ? 0.0 : 180.0, 45);
-        if (++e.stateTimer > 45) {
-            EnterState(e, kMainState);
+        SetUpZako(e, 100, 16.0, 48.0);
+        if (RunZakoEntry(e, 5.0, fromLeft ? 0.0 : 180.0, 45))
             e.work[0] = 0.0;
-            e.facing = 0;
-        }
-    } else if (e.state == kMainState) {
+    } else if (e.state == kZakoMainState) {
         if (e.stateTimer > 60 && e.stateTimer % 2 == 0)
             FireSpray(e);
         ++e.stateTimer;
@@ -228,15 +208,12 @@ void FireStopperVolley(const Enemy& e)
 void RunShotMany(Enemy& e)
 {
     if (e.state == 0) {
-        if (e.initialised == 0)
-            e.SetHitPoints(e.param[0] != 0 ? 300 : 200, 16.0, 48.0);
-        e.MoveAtAngle(4.0, 90.0, 60);
-        if (++e.stateTimer > 60) {
-            EnterState(e, kMainState);
+        SetUpZako(e, e.param[0] != 0 ? 300 : 200, 16.0, 48.0);
+        if (RunZakoEntry(e, 4.0, 90.0, 60, false)) {
             e.work[0] = 0.0;
             e.work[1] = RngNextInt(360);
         }
-    } else if (e.state == kMainState) {
+    } else if (e.state == kZakoMainState) {
         const bool two = LapTwo();
         if (e.stateTimer > 30 && e.stateTimer % (two ? 5 : 45) == 0) {
             PlayShot();
@@ -253,11 +230,11 @@ void RunKedama(Enemy& e)
 {
     if (e.state == 0) {
         e.SetHitPoints(3, 8.0, 24.0);
-        EnterState(e, kMainState);
+        EnterZakoMainState(e, false);
         e.work[0] = RngNextInt(240);
         return;
     }
-    if (e.state != kMainState)
+    if (e.state != kZakoMainState)
         return;
     const int32_t t = e.stateTimer;
     if (t > 15) {
@@ -304,13 +281,12 @@ void FireForwarderVolley(Enemy& e)
 void RunForwarder(Enemy& e)
 {
     if (e.state == 0) {
-        if (e.initialised == 0)
-            e.SetHitPoints(5, 8.0, 24.0);
+        SetUpZako(e, 5, 8.0, 24.0);
         if (++e.stateTimer > 60) {
-            EnterState(e, kMainState);
+            EnterZakoMainState(e, false);
             e.work[0] = 0.0;
         }
-    } else if (e.state == kMainState) {
+    } else if (e.state == kZakoMainState) {
         const int32_t t = e.stateTimer;
         if (t > 15 && t % (LapTwo() ? 60 : 90) == 0)
             FireForwarderVolley(e);
@@ -327,10 +303,10 @@ void RunCircler(Enemy& e)
 {
     if (e.state == 0) {
         e.SetHitPoints(100, 16.0, 48.0);
-        EnterState(e, kMainState);
+        EnterZakoMainState(e, false);
         return;
     }
-    if (e.state != kMainState)
+    if (e.state != kZakoMainState)
         return;
     const int32_t t = ++e.stateTimer;
     const bool leftHalf = e.param[0] == 0;
@@ -358,36 +334,16 @@ void DropCircler(const Enemy& e)
         SpawnShotFan(e.x, e.y, ring, 15, 24);
     }
     DropEnemyScoreRing(e.x, e.y, 15, 24);
-    DropConnect(e);
-}
-
-void DropShotMiddle(const Enemy& e)
-{
-    DropEnemyScoreRing(e.x, e.y, 20, 18);
-}
-
-void DropShotMany(const Enemy& e)
-{
-    DropEnemyScoreRing(e.x, e.y, 30, 12);
-}
-
-void DropKedama(const Enemy& e)
-{
-    DropScatteredScore(e.x, e.y, 5);
-}
-
-void DropForwarder(const Enemy& e)
-{
-    DropScatteredScore(e.x, e.y, 8);
+    DropConnectItem(e);
 }
 
 constexpr ZakoPattern kPatterns[] = {
     {"NOSHOT", RunNoShot, DropNoShot},
     {"NOSHOTMIDDLE", RunNoShotMiddle, DropNoShotMiddle},
-    {"SHOTMIDDLE", RunShotMiddle, DropShotMiddle},
-    {"SHOTMANY", RunShotMany, DropShotMany},
-    {"KEDAMA", RunKedama, DropKedama},
-    {"FORWARDER", RunForwarder, DropForwarder},
+    {"SHOTMIDDLE", RunShotMiddle, DropScoreRing<20, 18>},
+    {"SHOTMANY", RunShotMany, DropScoreRing<30, 12>},
+    {"KEDAMA", RunKedama, DropScoreScatter<5>},
+    {"FORWARDER", RunForwarder, DropScoreScatter<8>},
     {"CIRCLER", RunCircler, DropCircler},
 };
 

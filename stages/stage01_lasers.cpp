@@ -2,6 +2,7 @@
 #include "stages/stage01.h"
 
 #include "services/sound_manager.h"
+#include "stages/stage_laser_width.h"
 
 #include <cmath>
 
@@ -19,22 +20,14 @@ constexpr double kSteerSlow = 0.01745329238474369;  // 1 degree
 // Every node's size changes by the same steps.
 void Swell(Laser& l, double sign)
 {
-    for (LaserNode& n : l.nodes) {
-        n.halfWidth = n.halfWidth + sign * kSwellWidth;
-        n.hitRadius = n.hitRadius + sign * kSwellHit;
-        n.grazeRadius = n.grazeRadius + sign * kSwellGraze;
-    }
+    WidenLaser(l, sign * kSwellWidth, sign * kSwellHit, sign * kSwellGraze);
     l.UpdateQuads();
 }
 
 // The wire is thin and harmless again.
 void Rearm(Laser& l)
 {
-    for (LaserNode& n : l.nodes) {
-        n.halfWidth = kWireWidth;
-        n.hitRadius = 0.0;
-        n.grazeRadius = 0.0;
-    }
+    ThinLaser(l, kWireWidth);
     l.UpdateQuads();
     l.work[6] = 0.0;
     l.work[7] = 0.0;

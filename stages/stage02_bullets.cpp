@@ -2,6 +2,7 @@
 // runs along a line and floods, the braking shots, the whirlpools, and the
 // anchors with the water and the wall waves they throw up.
 #include "stages/stage02.h"
+#include "stages/stage_behaviours.h"
 
 #include "services/numeric.h"
 #include "services/registries.h"
@@ -363,12 +364,7 @@ constexpr Behaviour kBehaviours[] = {
 
 BulletSpawn Stage02Shot(const char* imageKey, int32_t colour, double hitRadius)
 {
-    BulletSpawn s;
-    s.image = gImageRegistry.Get(imageKey);
-    s.colour = colour;
-    s.hitRadius = hitRadius;
-    s.grazeRadius = hitRadius * 1.5;
-    return s;
+    return PlainShot(imageKey, colour, hitRadius, hitRadius * 1.5, 0.0);
 }
 
 void Stage02UpdateBullet(Bullet& b)

@@ -2,6 +2,8 @@
 // that fly to a point and burst, and the large ones that rain bullets,
 // circle a firing point, throw knives or lay blooming flowers.
 #include "stages/stage02.h"
+#include "stages/stage_zako_drops.h"
+#include "stages/stage_zako_steps.h"
 
 #include "services/numeric.h"
 #include "services/rng.h"
@@ -11,29 +13,9 @@
 
 namespace {
 
-constexpr int32_t kMainState = 3;
-
-bool LapTwo()
-{
-    return gStageState.lapTwo != 0;
-}
-
-// Leaving the entry state restarts the timer and the movers.
-void EnterMainState(Enemy& e)
-{
-    e.moving = 0;
-    e.state = kMainState;
-    e.stateTimer = 0;
-}
-
 void PlayShot()
 {
     gSoundManager.PlayEffect("SHOT", 1.0);
-}
-
-void DropConnect(const Enemy& e)
-{
-    DropItem(e.x, e.y, ItemKindConnect, "CONECTITEM");
 }
 
 double Rad(double degrees)
@@ -45,10 +27,8 @@ double Rad(double degrees)
 void RunNoShot(Enemy& e)
 {
     if (e.state == 0) {
-        e.MoveAtAngle(5.0, 90.0, 30);
-        if (++e.stateTimer > 30)
-            EnterMainState(e);
-    } else if (e.state == kMainState) {
+        RunZakoEntry(e, 5.0, 90.0, 30, false);
+    } else if (e.state == kZakoMainState) {
         ++e.stateTimer;
         if (e.stateTimer > 180)
             e.MoveTo(e.x, 0.0, 30);
@@ -113,11 +93,10 @@ void RunCeiling(Enemy& e)
 {
     if (e.state == 0) {
         e.work[4] = 0.0;
-        e.facing = 0;
-        EnterMainState(e);
+        EnterZakoMainState(e, true);
         return;
     }
-    if (e.state != kMainState)
+    if (e.state != kZakoMainState)
         return;
     if (e.stateTimer == 30 && e.y > 16 && (LapTwo() || e.y < 180))
         FireRain(e);
@@ -135,24 +114,18 @@ void RunCeiling(Enemy& e)
         e.dead = 1;
 }
 
-void DropLarge(const Enemy& e)
-{
-    DropEnemyScoreRing(e.x, e.y, 15, 24);
-    DropConnect(e);
-}
-
 // The crow: from its side edge to a random point at the top; on LAP 2 it
 // fires fans on the way.
 void RunCrow(Enemy& e)
 {
     const bool fromLeft = e.param[0] % 2 != 0;
     if (e.state == 0) {
-        EnterMainState(e);
+        EnterZakoMainState(e, false);
         e.work[0] = RngNextInt(384);
         e.facing = fromLeft ? 1 : 2;
         return;
     }
-    if (e.state != kMainState)
+    if (e.state != kZakoMainState)
         return;
     if (LapTwo() && e.stateTimer > 15 && e.stateTimer % 10 == 0) {
         PlayShot();
@@ -167,20 +140,13 @@ void RunCrow(Enemy& e)
         e.dead = 1;
 }
 
-void DropCrow(const Enemy& e)
-{
-    DropScatteredScore(e.x, e.y, 5);
-}
-
 // The large enemies' entry: 60 frames down at `speed`; true in the frame it
 // is over, with work[0] at 0 and the main state entered.
 bool ComeDown(Enemy& e, double speed)
 {
-    e.MoveAtAngle(speed, 90.0, 60);
-    if (++e.stateTimer <= 60)
+    if (!RunZakoEntry(e, speed, 90.0, 60, false))
         return false;
     e.work[0] = 0.0;
-    EnterMainState(e);
     return true;
 }
 
@@ -212,7 +178,7 @@ void RunWheel(Enemy& e)
         }
         return;
     }
-    if (e.state != kMainState)
+    if (e.state != kZakoMainState)
         return;
     const int32_t t = e.stateTimer;
     if (t > 30 && t < 960 && t % (LapTwo() ? 15 : 30) == 0) {
@@ -253,14 +219,14 @@ void RunTargeted(Enemy& e)
         e.MoveTo(e.work[0], e.work[1], 60);
         if (++e.stateTimer > 60) {
             e.work[0] = 0.0;
-            EnterMainState(e);
+            EnterZakoMainState(e, false);
             e.work[1] = RngNextInt(360);
             e.work[2] = 0.0;
             e.work[3] = RngNextInt(1);
         }
         return;
     }
-    if (e.state != kMainState)
+    if (e.state != kZakoMainState)
         return;
     if (e.stateTimer == 60) {
         PlayShot();
@@ -271,11 +237,6 @@ void RunTargeted(Enemy& e)
         e.MoveTo(224.0, -100.0, 60);
     if (e.stateTimer > 240)
         e.dead = 1;
-}
-
-void DropTargeted(const Enemy& e)
-{
-    DropScatteredScore(e.x, e.y, 8);
 }
 
 void FireKunai(const Enemy& e, bool purple, double ax, double ay)
@@ -309,10 +270,10 @@ void RunKunai(Enemy& e)
     const bool toRight = e.param[0] == 0;
     if (e.state == 0) {
         e.facing = toRight ? 1 : 2;
-        EnterMainState(e);
+        EnterZakoMainState(e, false);
         return;
     }
-    if (e.state != kMainState)
+    if (e.state != kZakoMainState)
         return;
     const int32_t t = e.stateTimer;
     if (t > 30 && t % (LapTwo() ? 15 : 45) == 0) {
@@ -328,7 +289,7 @@ void RunKunai(Enemy& e)
 // Its kill turns every bullet on the field into items.
 void DropKunai(const Enemy& e)
 {
-    DropLarge(e);
+    DropScoreRingAndConnect<15, 24>(e);
     StageScript::ClearBulletsToItems();
 }
 
@@ -370,7 +331,7 @@ void RunFlower(Enemy& e)
         }
         return;
     }
-    if (e.state != kMainState)
+    if (e.state != kZakoMainState)
         return;
     const int32_t t = e.stateTimer;
     if (t > 30 && t <= 150 && t % (LapTwo() ? 2 : 5) == 0)
@@ -397,10 +358,10 @@ struct Pattern {
 
 constexpr Pattern kPatterns[] = {
     {"NOSHOT", 10, 8.0, 24.0, RunNoShot, DropNoShot},
-    {"CEILING", 100, 16.0, 48.0, RunCeiling, DropLarge},
-    {"KARASU", 3, 8.0, 24.0, RunCrow, DropCrow},
-    {"CWAY", 100, 16.0, 48.0, RunWheel, DropLarge},
-    {"LSHOT", 15, 8.0, 24.0, RunTargeted, DropTargeted},
+    {"CEILING", 100, 16.0, 48.0, RunCeiling, DropScoreRingAndConnect<15, 24>},
+    {"KARASU", 3, 8.0, 24.0, RunCrow, DropScoreScatter<5>},
+    {"CWAY", 100, 16.0, 48.0, RunWheel, DropScoreRingAndConnect<15, 24>},
+    {"LSHOT", 15, 8.0, 24.0, RunTargeted, DropScoreScatter<8>},
     {"MKUNAI", 50, 16.0, 48.0, RunKunai, DropKunai},
     {"FLOWER", 300, 16.0, 48.0, RunFlower, DropFlower},
 };
@@ -412,8 +373,7 @@ void Stage02UpdateZako(Enemy& e)
     for (const Pattern& p : kPatterns) {
         if (e.pattern != p.name)
             continue;
-        if (e.initialised == 0)
-            e.SetHitPoints(p.hp, p.playerRadius, p.shotRadius);
+        SetUpZako(e, p.hp, p.playerRadius, p.shotRadius);
         p.run(e);
         if (e.hp <= 0) {
             p.drop(e);

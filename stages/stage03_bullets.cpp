@@ -1,8 +1,8 @@
 // Stage 3's bullet behaviours: the shots that speed up only below a line,
 // and the swelling blasts that leave a spiral of grains behind.
 #include "stages/stage03.h"
+#include "stages/stage_behaviours.h"
 
-#include "services/registries.h"
 #include "services/rng.h"
 #include "services/sound_manager.h"
 
@@ -78,13 +78,7 @@ void MoveBlast(Bullet& b)
 
 BulletSpawn Stage03Shot(const char* imageKey, int32_t colour)
 {
-    BulletSpawn s;
-    s.appearFrames = 5.0;
-    s.image = gImageRegistry.Get(imageKey);
-    s.colour = colour;
-    s.hitRadius = 3.0;
-    s.grazeRadius = 4.5;
-    return s;
+    return PlainShot(imageKey, colour, 3.0, 4.5, 5.0);
 }
 
 void Stage03UpdateBullet(Bullet& b)

@@ -2,6 +2,8 @@
 // that spray turning curtains, fur balls on a spiral, arrowhead throwers and
 // diving crows.
 #include "stages/stage03.h"
+#include "stages/stage_zako_drops.h"
+#include "stages/stage_zako_steps.h"
 
 #include "services/numeric.h"
 #include "services/rng.h"
@@ -12,14 +14,8 @@
 
 namespace {
 
-constexpr int32_t kMainState = 3;
 constexpr double kSpiralCentreX = 224.0;
 constexpr double kSpiralCentreY = 240.0;
-
-bool LapTwo()
-{
-    return gStageState.lapTwo != 0;
-}
 
 bool Mirrored(const Enemy& e)
 {
@@ -29,14 +25,6 @@ bool Mirrored(const Enemy& e)
 void PlayShot()
 {
     gSoundManager.PlayEffect("SHOT", 1.0);
-}
-
-// The entry ends: the main step starts its timer from 0.
-void EnterMain(Enemy& e)
-{
-    e.moving = 0;
-    e.state = kMainState;
-    e.stateTimer = 0;
 }
 
 // Two shots curving opposite ways, each heading drawn just before it flies.
@@ -81,11 +69,9 @@ void MoveCrossing(Enemy& e, int32_t t)
 void RunShotLittle(Enemy& e)
 {
     if (e.state == 0) {
-        if (e.initialised == 0)
-            e.SetHitPoints(8, 8.0, 24.0);
-        EnterMain(e);
-        e.facing = 0;
-    } else if (e.state == kMainState) {
+        SetUpZako(e, 8, 8.0, 24.0);
+        EnterZakoMainState(e, true);
+    } else if (e.state == kZakoMainState) {
         const int32_t t = e.stateTimer;
         if (t % (LapTwo() ? 5 : 60) == 0)
             FireCurlingPair(e);
@@ -171,16 +157,14 @@ void FireCurtainLap2(Enemy& e)
 void RunCurtain(Enemy& e)
 {
     if (e.state == 0) {
-        if (e.initialised == 0)
-            e.SetHitPoints(e.y < 240 ? 125 : 60, 16.0, 48.0);
+        SetUpZako(e, e.y < 240 ? 125 : 60, 16.0, 48.0);
         Slide(e, 55);
         if (++e.stateTimer > 55) {
-            EnterMain(e);
-            e.facing = 0;
+            EnterZakoMainState(e, true);
             e.work[0] = Mirrored(e) ? 330.0 : 150.0;
             e.work[1] = e.work[2] = 0.0;
         }
-    } else if (e.state == kMainState) {
+    } else if (e.state == kZakoMainState) {
         const bool two = LapTwo();
         if (e.stateTimer % (two ? 5 : 15) == 0)
             two ? FireCurtainLap2(e) : FireCurtainLap1(e);
@@ -190,12 +174,6 @@ void RunCurtain(Enemy& e)
         if (e.stateTimer > 570)
             e.dead = 1;
     }
-}
-
-void DropCurtain(const Enemy& e)
-{
-    DropEnemyScoreRing(e.x, e.y, 10, 36);
-    DropItem(e.x, e.y, ItemKindConnect, "CONECTITEM");
 }
 
 void FireKedama(const Enemy& e)
@@ -231,12 +209,11 @@ void MoveOnSpiral(Enemy& e, int32_t t)
 void RunKedama(Enemy& e)
 {
     if (e.state == 0) {
-        if (e.initialised == 0)
-            e.SetHitPoints(6, 8.0, 24.0);
+        SetUpZako(e, 6, 8.0, 24.0);
         ++e.stateTimer;
-        EnterMain(e);
+        EnterZakoMainState(e, false);
         e.work[0] = 240.0;
-    } else if (e.state == kMainState) {
+    } else if (e.state == kZakoMainState) {
         if (e.stateTimer % 5 == 0)
             FireKedama(e);
         const int32_t t = ++e.stateTimer;
@@ -287,11 +264,9 @@ void FireArrowheads(const Enemy& e)
 void RunShotMiddle(Enemy& e)
 {
     if (e.state == 0) {
-        if (e.initialised == 0)
-            e.SetHitPoints(40, 16.0, 48.0);
-        EnterMain(e);
-        e.facing = 0;
-    } else if (e.state == kMainState) {
+        SetUpZako(e, 40, 16.0, 48.0);
+        EnterZakoMainState(e, true);
+    } else if (e.state == kZakoMainState) {
         if (e.stateTimer % (LapTwo() ? 60 : 120) == 0)
             FireArrowheads(e);
         ++e.stateTimer;
@@ -329,13 +304,12 @@ void FireFallingBall(const Enemy& e)
 void RunKarasu(Enemy& e)
 {
     if (e.state == 0) {
-        if (e.initialised == 0)
-            e.SetHitPoints(3, 8.0, 24.0);
+        SetUpZako(e, 3, 8.0, 24.0);
         ++e.stateTimer;
-        EnterMain(e);
+        EnterZakoMainState(e, false);
         e.work[0] = 360 + RngNextInt(216);
         e.facing = e.param[0] % 2 != 0 ? 1 : 2;
-    } else if (e.state == kMainState) {
+    } else if (e.state == kZakoMainState) {
         const bool two = LapTwo();
         if (e.stateTimer % (two ? 15 : 45) == (two ? 14 : 44))
             FireFallingBall(e);
@@ -346,15 +320,12 @@ void RunKarasu(Enemy& e)
     }
 }
 
-void DropScatter4(const Enemy& e)
-{
-    DropScatteredScore(e.x, e.y, 4);
-}
-
 constexpr ZakoPattern kPatterns[] = {
-    {"SHOTLITTLE", RunShotLittle, DropShotLittle}, {"CURTAIN", RunCurtain, DropCurtain},
-    {"KEDAMA", RunKedama, DropKedama},             {"SHOTMIDDLE", RunShotMiddle, DropShotMiddle},
-    {"KARASU", RunKarasu, DropScatter4},
+    {"SHOTLITTLE", RunShotLittle, DropShotLittle},
+    {"CURTAIN", RunCurtain, DropScoreRingAndConnect<10, 36>},
+    {"KEDAMA", RunKedama, DropKedama},
+    {"SHOTMIDDLE", RunShotMiddle, DropShotMiddle},
+    {"KARASU", RunKarasu, DropScoreScatter<4>},
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "services/numeric.h"
 #include "services/sound_manager.h"
+#include "stages/stage_laser_width.h"
 
 #include <cmath>
 
@@ -52,11 +53,7 @@ void MoveStraight(Laser& l, LaserNode& head)
 
 void Resize(Laser& l, double sign)
 {
-    for (LaserNode& n : l.nodes) {
-        n.halfWidth = n.halfWidth + sign * 0.2;
-        n.hitRadius = n.hitRadius + sign * 0.1;
-        n.grazeRadius = n.grazeRadius + sign * 0.5;
-    }
+    WidenLaser(l, sign * 0.2, sign * 0.1, sign * 0.5);
 }
 
 // The line flares up after its warning, can hit from 140 to 219, narrows

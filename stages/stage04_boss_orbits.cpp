@@ -5,6 +5,7 @@
 // clears the player's shots; the card is declared in its own step, while
 // the boss still cannot be hurt.
 #include "stages/stage04_boss_phases.h"
+#include "stages/stage_card_hold.h"
 
 #include "play/player.h"
 #include "play/player_shot.h"
@@ -58,15 +59,8 @@ void Intro(Boss& boss, const OrbitCardValues& v)
 
 void Declaration(Boss& boss, const OrbitCardValues& v)
 {
-    if (boss.phaseFrame == 1)
-        DeclareSpellCard(v.card, SolkaPortrait(), false);
-    if (boss.phaseFrame == kAttackFrame) {
-        boss.phaseStep = 3;
-        boss.phaseFrame = 0;
-        boss.invulnerable = 0;
+    if (DeclareBeforeAttack(boss, v.card, SolkaPortrait(), kAttackFrame))
         RestartCycle(boss);
-    }
-    ++boss.phaseFrame;
 }
 
 void FireRing(const Boss& boss, const OrbitCardValues& v, double radius, double turn, const char* image,

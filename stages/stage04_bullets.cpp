@@ -2,6 +2,7 @@
 // the small enemies, the exploding balls, and the boss's hopping shots,
 // bouncing moons, rabbits circling them and the widening moon rings.
 #include "stages/stage04.h"
+#include "stages/stage_behaviours.h"
 
 #include "services/numeric.h"
 #include "services/registries.h"
@@ -311,13 +312,7 @@ constexpr Kind kKinds[] = {
 
 BulletSpawn Stage04Shot(const char* imageKey, int32_t colour)
 {
-    BulletSpawn s;
-    s.appearFrames = 10.0;
-    s.image = gImageRegistry.Get(imageKey);
-    s.colour = colour;
-    s.hitRadius = 3.0;
-    s.grazeRadius = 4.5;
-    return s;
+    return PlainShot(imageKey, colour, 3.0, 4.5, 10.0);
 }
 
 BulletSpawn Stage04Knife(const char* imageKey, int32_t colour)

@@ -2,6 +2,8 @@
 // shots or exploding balls, fairies rising from below or falling in from
 // above, and fur balls that throw sidestepping shots.
 #include "stages/stage04.h"
+#include "stages/stage_zako_drops.h"
+#include "stages/stage_zako_steps.h"
 
 #include "services/numeric.h"
 #include "services/rng.h"
@@ -12,15 +14,7 @@
 
 namespace {
 
-constexpr int32_t kMainState = 3;
 constexpr double kStep = 3.0;
-
-void EnterMain(Enemy& e)
-{
-    e.moving = 0;
-    e.state = kMainState;
-    e.stateTimer = 0;
-}
 
 // A step of `length` pixels along `degrees`, truncated to whole pixels.
 void StepTruncated(Enemy& e, double length, double degrees)
@@ -62,17 +56,13 @@ void FireWheel(const Enemy& e, double heading)
 void RunTree(Enemy& e)
 {
     if (e.state == 0) {
-        if (e.initialised == 0)
-            e.SetHitPoints(240, 16.0, 48.0);
+        SetUpZako(e, 240, 16.0, 48.0);
         e.facing = 0;
-        e.MoveAtAngle(3.0, 90.0, 60);
-        if (++e.stateTimer > 60) {
-            EnterMain(e);
+        if (RunZakoEntry(e, 3.0, 90.0, 60, false))
             e.work[0] = RngNextInt(360);
-        }
         return;
     }
-    if (e.state != kMainState)
+    if (e.state != kZakoMainState)
         return;
     const int32_t t = e.stateTimer;
     if (t <= 360) {
@@ -85,12 +75,6 @@ void RunTree(Enemy& e)
         e.y += 3;
     if (e.stateTimer > 500)
         e.dead = 1;
-}
-
-void DropTree(const Enemy& e)
-{
-    DropEnemyScoreRing(e.x, e.y, 10, 36);
-    DropItem(e.x, e.y, ItemKindConnect, "CONECTITEM");
 }
 
 // `count` aimed shots, each faster than the last.
@@ -110,14 +94,13 @@ void FireAimedBurst(const Enemy& e, int32_t count)
 void RunRisingFairy(Enemy& e)
 {
     if (e.state == 0) {
-        if (e.initialised == 0)
-            e.SetHitPoints(10, 8.0, 24.0);
-        EnterMain(e);
+        SetUpZako(e, 10, 8.0, 24.0);
+        EnterZakoMainState(e, false);
         e.work[1] = 270.0;
         e.facing = 0;
         return;
     }
-    if (e.state != kMainState)
+    if (e.state != kZakoMainState)
         return;
     const int32_t t = e.stateTimer;
     const bool two = LapTwo();
@@ -158,16 +141,15 @@ void FireRandomBurst(const Enemy& e, int32_t count)
 void RunFallingFairy(Enemy& e)
 {
     if (e.state == 0) {
-        if (e.initialised == 0)
-            e.SetHitPoints(10, 8.0, 24.0);
+        SetUpZako(e, 10, 8.0, 24.0);
         e.work[2] = kStep;
-        EnterMain(e);
+        EnterZakoMainState(e, false);
         const bool right = e.param[0] == 0;
         e.facing = right ? 1 : 2;
         e.work[1] = right ? 45.0 : 135.0;
         return;
     }
-    if (e.state != kMainState)
+    if (e.state != kZakoMainState)
         return;
     const int32_t t = e.stateTimer;
     const bool two = LapTwo();
@@ -203,14 +185,13 @@ void FireSlides(const Enemy& e, const char* image, int32_t colour, int32_t count
 void RunKedama(Enemy& e)
 {
     if (e.state == 0) {
-        if (e.initialised == 0)
-            e.SetHitPoints(6, 8.0, 24.0);
-        EnterMain(e);
+        SetUpZako(e, 6, 8.0, 24.0);
+        EnterZakoMainState(e, false);
         e.work[0] = RngNextInt(240);
         e.work[1] = RngNextInt(LapTwo() ? 90 : 180);
         return;
     }
-    if (e.state != kMainState)
+    if (e.state != kZakoMainState)
         return;
     const int32_t t = e.stateTimer;
     if (LapTwo()) {
@@ -223,11 +204,6 @@ void RunKedama(Enemy& e)
     e.MoveTo(e.param[0] == 0 ? 416.0 : 32.0, e.work[0], 240);
     if (e.stateTimer > 240)
         e.dead = 1;
-}
-
-void DropScatter(const Enemy& e)
-{
-    DropScatteredScore(e.x, e.y, 4);
 }
 
 // The headings of the balls by p1: one on LAP 1, two on LAP 2.
@@ -261,17 +237,12 @@ void FireBalls(const Enemy& e)
 void RunSprash(Enemy& e)
 {
     if (e.state == 0) {
-        if (e.initialised == 0)
-            e.SetHitPoints(100, 16.0, 48.0);
-        e.MoveAtAngle(5.0, 90.0, 60);
-        if (++e.stateTimer > 60) {
+        SetUpZako(e, 100, 16.0, 48.0);
+        if (RunZakoEntry(e, 5.0, 90.0, 60))
             e.work[0] = 0.0;
-            EnterMain(e);
-            e.facing = 0;
-        }
         return;
     }
-    if (e.state != kMainState)
+    if (e.state != kZakoMainState)
         return;
     const int32_t t = e.stateTimer;
     if (t < 480 && t % 240 == 0)
@@ -293,8 +264,10 @@ void DropSprash(const Enemy& e)
 }
 
 constexpr ZakoPattern kPatterns[] = {
-    {"TREE", RunTree, DropTree},           {"UFAIRY", RunRisingFairy, DropScatter},
-    {"RFAIRY", RunFallingFairy, DropScatter}, {"KEDAMA", RunKedama, DropScatter},
+    {"TREE", RunTree, DropScoreRingAndConnect<10, 36>},
+    {"UFAIRY", RunRisingFairy, DropScoreScatter<4>},
+    {"RFAIRY", RunFallingFairy, DropScoreScatter<4>},
+    {"KEDAMA", RunKedama, DropScoreScatter<4>},
     {"SPRASH", RunSprash, DropSprash},
 };
 

@@ -5,6 +5,7 @@
 // in a large explosion with a shower of items.
 #include "stages/stage05.h"
 #include "stages/stage05_boss_phases.h"
+#include "stages/stage_drops.h"
 #include "stages/stage_phase_ends.h"
 
 #include "play/spell_cards.h"
@@ -19,7 +20,6 @@ namespace {
 constexpr LifeGauge kRobotGauge{40.0, 40.0, 20.0, 0.0, 317.0, 0, 0};
 constexpr IntroStep kRobotIntro{true, 224.0, 240.0, 45, true, 45, true};
 constexpr int32_t kIdlePose = 6;
-constexpr int32_t kExplosionLayer = 8;
 
 // The first frame, the descent and the attack with its setup; then the
 // end test, which explodes the robot.
@@ -29,20 +29,6 @@ struct Robot {
     void (*attack)(Boss&);
     void (*drop)();
 };
-
-void Explode(const Robot& robot)
-{
-    gSoundManager.PlayEffect("BEXPLODE", 1.0);
-    --gBoss.phasesLeft;
-    robot.drop();
-    gBoss.cancelToItems = 1;
-    gBulletManager.ClearAll();
-    gBoss.cancelToItems = 0;
-    gEffectManager.Spawn(gBoss.x, gBoss.y, "BEXPLODE", gImageRegistry.Get("EXPLODE"), kExplosionLayer, 0.0, 0);
-    gBoss.PayConnectBonus();
-    gBoss.present = 0;
-    gBoss.defeated = 1;
-}
 
 void RunRobot(Boss& boss, const Robot& robot)
 {
@@ -63,18 +49,7 @@ void RunRobot(Boss& boss, const Robot& robot)
         ++boss.phaseFrame;
     }
     if (PhaseOverWithoutFraction(boss))
-        Explode(robot);
-}
-
-// Items scattered over a square of `span` from (left, top), each item's y
-// offset drawn before its x.
-void DropScattered(int32_t count, int32_t left, int32_t top, int32_t span)
-{
-    for (int32_t i = 0; i < count; ++i) {
-        const int32_t dy = RngNextInt(span);
-        const int32_t dx = RngNextInt(span);
-        DropItem(left + dx, top + dy, ItemKindScore, "SCOREITEM");
-    }
+        ExplodeMidboss(gBoss, robot.drop);
 }
 
 // ---- The Searcher ------------------------------------------------------------
@@ -103,7 +78,7 @@ void SearcherAttack(Boss& boss)
 
 void SearcherDrop()
 {
-    DropScattered(30, 179, 195, 90);
+    DropScoreSquare(30, 179, 195, 90);
     DropItem(224, 180, ItemKindConnect, "CONECTITEM");
 }
 
@@ -183,7 +158,7 @@ void InterceptorAttack(Boss& boss)
 
 void InterceptorDrop()
 {
-    DropScattered(40, 164, 180, 120);
+    DropScoreSquare(40, 164, 180, 120);
     DropItem(224, 210, ItemKindExtend, "EXTENDITEM");
     DropItem(224, 150, ItemKindConnect, "CONECTITEM");
 }

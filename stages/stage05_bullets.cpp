@@ -3,6 +3,7 @@
 // surge and rest, the boss's rising shells, the orbiting big shells and the
 // shells of the dive that die at a line moving with the dive.
 #include "stages/stage05.h"
+#include "stages/stage_behaviours.h"
 #include "stages/stage_kinds.h"
 
 #include "services/numeric.h"
@@ -194,13 +195,7 @@ constexpr BulletKind kKinds[] = {
 BulletSpawn Stage05Shot(const char* imageKey, int32_t colour, double appearFrames, double hitRadius,
                         double grazeRadius)
 {
-    BulletSpawn s;
-    s.image = gImageRegistry.Get(imageKey);
-    s.colour = colour;
-    s.appearFrames = appearFrames;
-    s.hitRadius = hitRadius;
-    s.grazeRadius = grazeRadius;
-    return s;
+    return PlainShot(imageKey, colour, hitRadius, grazeRadius, appearFrames);
 }
 
 void Stage05UpdateBullet(Bullet& b)

@@ -3,21 +3,15 @@
 // lasers, and small patrols along the field's edges that fire a large orb
 // when the player lines up with them.
 #include "stages/stage05.h"
+#include "stages/stage_gathered_laser.h"
+#include "stages/stage_zako_drops.h"
+#include "stages/stage_zako_steps.h"
 
-#include "services/registries.h"
 #include "services/sound_manager.h"
 
 #include <iterator>
 
 namespace {
-
-constexpr int32_t kMainState = 3;
-
-void EnterMain(Enemy& e)
-{
-    e.state = kMainState;
-    e.stateTimer = 0;
-}
 
 // 1 for a robot entering on the left (param1 0), -1 on the right.
 int32_t Side(const Enemy& e)
@@ -43,10 +37,10 @@ void RunGun(Enemy& e)
 {
     if (e.state == 0) {
         e.SetHitPoints(10, 8.0, 24.0);
-        EnterMain(e);
+        EnterZakoMainState(e, false);
         return;
     }
-    if (e.state != kMainState)
+    if (e.state != kZakoMainState)
         return;
     const int32_t t = e.stateTimer;
     if (15 < t && t < 75 && t % 5 == 0)
@@ -67,11 +61,6 @@ void RunGun(Enemy& e)
         e.dead = 1;
 }
 
-void DropGun(const Enemy& e)
-{
-    DropScatteredScore(e.x, e.y, 12);
-}
-
 // ---- Laser robots ---------------------------------------------------------------
 
 void FireRings(const Enemy& e, double aim)
@@ -89,22 +78,11 @@ void FireRings(const Enemy& e, double aim)
 void FireLaserStar(const Enemy& e, double aim)
 {
     const bool two = LapTwo();
-    LaserSpawn l;
+    LaserSpawn l = GatheredLaser("BLASERR", 0, 6.0, 3.0, 24.0, "STRAIGHT", 20);
     l.x = e.x;
     l.y = e.y;
     l.speed = 6.0;
     l.angle = aim;
-    l.image = gImageRegistry.Get("BLASERR");
-    l.additive = 1;
-    l.halfWidth = 6.0;
-    l.hitRadius = 3.0;
-    l.grazeRadius = 24.0;
-    l.behaviour = "STRAIGHT";
-    l.collidable = 1;
-    l.nodeCount = 20;
-    l.gathered = 1;
-    l.imageWidth = 16;
-    l.imageHeight = 256;
     SpawnLaserFan(l, two ? 15 : 8, two ? 24 : 45);
 }
 
@@ -113,17 +91,11 @@ void RunLaserRobot(Enemy& e)
 {
     const bool left = e.param[0] == 0;
     if (e.state == 0) {
-        if (e.initialised == 0)
-            e.SetHitPoints(30, 16.0, 48.0);
-        e.MoveAtAngle(5.0, left ? 45.0 : 135.0, 45);
-        if (++e.stateTimer > 45) {
-            e.moving = 0;
-            EnterMain(e);
-            e.facing = 0;
-        }
+        SetUpZako(e, 30, 16.0, 48.0);
+        RunZakoEntry(e, 5.0, left ? 45.0 : 135.0, 45);
         return;
     }
-    if (e.state != kMainState)
+    if (e.state != kZakoMainState)
         return;
     const int32_t t = e.stateTimer;
     if (t % 120 == 0) {
@@ -143,7 +115,7 @@ void RunLaserRobot(Enemy& e)
 void DropLaserRobot(const Enemy& e)
 {
     DropEnemyScoreRingFrom(e.x, e.y, 60, 6.0, 6, 100.0);
-    DropItem(e.x, e.y, ItemKindConnect, "CONECTITEM");
+    DropConnectItem(e);
 }
 
 // ---- Patrols --------------------------------------------------------------------
@@ -191,10 +163,10 @@ void RunPatrol(Enemy& e)
 {
     if (e.state == 0) {
         e.SetHitPoints(20, 8.0, 24.0);
-        EnterMain(e);
+        EnterZakoMainState(e, false);
         return;
     }
-    if (e.state != kMainState)
+    if (e.state != kZakoMainState)
         return;
     FireWhenLinedUp(e);
     const int32_t now = ++e.stateTimer;
@@ -223,7 +195,7 @@ void DropPatrol(const Enemy& e)
 }
 
 constexpr ZakoPattern kPatterns[] = {
-    {"GUN", RunGun, DropGun},
+    {"GUN", RunGun, DropScoreScatter<12>},
     {"LASERMEKA", RunLaserRobot, DropLaserRobot},
     {"WALLS", RunPatrol, DropPatrol},
 };

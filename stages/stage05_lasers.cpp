@@ -6,6 +6,8 @@
 #include "services/numeric.h"
 #include "services/registries.h"
 #include "services/sound_manager.h"
+#include "stages/stage_laser_motion.h"
+#include "stages/stage_laser_width.h"
 
 #include <cmath>
 
@@ -21,20 +23,12 @@ struct Growth {
 
 void Grow(Laser& l, const Growth& g, double sign)
 {
-    for (LaserNode& n : l.nodes) {
-        n.halfWidth = n.halfWidth + sign * g.halfWidth;
-        n.hitRadius = n.hitRadius + sign * g.hitRadius;
-        n.grazeRadius = n.grazeRadius + sign * g.grazeRadius;
-    }
+    WidenLaser(l, sign * g.halfWidth, sign * g.hitRadius, sign * g.grazeRadius);
 }
 
 void MakeThin(Laser& l)
 {
-    for (LaserNode& n : l.nodes) {
-        n.halfWidth = kThinHalfWidth;
-        n.hitRadius = 0.0;
-        n.grazeRadius = 0.0;
-    }
+    ThinLaser(l, kThinHalfWidth);
 }
 
 // ---- Sensor lines ----------------------------------------------------------
@@ -114,14 +108,9 @@ void RunSensor(Laser& l, LaserNode& head)
 
 // ---- The medium robots' lasers ------------------------------------------------
 
-void RunStraight(Laser& l, LaserNode& head)
+void RunStraight(Laser& l, LaserNode&)
 {
-    l.UpdateQuads();
-    l.ShiftNodes();
-    MoveLaserHead(head);
-    if (head.speedLimit <= head.speed)
-        head.speed = head.speed + head.accel;
-    ++l.age;
+    MoveStraightLaser(l);
     if (l.age > 180)
         l.dead = 1;
 }

@@ -3,6 +3,7 @@
 // bounce, burst or wrap round; balls that fire while the player holds the
 // direction they watch; and rice grains on a widening spiral round the boss.
 #include "stages/stage06.h"
+#include "stages/stage_behaviours.h"
 #include "stages/stage_kinds.h"
 
 #include "play/boss.h"
@@ -352,8 +353,7 @@ constexpr BulletKind kKinds[] = {
 BulletSpawn Stage06Shot(const char* imageKey, int32_t colour, double hitRadius, double grazeRadius,
                         double appearFrames)
 {
-    return {.appearFrames = appearFrames, .image = gImageRegistry.Get(imageKey), .colour = colour,
-            .hitRadius = hitRadius, .grazeRadius = grazeRadius};
+    return PlainShot(imageKey, colour, hitRadius, grazeRadius, appearFrames);
 }
 
 void Stage06UpdateBullet(Bullet& b)

@@ -5,6 +5,8 @@
 // sunflowers that fire fans and then charge. Shooting down a sunflower
 // turns every bullet on the field into items.
 #include "stages/stage06.h"
+#include "stages/stage_zako_drops.h"
+#include "stages/stage_zako_steps.h"
 
 #include "play/player.h"
 #include "services/numeric.h"
@@ -16,15 +18,6 @@
 #include <iterator>
 
 namespace {
-
-constexpr int32_t kMainState = 3;
-
-void EnterMain(Enemy& e)
-{
-    e.moving = 0;
-    e.state = kMainState;
-    e.stateTimer = 0;
-}
 
 // The scratch: a base angle, a volley counter and a heading (degrees).
 double& BaseAngle(Enemy& e)
@@ -71,7 +64,7 @@ bool MoveIn(Enemy& e, double speed, double angle, int32_t frames)
     e.MoveAtAngle(speed, angle, frames);
     if (++e.stateTimer < frames)
         return false;
-    EnterMain(e);
+    EnterZakoMainState(e, false);
     return true;
 }
 
@@ -81,9 +74,8 @@ bool EnterAtOnce(Enemy& e, int32_t hp)
 {
     if (e.state != 0)
         return false;
-    if (e.initialised == 0)
-        e.SetHitPoints(hp, 8.0, 24.0);
-    EnterMain(e);
+    SetUpZako(e, hp, 8.0, 24.0);
+    EnterZakoMainState(e, false);
     return true;
 }
 
@@ -107,7 +99,7 @@ void RunReflect(Enemy& e)
         e.facing = Right(e) ? 1 : 2;
         return;
     }
-    if (e.state != kMainState)
+    if (e.state != kZakoMainState)
         return;
     if (e.stateTimer % (LapTwo() ? 5 : 15) == 1)
         FireReflector(e);
@@ -140,7 +132,7 @@ void RunFall(Enemy& e)
         e.facing = 0;
         return;
     }
-    if (e.state != kMainState)
+    if (e.state != kZakoMainState)
         return;
     if (e.stateTimer % (LapTwo() ? 20 : 45) == 1)
         FireCurls(e);
@@ -148,11 +140,6 @@ void RunFall(Enemy& e)
     if (e.y >= 480)
         e.dead = 1;
     ++e.stateTimer;
-}
-
-void DropFour(const Enemy& e)
-{
-    DropScatteredScore(e.x, e.y, 4);
 }
 
 struct FlowerColour {
@@ -197,15 +184,14 @@ void FireFlower(Enemy& e)
 void RunMiddle(Enemy& e)
 {
     if (e.state == 0) {
-        if (e.initialised == 0)
-            e.SetHitPoints(200, 16.0, 48.0);
+        SetUpZako(e, 200, 16.0, 48.0);
         if (MoveIn(e, 3.0, 90.0, 60)) {
             BaseAngle(e) = RngNextInt(360);
             Volleys(e) = 0.0;
         }
         return;
     }
-    if (e.state != kMainState)
+    if (e.state != kZakoMainState)
         return;
     const int32_t t = e.stateTimer;
     if (t <= 80 && t % (LapTwo() ? 5 : 10) == 0)
@@ -221,7 +207,7 @@ void RunMiddle(Enemy& e)
 // into items.
 void DropMiddle(const Enemy& e)
 {
-    DropItem(e.x, e.y, ItemKindConnect, "CONECTITEM");
+    DropConnectItem(e);
     StageScript::ClearBulletsToItems();
 }
 
@@ -252,15 +238,14 @@ void FireTripleRing(const Enemy& e)
 void RunLittle(Enemy& e)
 {
     if (e.state == 0) {
-        if (e.initialised == 0)
-            e.SetHitPoints(25, 8.0, 24.0);
+        SetUpZako(e, 25, 8.0, 24.0);
         if (MoveIn(e, 5.0, 90.0, 60)) {
             BaseAngle(e) = 0.0;
             Volleys(e) = 0.0;
         }
         return;
     }
-    if (e.state != kMainState)
+    if (e.state != kZakoMainState)
         return;
     const int32_t t = e.stateTimer;
     if (t <= 480 && t % (LapTwo() ? 30 : 45) == 0)
@@ -279,11 +264,6 @@ void RunLittle(Enemy& e)
         if (e.x <= 0)
             e.dead = 1;
     }
-}
-
-void DropTen(const Enemy& e)
-{
-    DropScatteredScore(e.x, e.y, 10);
 }
 
 // A dagger from rest at the player; on LAP 2 with a fast one that waits.
@@ -323,7 +303,7 @@ void RunHoming(Enemy& e)
         Volleys(e) = 0.0;
         return;
     }
-    if (e.state != kMainState)
+    if (e.state != kZakoMainState)
         return;
     if (DaggerDue(e))
         FireDaggers(e);
@@ -338,11 +318,6 @@ void RunHoming(Enemy& e)
     StepOnHeading(e, Right(e) ? 3.0 : 1.5);
     if (e.stateTimer >= kSteerFrames && OutsideLeaveBox(e))
         e.dead = 1;
-}
-
-void DropOne(const Enemy& e)
-{
-    DropScatteredScore(e.x, e.y, 1);
 }
 
 // One volley of the walled sunflower: fans of `count` shots on seven (LAP
@@ -379,15 +354,14 @@ constexpr int32_t kWallAimEnd = 700;
 void RunWall(Enemy& e)
 {
     if (e.state == 0) {
-        if (e.initialised == 0)
-            e.SetHitPoints(85, 16.0, 48.0);
+        SetUpZako(e, 85, 16.0, 48.0);
         if (MoveIn(e, 5.0, Right(e) ? 0.0 : 180.0, 45)) {
             BaseAngle(e) = RngNextInt(360);
             Volleys(e) = 0.0;
         }
         return;
     }
-    if (e.state != kMainState)
+    if (e.state != kZakoMainState)
         return;
     const int32_t t = e.stateTimer;
     if (t <= kWallFireEnd)
@@ -407,14 +381,17 @@ void RunWall(Enemy& e)
 // Two connect items 64 pixels to either side, then the bullets into items.
 void DropWall(const Enemy& e)
 {
-    DropItem(e.x - 64, e.y, ItemKindConnect, "CONECTITEM");
-    DropItem(e.x + 64, e.y, ItemKindConnect, "CONECTITEM");
+    DropConnectItemPair(e);
     StageScript::ClearBulletsToItems();
 }
 
 constexpr ZakoPattern kPatterns[] = {
-    {"REFLECT", RunReflect, DropFour}, {"FALL", RunFall, DropFour},     {"MIDDLE", RunMiddle, DropMiddle},
-    {"LITTLE", RunLittle, DropTen},    {"HOMING", RunHoming, DropOne}, {"WALL", RunWall, DropWall},
+    {"REFLECT", RunReflect, DropScoreScatter<4>},
+    {"FALL", RunFall, DropScoreScatter<4>},
+    {"MIDDLE", RunMiddle, DropMiddle},
+    {"LITTLE", RunLittle, DropScoreScatter<10>},
+    {"HOMING", RunHoming, DropScoreScatter<1>},
+    {"WALL", RunWall, DropWall},
 };
 
 }  // namespace

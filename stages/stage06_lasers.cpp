@@ -5,6 +5,7 @@
 
 #include "services/numeric.h"
 #include "services/sound_manager.h"
+#include "stages/stage_laser_width.h"
 
 #include <cmath>
 
@@ -46,8 +47,7 @@ void Grow(LaserNode& n, double width, double hit, double graze)
 
 void Widen(Laser& l)
 {
-    for (LaserNode& n : l.nodes)
-        Grow(n, 0.8, 0.4, 1.5);
+    WidenLaser(l, 0.8, 0.4, 1.5);
     if (l.age == kArmAge)
         l.collidable = 1;
     l.UpdateQuads();

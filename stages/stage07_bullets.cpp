@@ -3,6 +3,7 @@
 // between lines or round a box, auras that stop and chase the player, walls
 // that fade near the boss and echoes that bounce far outside the field.
 #include "stages/stage07.h"
+#include "stages/stage_behaviours.h"
 #include "stages/stage_auras.h"
 #include "stages/stage_kinds.h"
 
@@ -299,11 +300,7 @@ void MoveRoundBox(Bullet& b)
 // work[3] the ring's mark, then the aim's spread.
 void MoveAura(Bullet& b)
 {
-    if (b.work[3] == 0.0) {
-        SpawnBulletAura(b, "AURAWAKU", 0);
-        b.scaled = 1;
-        b.work[3] = 1.0;
-    }
+    PutOnAuraRing(b);
     if (b.work[0] == 0.0) {
         if (b.speed > 0)
             b.speed = b.speed + b.accel;
@@ -404,13 +401,7 @@ constexpr BulletKind kKinds[] = {
 BulletSpawn Stage07Shot(const char* imageKey, int32_t colour, double appearFrames, double hitRadius,
                         double grazeRadius)
 {
-    BulletSpawn shot;
-    shot.image = gImageRegistry.Get(imageKey);
-    shot.colour = colour;
-    shot.appearFrames = appearFrames;
-    shot.hitRadius = hitRadius;
-    shot.grazeRadius = grazeRadius;
-    return shot;
+    return PlainShot(imageKey, colour, hitRadius, grazeRadius, appearFrames);
 }
 
 void Stage07UpdateBullet(Bullet& b)

@@ -12,12 +12,12 @@
 #include "services/sound_manager.h"
 #include "stages/stage07.h"
 #include "stages/stage07_boss_phases.h"
+#include "stages/stage_zako_steps.h"
 
 using namespace Stage07;
 
 namespace {
 
-constexpr int32_t kMainState = 3;
 constexpr int32_t kFigureMoveFrames = 90;
 constexpr int32_t kEntryFrames = 180;
 constexpr int32_t kGuardedHp = 5000;
@@ -27,11 +27,6 @@ constexpr int32_t kBreakLayer = 8;
 void Sound(const char* key)
 {
     gSoundManager.PlayEffect(key, 1.0);
-}
-
-bool LapTwoPlay()
-{
-    return gStageState.lapTwo != 0;
 }
 
 bool CardRunning()
@@ -63,10 +58,7 @@ bool Enter(Enemy& e, double x, double y)
     e.MoveTo(x, y, kEntryFrames);
     if (++e.stateTimer <= kEntryFrames)
         return false;
-    e.moving = 0;
-    e.state = kMainState;
-    e.stateTimer = 0;
-    e.facing = 0;
+    EnterZakoMainState(e, true);
     return true;
 }
 
@@ -96,7 +88,7 @@ void FollowBossOrPlayer(Enemy& e)
 {
     if (e.stateTimer <= 120) {
         e.hp = kGuardedHp;
-    } else if (LapTwoPlay()) {
+    } else if (LapTwo()) {
         e.x = ToInt32(gPlayer.x);
         e.y = ToInt32(gPlayer.y - 60);
     } else {
@@ -203,7 +195,7 @@ void FireUpwardPair(Enemy& e, const BulletSpawn* sorts, int32_t count, double st
 
 void AttackAsMirror(Enemy& e)
 {
-    const bool two = LapTwoPlay();
+    const bool two = LapTwo();
     if (e.stateTimer % (two ? 3 : 6) == 0) {
         BulletSpawn shot = Knife("KUNAIDANY", 2, 3.0, 4.5);
         shot.speed = two ? 2.0 : 1.5;
@@ -219,7 +211,7 @@ void AttackAsMirror(Enemy& e)
 
 void MirrorRevivalRing(const Enemy& e)
 {
-    if (!LapTwoPlay())
+    if (!LapTwo())
         return;
     BulletSpawn ring = Stage07Shot("TYUUDANR", 0, 0.0, 5.0, 7.5);
     ring.speed = 1.25;
@@ -254,8 +246,7 @@ void OverdriveRevivalRing(const Enemy& e)
 void RunMirrorPartner(Enemy& e, const MirrorPartner& p)
 {
     if (e.state == 0) {
-        if (e.initialised == 0)
-            e.SetHitPoints(p.hp, 45.0, 25.0);
+        SetUpZako(e, p.hp, 45.0, 25.0);
         if (Enter(e, 320.0, 136.0)) {
             for (int32_t i = 0; i < 5; ++i)
                 e.work[i] = 0.0;
@@ -263,7 +254,7 @@ void RunMirrorPartner(Enemy& e, const MirrorPartner& p)
         }
         return;
     }
-    if (e.state != kMainState)
+    if (e.state != kZakoMainState)
         return;
     if (e.stateTimer == 120) {
         Sound("LVUN");
@@ -291,7 +282,7 @@ const MirrorPartner kOverdrivePartner{3500, 3200, OverdriveRevivalRing, AttackAs
 // y, then x drawn.
 void FireFallingKnife(const Enemy& e)
 {
-    const bool two = LapTwoPlay();
+    const bool two = LapTwo();
     const int32_t span = two ? 90 : 60;
     Sound("SHOT");
     BulletSpawn knife = Knife("KUNAIDANDB", 6, 3.0, 4.5);
@@ -308,7 +299,7 @@ void Pace(Enemy& e)
     e.MoveTo(e.work[1] == 0.0 ? 384.0 : 64.0, e.y, 360);
     if (e.moving == 0)
         e.work[1] = e.work[1] == 0.0 ? 1.0 : 0.0;
-    if (e.stateTimer % (LapTwoPlay() ? 2 : 8) == 0)
+    if (e.stateTimer % (LapTwo() ? 2 : 8) == 0)
         FireFallingKnife(e);
 }
 
@@ -326,14 +317,13 @@ void BreakForGood(Enemy& e)
 void RunPacer(Enemy& e)
 {
     if (e.state == 0) {
-        if (e.initialised == 0)
-            e.SetHitPoints(2000, 45.0, 25.0);
+        SetUpZako(e, 2000, 45.0, 25.0);
         if (Enter(e, 64.0, 210.0))
             for (int32_t i = 0; i < 3; ++i)
                 e.work[i] = 0.0;
         return;
     }
-    if (e.state != kMainState)
+    if (e.state != kZakoMainState)
         return;
     if (e.work[0] == 0.0 && e.stateTimer > 120)
         Pace(e);
@@ -350,7 +340,7 @@ constexpr LaserFans kPartnerFansLapTwo{6, 60, 30, 8.0};
 
 void Circle(Enemy& e)
 {
-    const bool two = LapTwoPlay();
+    const bool two = LapTwo();
     const double a = (two ? 180 + 0.75 * e.stateTimer : 180 - 0.75 * e.stateTimer) * kDegToRad;
     e.x = ToInt32(224 + e.work[0] * std::cos(a));
     e.y = ToInt32(240 + e.work[0] * std::sin(a));
@@ -364,7 +354,7 @@ void Circle(Enemy& e)
 
 void FireCirclerVolley(Enemy& e)
 {
-    const bool two = LapTwoPlay();
+    const bool two = LapTwo();
     e.work[1] = RngNextInt(360);
     Sound("BLASER");
     FireLaserFans(e.x, e.y, e.work[1], e.work[2], two ? kPartnerFansLapTwo : kPartnerFansLapOne);
@@ -399,11 +389,11 @@ void Stage07RunTovinFigure(Enemy& e)
         e.shotRadius = 0.0;
         e.hp = kGuardedHp;
         e.maxHp = kGuardedHp;
-        e.state = kMainState;
+        e.state = kZakoMainState;
         e.facing = 0;
         return;
     }
-    if (e.state != kMainState)
+    if (e.state != kZakoMainState)
         return;
     if (gTalk.lineIndex > 1) {
         if (e.stateTimer < kFigureMoveFrames)
@@ -431,8 +421,7 @@ void Stage07RunDorwenFollower(Enemy& e)
         return;
     }
     if (e.state == 0) {
-        if (e.initialised == 0)
-            e.SetHitPoints(kGuardedHp, 45.0, LapTwoPlay() ? 50.0 : 25.0);
+        SetUpZako(e, kGuardedHp, 45.0, LapTwo() ? 50.0 : 25.0);
         if (Enter(e, 320.0, 136.0)) {
             e.work[0] = 0.0;
             e.hp = kGuardedHp;
@@ -440,7 +429,7 @@ void Stage07RunDorwenFollower(Enemy& e)
         }
         return;
     }
-    if (e.state != kMainState)
+    if (e.state != kZakoMainState)
         return;
     FollowBossOrPlayer(e);
     UndoDamage(e);
@@ -456,7 +445,7 @@ void Stage07RunDorwenMirror(Enemy& e)
             Become(e, "DORWEN3");
         return;
     }
-    RunMirrorPartner(e, LapTwoPlay() ? kMirrorLapTwo : kMirrorLapOne);
+    RunMirrorPartner(e, LapTwo() ? kMirrorLapTwo : kMirrorLapOne);
 }
 
 
@@ -476,8 +465,7 @@ void Stage07RunDorwenCircler(Enemy& e)
         return;
     }
     if (e.state == 0) {
-        if (e.initialised == 0)
-            e.SetHitPoints(kGuardedHp, 45.0, 25.0);
+        SetUpZako(e, kGuardedHp, 45.0, 25.0);
         if (Enter(e, 224.0, 240.0)) {
             e.work[0] = 0.0;
             e.work[1] = 0.0;
@@ -485,7 +473,7 @@ void Stage07RunDorwenCircler(Enemy& e)
         }
         return;
     }
-    if (e.state != kMainState)
+    if (e.state != kZakoMainState)
         return;
     if (e.stateTimer > 120) {
         if (e.stateTimer == 121)
@@ -516,14 +504,13 @@ void Stage07RunTamsuOverdrive(Enemy& e)
         return;
     }
     if (e.state == 0) {
-        if (e.initialised == 0)
-            e.SetHitPoints(kGuardedHp, 0.0, 0.0);
+        SetUpZako(e, kGuardedHp, 0.0, 0.0);
         if (Enter(e, 224.0, 240.0))
             for (int32_t i = 0; i < 3; ++i)
                 e.work[i] = 0.0;
         return;
     }
-    if (e.state != kMainState)
+    if (e.state != kZakoMainState)
         return;
     const int32_t t = e.stateTimer;
     if (t == 0) {

@@ -7,6 +7,8 @@
 #include "services/registries.h"
 #include "services/sound_manager.h"
 #include "stages/stage_area4.h"
+#include "stages/stage_zako_drops.h"
+#include "stages/stage_zako_steps.h"
 
 #include <cmath>
 #include <iterator>
@@ -18,7 +20,6 @@ using Stage08::FireStarBurst;
 using Stage08::ScaleLook;
 
 constexpr int32_t kKedamaLife = 300;
-constexpr int32_t kMainState = 3;
 
 void RunKedama(Enemy& e)
 {
@@ -26,9 +27,9 @@ void RunKedama(Enemy& e)
 }
 
 constexpr ZakoPattern kPatterns[] = {
-    {"SETSHOT", Area4::RunSetShot, Area4::DropSetShot}, {"RING", Area4::RunRing, Area4::DropMany},
-    {"HOKAN", Area4::RunHokan, Area4::DropConnect},     {"KEDAMA", RunKedama, Area4::DropKedama},
-    {"LITTLE", Area4::RunLittle, Area4::DropMany},
+    {"SETSHOT", Area4::RunSetShot, Area4::DropSetShot}, {"RING", Area4::RunRing, DropScoreScatter<31>},
+    {"HOKAN", Area4::RunHokan, DropConnectItem},     {"KEDAMA", RunKedama, Area4::DropKedama},
+    {"LITTLE", Area4::RunLittle, DropScoreScatter<31>},
 };
 
 // ---- TORBOD -----------------------------------------------------------------
@@ -62,10 +63,7 @@ void TorbodEntry(Enemy& e)
     if (e.stateTimer > kEntryFrames) {
         for (int32_t i = 0; i <= 5; ++i)
             e.work[i] = 0.0;
-        e.moving = 0;
-        e.state = kMainState;
-        e.stateTimer = 0;
-        e.facing = 0;
+        EnterZakoMainState(e, true);
     }
 }
 
@@ -149,7 +147,7 @@ void RunTorbod(Enemy& e)
 {
     if (e.state == 0)
         TorbodEntry(e);
-    else if (e.state == kMainState)
+    else if (e.state == kZakoMainState)
         TorbodCycle(e);
     if (gBoss.spellActive == 0) {
         gEffectManager.Spawn(e.x, e.y, "BOSSBREAKB", gImageRegistry.Get("BOSSBREAK"), 8, 0.0, 0);

@@ -1,21 +1,16 @@
 // The scale fans and star bursts of stage 8's midboss and of the boss's
 // partner, who fights in her manner.
 #include "stages/stage08.h"
+#include "stages/stage_behaviours.h"
 
-#include "services/registries.h"
 #include "services/sound_manager.h"
 
 BulletSpawn Stage08Shot(double x, double y, const char* image, int32_t colour, double appear, double hit,
                         double graze)
 {
-    BulletSpawn s;
+    BulletSpawn s = PlainShot(image, colour, hit, graze, appear);
     s.x = x;
     s.y = y;
-    s.image = gImageRegistry.Get(image);
-    s.colour = colour;
-    s.appearFrames = appear;
-    s.hitRadius = hit;
-    s.grazeRadius = graze;
     return s;
 }
 

@@ -3,6 +3,7 @@
 // from whose mouth sparks leap up and fall back while small shots rain
 // from the top.
 #include "stages/stage09_boss_phases.h"
+#include "stages/stage_card_hold.h"
 
 #include "play/boss.h"
 #include "play/effect.h"
@@ -57,16 +58,9 @@ void Revival(Boss& boss)
 
 void Intro(Boss& boss, const CardPhase& card)
 {
-    if (boss.phaseFrame == 1)
-        DeclareSpellCard(card, FeratPortrait(), false);
     boss.invulnerable = 1;
-    if (boss.phaseFrame == kIntroEnd) {
+    if (DeclareBeforeAttack(boss, card, FeratPortrait(), kIntroEnd))
         boss.moving = 0;
-        boss.phaseStep = 3;
-        boss.invulnerable = 0;
-        boss.phaseFrame = 0;
-    }
-    ++boss.phaseFrame;
 }
 
 BulletSpawn BellShot(const Boss& boss, const char* image, int32_t colour)

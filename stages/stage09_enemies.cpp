@@ -4,6 +4,7 @@
 // and winders that spray at the player from the sides.
 #include "stages/stage09.h"
 #include "stages/stage_zako_steps.h"
+#include "stages/stage_zako_drops.h"
 
 #include "services/numeric.h"
 #include "services/rng.h"
@@ -13,14 +14,6 @@
 #include <iterator>
 
 namespace {
-
-constexpr int32_t kMainState = 3;
-
-void EnterMain(Enemy& e)
-{
-    EnterZakoMainState(e, false);
-    e.facing = 0;
-}
 
 // Side 0 enters from the left or the top, side 1 from the right or bottom.
 bool FromStart(const Enemy& e)
@@ -34,11 +27,8 @@ bool Enter(Enemy& e, int32_t hp, double speed, double angle, int32_t frames)
 {
     if (e.state != 0)
         return false;
-    if (e.initialised == 0)
-        e.SetHitPoints(hp, 8.0, 24.0);
-    e.MoveAtAngle(speed, angle, frames);
-    if (++e.stateTimer > frames)
-        EnterMain(e);
+    SetUpZako(e, hp, 8.0, 24.0);
+    RunZakoEntry(e, speed, angle, frames);
     return true;
 }
 
@@ -79,7 +69,7 @@ void FireTalismanRing(const Enemy& e)
 
 void RunSemiHoming(Enemy& e)
 {
-    if (Enter(e, 12, 4.0, FromStart(e) ? 90.0 : 270.0, 30) || e.state != kMainState)
+    if (Enter(e, 12, 4.0, FromStart(e) ? 90.0 : 270.0, 30) || e.state != kZakoMainState)
         return;
     const int32_t t = e.stateTimer;
     if (t < 150 && t % 60 == 59)
@@ -111,15 +101,14 @@ void FireStars(Enemy& e)
 void RunMiddle(Enemy& e)
 {
     if (e.state == 0) {
-        if (e.initialised == 0)
-            e.SetHitPoints(e.y < 240 ? 60 : 30, 16.0, 48.0);
-        EnterMain(e);
+        SetUpZako(e, e.y < 240 ? 60 : 30, 16.0, 48.0);
+        EnterZakoMainState(e, true);
         e.facing = 1 + e.param[0];
         e.work[0] = RngNextInt(360);
         e.work[1] = 0.0;
         return;
     }
-    if (e.state != kMainState)
+    if (e.state != kZakoMainState)
         return;
     if (e.stateTimer % 5 == 0)
         FireStars(e);
@@ -154,12 +143,11 @@ void DropStar(const Enemy& e)
 void RunKedama(Enemy& e)
 {
     if (e.state == 0) {
-        if (e.initialised == 0)
-            e.SetHitPoints(6, 8.0, 24.0);
-        EnterMain(e);
+        SetUpZako(e, 6, 8.0, 24.0);
+        EnterZakoMainState(e, true);
         return;
     }
-    if (e.state != kMainState)
+    if (e.state != kZakoMainState)
         return;
     if (InsideField(e) && e.stateTimer % (LapTwo() ? 10 : 20) == 0)
         DropStar(e);
@@ -192,15 +180,14 @@ void FireFans(Enemy& e)
 void RunRapid(Enemy& e)
 {
     if (e.state == 0) {
-        if (e.initialised == 0)
-            e.SetHitPoints(12, 8.0, 24.0);
-        EnterMain(e);
+        SetUpZako(e, 12, 8.0, 24.0);
+        EnterZakoMainState(e, true);
         e.work[0] = RngNextInt(360);
         e.work[1] = 0.0;
         e.work[2] = e.y;
         return;
     }
-    if (e.state != kMainState)
+    if (e.state != kZakoMainState)
         return;
     const int32_t t = e.stateTimer;
     if (e.x > 64 && e.x < 384 && t % (LapTwo() ? 24 : 45) == 0)
@@ -258,7 +245,7 @@ void FireSquare(const Enemy& e)
 
 void RunSquere(Enemy& e)
 {
-    if (Enter(e, 12, 4.0, FromStart(e) ? 90.0 : 270.0, 45) || e.state != kMainState)
+    if (Enter(e, 12, 4.0, FromStart(e) ? 90.0 : 270.0, 45) || e.state != kZakoMainState)
         return;
     if (e.stateTimer % 60 == 59)
         FireSquare(e);
@@ -283,7 +270,7 @@ void FireArrows(const Enemy& e)
 // centre; gone after 180.
 void RunWinder(Enemy& e)
 {
-    if (Enter(e, 10, 4.0, FromStart(e) ? 0.0 : 180.0, 45) || e.state != kMainState)
+    if (Enter(e, 10, 4.0, FromStart(e) ? 0.0 : 180.0, 45) || e.state != kZakoMainState)
         return;
     if (e.stateTimer % (LapTwo() ? 4 : 8) == 0)
         FireArrows(e);
@@ -294,22 +281,14 @@ void RunWinder(Enemy& e)
         e.dead = 1;
 }
 
-template <int32_t N>
-void DropScore(const Enemy& e)
-{
-    DropScatteredScore(e.x, e.y, N);
-}
-
-void DropConnect(const Enemy& e)
-{
-    DropItem(e.x, e.y, ItemKindConnect, "CONECTITEM");
-}
-
 // In the order the patterns are tested.
 constexpr ZakoPattern kPatterns[] = {
-    {"SEMIHOMING", RunSemiHoming, DropScore<10>}, {"MIDDLE", RunMiddle, DropConnect},
-    {"KEDAMA", RunKedama, DropScore<5>},          {"RAPID", RunRapid, DropScore<6>},
-    {"SQUERE", RunSquere, DropScore<10>},         {"WINDER", RunWinder, DropScore<5>},
+    {"SEMIHOMING", RunSemiHoming, DropScoreScatter<10>},
+    {"MIDDLE", RunMiddle, DropConnectItem},
+    {"KEDAMA", RunKedama, DropScoreScatter<5>},
+    {"RAPID", RunRapid, DropScoreScatter<6>},
+    {"SQUERE", RunSquere, DropScoreScatter<10>},
+    {"WINDER", RunWinder, DropScoreScatter<5>},
 };
 
 }  // namespace

@@ -3,6 +3,8 @@
 // quickening with every volley, and at its end an explosion that leaves a
 // shower of score, an extra life and a connect item.
 #include "stages/stage10_boss_phases.h"
+#include "stages/stage_drops.h"
+#include "stages/stage_phase_ends.h"
 
 #include "play/boss.h"
 #include "play/effect.h"
@@ -130,28 +132,14 @@ void EndWithBreak()
 // extra life and a connect item.
 void DropRobotItems()
 {
-    const int32_t score = gImageRegistry.Get("SCOREITEM");
-    for (int32_t i = 0; i < 40; ++i) {
-        const int32_t dy = RngNextInt(120);
-        const int32_t dx = RngNextInt(120);
-        DropBossItem(164 + dx, 180 + dy, ItemKindScore, score);
-    }
+    DropScoreSquare(40, 164, 180, 120);
     DropBossItem(224, 210, ItemKindExtend, gImageRegistry.Get("EXTENDITEM"));
     DropBossItem(224, 150, ItemKindConnect, gImageRegistry.Get("CONECTITEM"));
 }
 
 void Explode()
 {
-    Boss& boss = gBoss;
-    gSoundManager.PlayEffect("BEXPLODE", 1.0);
-    --boss.phasesLeft;
-    boss.cancelToItems = 1;
-    gBulletManager.ClearAll();
-    boss.cancelToItems = 0;
-    gEffectManager.Spawn(boss.x, boss.y, "BEXPLODE", gImageRegistry.Get("EXPLODE"), 8, 0.0, 0);
-    boss.PayConnectBonus();
-    boss.present = 0;
-    boss.defeated = 1;
+    ExplodeMidboss(gBoss);
     DropRobotItems();
 }
 

@@ -3,6 +3,7 @@
 // outward from its rim without end while fans of orbiting bullets and
 // lasers fill it (on LAP 2 it breathes in and out once it is full).
 #include "stages/stage10_boss_phases.h"
+#include "stages/stage_card_hold.h"
 
 #include "play/boss.h"
 #include "play/effect.h"
@@ -30,20 +31,7 @@ double& Radius(Boss& b)
 // Step 0: the gauge full and the timer still; 180 frames (30 in practice).
 void Interlude(Boss& boss)
 {
-    boss.time = 70;
-    boss.timerFraction = 0.0;
-    if (boss.phaseStarted == 0) {
-        SetBossGauge(kSingleGauge);
-        boss.maxHp = kInterludeHp;
-        boss.hp = kInterludeHp;
-    }
-    boss.invulnerable = 1;
-    if (boss.phaseFrame >= (gGameStatus.practice == 1 ? 30 : 180)) {
-        boss.moving = 0;
-        boss.phaseStep = 1;
-        boss.phaseFrame = 0;
-    }
-    ++boss.phaseFrame;
+    HoldBeforeCard(boss, 70, kInterludeHp, gGameStatus.practice == 1 ? 30 : 180, false);
 }
 
 // Step 1: the card declared, then 120 frames flying to (224, 136).

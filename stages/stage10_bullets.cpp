@@ -2,9 +2,9 @@
 // centre while their radius grows, and orbs pulsing in and out on a circle
 // whose size the boss sets.
 #include "stages/stage10.h"
+#include "stages/stage_behaviours.h"
 
 #include "play/boss.h"
-#include "services/registries.h"
 
 #include <cmath>
 #include <string_view>
@@ -51,8 +51,7 @@ namespace Stage10 {
 
 BulletSpawn Shot(const char* imageKey, int32_t colour, double hitRadius, double grazeRadius, double appearFrames)
 {
-    return {.appearFrames = appearFrames, .image = gImageRegistry.Get(imageKey), .colour = colour,
-            .hitRadius = hitRadius, .grazeRadius = grazeRadius};
+    return PlainShot(imageKey, colour, hitRadius, grazeRadius, appearFrames);
 }
 
 }  // namespace Stage10

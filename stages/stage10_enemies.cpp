@@ -4,6 +4,8 @@
 // releases a roaming orb. The large robots end with a volley of big orbs
 // toward the player.
 #include "stages/stage10.h"
+#include "stages/stage_zako_drops.h"
+#include "stages/stage_zako_steps.h"
 
 #include "play/effect.h"
 #include "play/item.h"
@@ -17,7 +19,6 @@
 
 namespace {
 
-constexpr int32_t kMainState = 3;
 constexpr int32_t kOrbLayer = 2;
 
 double& S0(Enemy& e)
@@ -34,13 +35,11 @@ bool FirstOfPair(const Enemy& e)
     return e.param[0] == 0;
 }
 
+// The main state, with the scratch value 0 at 0.
 void EnterMain(Enemy& e)
 {
-    e.moving = 0;
+    EnterZakoMainState(e, true);
     S0(e) = 0.0;
-    e.state = kMainState;
-    e.stateTimer = 0;
-    e.facing = 0;
 }
 
 // The large robots and the swinging ones come down at 4 pixels a frame for
@@ -49,17 +48,9 @@ bool ComeDown(Enemy& e)
 {
     if (e.state != 0)
         return false;
-    e.MoveAtAngle(4.0, 90.0, 60);
-    ++e.stateTimer;
-    if (e.stateTimer > 60)
-        EnterMain(e);
+    if (RunZakoEntry(e, 4.0, 90.0, 60))
+        S0(e) = 0.0;
     return true;
-}
-
-void SetUp(Enemy& e, int32_t hp, double bodyRadius, double shotRadius)
-{
-    if (e.initialised == 0)
-        e.SetHitPoints(hp, bodyRadius, shotRadius);
 }
 
 // The big orbs of a large robot's end, from aim + offset degrees.
@@ -87,9 +78,9 @@ void FireNeedleRing(Enemy& e, const char* imageKey, int32_t colour, double speed
 // A slow ring from a drawn heading, then fast rings from the same heading.
 void RunRapid(Enemy& e)
 {
-    SetUp(e, 120, 16.0, 48.0);
+    SetUpZako(e, 120, 16.0, 48.0);
     if (ComeDown(e)) {
-        if (e.state == kMainState)
+        if (e.state == kZakoMainState)
             Aim(e) = 0.0;
         return;
     }
@@ -121,7 +112,7 @@ double Swing(const Enemy& e, int32_t t)
 
 void RunWinder(Enemy& e)
 {
-    SetUp(e, 10, 8.0, 24.0);
+    SetUpZako(e, 10, 8.0, 24.0);
     if (ComeDown(e))
         return;
     const int32_t t = e.stateTimer;
@@ -192,7 +183,7 @@ void FireDescenderShot(const Enemy& e)
 // sideways; gone after its 433rd frame.
 void RunRow(Enemy& e, int32_t dy, void (*fire)(const Enemy&))
 {
-    SetUp(e, 5, 8.0, 24.0);
+    SetUpZako(e, 5, 8.0, 24.0);
     if (e.state == 0) {
         EnterMain(e);
         return;
@@ -226,7 +217,7 @@ void RunDescender(Enemy& e)
 // Cannot be shot down until it has let its orb go.
 void RunOrbCarrier(Enemy& e)
 {
-    SetUp(e, 50, 16.0, 48.0);
+    SetUpZako(e, 50, 16.0, 48.0);
     if (e.state == 0) {
         e.hp = 50;
         ComeDown(e);
@@ -248,17 +239,6 @@ void RunOrbCarrier(Enemy& e)
 
 // ---- Drops -------------------------------------------------------------------
 
-void DropConnectPair(const Enemy& e)
-{
-    DropItem(e.x - 64, e.y, ItemKindConnect, "CONECTITEM");
-    DropItem(e.x + 64, e.y, ItemKindConnect, "CONECTITEM");
-}
-
-void DropWinderScore(const Enemy& e)
-{
-    DropScatteredScore(e.x, e.y, 2);
-}
-
 void DropClimberScore(const Enemy& e)
 {
     for (int32_t dx = -32; dx <= 16; dx += 16) {
@@ -276,9 +256,11 @@ void DropDescenderScore(const Enemy& e)
 }
 
 constexpr ZakoPattern kPatterns[] = {
-    {"RAPID", RunRapid, DropConnectPair},       {"HWINDER", RunWinder, DropWinderScore},
-    {"WALLA", RunClimber, DropClimberScore},    {"WALLB", RunDescender, DropDescenderScore},
-    {"ITEMSHOT", RunOrbCarrier, DropConnectPair},
+    {"RAPID", RunRapid, DropConnectItemPair},
+    {"HWINDER", RunWinder, DropScoreScatter<2>},
+    {"WALLA", RunClimber, DropClimberScore},
+    {"WALLB", RunDescender, DropDescenderScore},
+    {"ITEMSHOT", RunOrbCarrier, DropConnectItemPair},
 };
 
 }  // namespace

@@ -5,10 +5,12 @@
 #include "stages/stage10.h"
 
 #include "play/boss.h"
+#include "play/single_trig.h"
 #include "services/numeric.h"
 #include "services/registries.h"
 #include "services/rng.h"
 #include "services/sound_manager.h"
+#include "stages/stage_laser_width.h"
 
 #include <cmath>
 #include <string_view>
@@ -224,9 +226,7 @@ void RunBandRay(Laser& l)
 void RunOrbit(Laser& l)
 {
     if (LaserNode* h = StepNodes(l)) {
-        const float a = static_cast<float>(l.age * 0.017453292);
-        const float sn = static_cast<float>(std::sin(static_cast<double>(a)));
-        const double r = gBoss.vars[0] * sn;
+        const double r = gBoss.vars[0] * SingleSinRadians(l.age * 0.017453292);
         h->x = 224 + std::cos(h->angle) * r;
         h->y = 240 + std::sin(h->angle) * r;
         h->angle = h->angle + h->turnRate;
@@ -242,11 +242,7 @@ struct Widening {
 
 void Widen(Laser& l, Widening w)
 {
-    for (LaserNode& n : l.nodes) {
-        n.halfWidth = n.halfWidth + w.width;
-        n.hitRadius = n.hitRadius + w.hit;
-        n.grazeRadius = n.grazeRadius + w.graze;
-    }
+    WidenLaser(l, w.width, w.hit, w.graze);
     l.UpdateQuads();
 }
 

@@ -11,6 +11,7 @@
 #include "services/rng.h"
 #include "stages/stage11.h"
 #include "stages/stage11_boss.h"
+#include "stages/stage_wander_switch.h"
 
 namespace Stage11Fight {
 
@@ -188,14 +189,7 @@ void FireHopperWall(Boss& boss)
 // 30 frames of wandering in every 149, the first from the 120th.
 void HopperMovement(Boss& boss)
 {
-    const int32_t c = ToInt32(boss.vars[1]);
-    if (c % 121 == 120)
-        boss.vars[2] = boss.vars[2] == 0.0 ? 1.0 : 0.0;
-    if (c % 151 == 150) {
-        boss.vars[2] = boss.vars[2] == 0.0 ? 1.0 : 0.0;
-        boss.vars[1] = 1.0;
-    }
-    if (boss.vars[2] == 1.0)
+    if (FlipWanderSwitch(boss.vars[1], boss.vars[2], 120, 150))
         boss.WanderNearPlayer(3.0, 30);
     boss.vars[1] += 1.0;
 }

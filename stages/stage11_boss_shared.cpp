@@ -9,6 +9,7 @@
 #include "services/sound_manager.h"
 #include "stages/stage11.h"
 #include "stages/stage11_boss.h"
+#include "stages/stage_wander_switch.h"
 
 namespace Stage11Fight {
 
@@ -18,11 +19,6 @@ constexpr int32_t kWanderOn = 240;
 constexpr int32_t kWanderOff = 300;
 constexpr double kWanderSpeed = 2.0;
 constexpr int32_t kWanderFrames = 60;
-
-void Flip(double& flag)
-{
-    flag = flag == 0.0 ? 1.0 : 0.0;
-}
 
 }  // namespace
 
@@ -87,14 +83,7 @@ bool ChargeOnce(Boss& boss, const char* sound, bool longCharge, int32_t facing)
 
 void RunWanderCycle(Boss& boss)
 {
-    const int32_t c = ToInt32(boss.vars[3]);
-    if (c % (kWanderOn + 1) == kWanderOn)
-        Flip(boss.vars[4]);
-    if (c % (kWanderOff + 1) == kWanderOff) {
-        Flip(boss.vars[4]);
-        boss.vars[3] = 1.0;
-    }
-    if (boss.vars[4] == 1.0)
+    if (FlipWanderSwitch(boss.vars[3], boss.vars[4], kWanderOn, kWanderOff))
         boss.WanderNearPlayer(kWanderSpeed, kWanderFrames);
     boss.vars[3] += 1.0;
 }

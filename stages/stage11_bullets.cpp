@@ -4,6 +4,7 @@
 // a band of their colour blows up, the blasts, and shots that a press bakes
 // in place.
 #include "stages/stage11.h"
+#include "stages/stage_bullet_steps.h"
 #include "stages/stage_kinds.h"
 
 #include "play/effect.h"
@@ -360,12 +361,9 @@ void BlowUp(Bullet& b)
     Play("BAN");
     if (b.param >= 0 && b.param < static_cast<int32_t>(std::size(kBlasts))) {
         const Blast& blast = kBlasts[b.param];
-        BulletSpawn shot = Stage11::Shot(blast.image, blast.colour, 0.0, 70.0, 105.0);
-        shot.additive = 1;
+        BulletSpawn shot = BlastShot(blast.image, blast.colour);
         shot.spinSprite = 1;
         shot.spinSpeed = 150;
-        shot.scaled = 1;
-        shot.behaviour = "BOMB";
         SpawnShot(b.x, b.y, shot);
     }
     b.dead = 1;
@@ -382,13 +380,7 @@ constexpr double kBlastStep = 0.045;
 
 void MoveBlast(Bullet& b)
 {
-    if (b.age < 15)
-        b.scale += kBlastStep;
-    if (b.age > 45)
-        b.scale -= kBlastStep;
-    ++b.age;
-    if (b.age == 60)
-        b.dead = 1;
+    RunGrowingBlast(b, kBlastStep);
 }
 
 // ---- Baked shots ---------------------------------------------------------------

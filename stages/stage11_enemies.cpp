@@ -5,12 +5,13 @@
 // fairies drifting down firing fans of snake lasers, and the figure that
 // comes in with Nolve's dialogue.
 #include "stages/stage11.h"
+#include "stages/stage_gathered_laser.h"
 #include "stages/stage_zako_steps.h"
+#include "stages/stage_zako_drops.h"
 
 #include "play/game_status.h"
 #include "play/talk.h"
 #include "services/numeric.h"
-#include "services/registries.h"
 #include "services/rng.h"
 #include "services/sound_manager.h"
 
@@ -83,8 +84,7 @@ void RunRound(Enemy& e)
 void DropRound(const Enemy& e)
 {
     StageScript::ClearBulletsToItems();
-    DropItem(e.x - 64, e.y, ItemKindConnect, "CONECTITEM");
-    DropItem(e.x + 64, e.y, ItemKindConnect, "CONECTITEM");
+    DropConnectItemPair(e);
 }
 
 // ---- LITTLE -----------------------------------------------------------------
@@ -122,11 +122,6 @@ void RunLittle(Enemy& e)
     if (t > 150)
         e.dead = 1;
     ++e.stateTimer;
-}
-
-void DropLittle(const Enemy& e)
-{
-    DropScatteredScore(e.x, e.y, 5);
 }
 
 // ---- GATTAI -----------------------------------------------------------------
@@ -220,17 +215,7 @@ void RunRingShedder(Enemy& e)
         return;
     if (e.x > 32 && e.y < 416 && e.stateTimer % 30 == 0)
         FireRingShedders(e);
-    if (Right(e)) {
-        e.x += 2;
-        e.facing = 1;
-        if (e.x > 480)
-            e.dead = 1;
-    } else {
-        e.x -= 2;
-        e.facing = 2;
-        if (e.x < -32)
-            e.dead = 1;
-    }
+    CrossSideways(e, Right(e), true, -32, 480);
     ++e.stateTimer;
 }
 
@@ -249,7 +234,7 @@ constexpr double kSnakeMaxTurn = 9999.0;
 void FireSnakes(Enemy& e)
 {
     Play("BLASER");
-    LaserSpawn l;
+    LaserSpawn l = GatheredLaser("HLASERB", 5, 5.0, 2.5, 10.0, "CHANGE", 30);
     l.x = e.x;
     l.y = e.y;
     l.speed = 4.0;
@@ -260,18 +245,6 @@ void FireSnakes(Enemy& e)
         l.turnRate = first ? kSnakeTurn : -kSnakeTurn;
         l.maxTurn = first ? kSnakeMaxTurn : -kSnakeMaxTurn;
     }
-    l.image = gImageRegistry.Get("HLASERB");
-    l.colour = 5;
-    l.additive = 1;
-    l.halfWidth = 5.0;
-    l.hitRadius = 2.5;
-    l.grazeRadius = 10.0;
-    l.behaviour = "CHANGE";
-    l.collidable = 1;
-    l.nodeCount = 30;
-    l.gathered = 1;
-    l.imageWidth = 16;
-    l.imageHeight = 256;
     SpawnLaserFan(l, 4, 40);
     if (two)
         e.work[0] = e.work[0] == 0.0 ? 1.0 : 0.0;
@@ -357,13 +330,9 @@ void RunDialogueFigure(Enemy& e)
         Leave(e);
 }
 
-void DropNothing(const Enemy&)
-{
-}
-
 constexpr ZakoPattern kPatterns[] = {
     {"ROUND", RunRound, DropRound},
-    {"LITTLE", RunLittle, DropLittle},
+    {"LITTLE", RunLittle, DropScoreScatter<5>},
     {"GATTAI", RunMergingRings, DropFive},
     {"MAKERING", RunRingShedder, DropRingShedder},
     {"LASER", RunSnakeFirer, DropSnakeFirer},

@@ -1,20 +1,14 @@
 // What stage 11's behaviours share: the plain shot and the sines of the
 // swinging motions.
 #include "stages/stage11.h"
+#include "stages/stage_behaviours.h"
 
-#include "services/registries.h"
-
-#include <cmath>
+#include "play/single_trig.h"
 
 namespace {
 
 // The stage's own degree, as its swinging motions write it.
 constexpr double kDegree = 0.017453292;
-
-double Single(double v)
-{
-    return static_cast<float>(v);
-}
 
 }  // namespace
 
@@ -22,18 +16,12 @@ namespace Stage11 {
 
 BulletSpawn Shot(const char* imageKey, int32_t colour, double appearFrames, double hitRadius, double grazeRadius)
 {
-    BulletSpawn shot;
-    shot.image = gImageRegistry.Get(imageKey);
-    shot.colour = colour;
-    shot.appearFrames = appearFrames;
-    shot.hitRadius = hitRadius;
-    shot.grazeRadius = grazeRadius;
-    return shot;
+    return PlainShot(imageKey, colour, hitRadius, grazeRadius, appearFrames);
 }
 
 double SinDegrees(double degrees)
 {
-    return Single(std::sin(Single(degrees * kDegree)));
+    return SingleSinRadians(degrees * kDegree);
 }
 
 }  // namespace Stage11

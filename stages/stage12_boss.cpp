@@ -10,6 +10,7 @@
 #include "services/sound_manager.h"
 #include "stages/stage12.h"
 #include "stages/stage12_boss_phases.h"
+#include "stages/stage_wander_switch.h"
 
 #include <cmath>
 #include <string_view>
@@ -28,14 +29,7 @@ const LapCards& Cards()
 
 void WanderCycle(Boss& boss, int32_t rest, int32_t cycle, double speed, int32_t frames, bool robot)
 {
-    const int32_t n = ToInt32(boss.vars[4]);
-    if (n % (rest + 1) == rest)
-        boss.vars[5] = boss.vars[5] == 0.0 ? 1.0 : 0.0;
-    if (n % (cycle + 1) == cycle) {
-        boss.vars[5] = boss.vars[5] == 0.0 ? 1.0 : 0.0;
-        boss.vars[4] = 1.0;
-    }
-    if (boss.vars[5] == 1.0) {
+    if (FlipWanderSwitch(boss.vars[4], boss.vars[5], rest, cycle)) {
         boss.WanderNearPlayer(speed, frames);
         if (robot)
             boss.facing = 6;

@@ -12,6 +12,7 @@
 #include "services/rng.h"
 #include "services/sound_manager.h"
 #include "stages/stage12.h"
+#include "stages/stage_phase_ends.h"
 
 #include <cmath>
 
@@ -186,9 +187,7 @@ void EndDrumCircle(Boss& boss, int32_t k)
     --boss.phasesLeft;
     --boss.spellsLeft;
     DropScoreRing(ToInt32(kCentreX), ToInt32(kCentreY));
-    boss.cancelToItems = 1;
-    gBulletManager.ClearAll();
-    boss.cancelToItems = 0;
+    ClearFieldToItems(boss);
     gEffectManager.Spawn(0.0, 0.0, "SPELLGET", 0, 8, 0.0, 0);
     boss.spellActive = 0;
     if (gGameStatus.practice == 0) {

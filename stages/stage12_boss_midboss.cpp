@@ -2,6 +2,8 @@
 // crossing arcs and sweeps, and rows rising and falling across the field;
 // beaten, it blows up and scatters its drops.
 #include "stages/stage12_boss_phases.h"
+#include "stages/stage_drops.h"
+#include "stages/stage_phase_ends.h"
 
 #include "play/boss.h"
 #include "play/effect.h"
@@ -330,21 +332,8 @@ void Rows(Boss& boss)
 // extra life and a bomb.
 void Explode(Boss& boss)
 {
-    gSoundManager.PlayEffect("BEXPLODE", 1.0);
-    --boss.phasesLeft;
-    boss.cancelToItems = 1;
-    gBulletManager.ClearAll();
-    boss.cancelToItems = 0;
-    gEffectManager.Spawn(boss.x, boss.y, "BEXPLODE", gImageRegistry.Get("EXPLODE"), 8, 0.0, 0);
-    boss.PayConnectBonus();
-    boss.present = 0;
-    boss.defeated = 1;
-    const int32_t score = gImageRegistry.Get("SCOREITEM");
-    for (int32_t i = 0; i < 40; ++i) {
-        const int32_t ry = RngNextInt(120);
-        const int32_t rx = RngNextInt(120);
-        DropBossItem(164 + rx, 180 + ry, ItemKindScore, score);
-    }
+    ExplodeMidboss(boss);
+    DropScoreSquare(40, 164, 180, 120);
     DropBossItem(320, 180, ItemKindExtend, gImageRegistry.Get("EXTENDITEM"));
     DropBossItem(128, 180, ItemKindBomb, gImageRegistry.Get("BOMBITEM"));
 }

@@ -204,11 +204,7 @@ void MoveChild(Bullet& b)
 // work[3] set once the ring is on.
 void MoveAura(Bullet& b)
 {
-    if (b.work[3] == 0.0) {
-        SpawnBulletAura(b, "AURAWAKU", 0);
-        b.scaled = 1;
-        b.work[3] = 1.0;
-    }
+    PutOnAuraRing(b);
     b.Advance();
     PulseAuraScale(b);
     ++b.age;

@@ -2,12 +2,14 @@
 // faster, medium robots with aura shots, lasers, walls of shots and
 // winding streams, and charms that drift in, fire and leave.
 #include "stages/stage12.h"
+#include "stages/stage_gathered_laser.h"
 
 #include "services/numeric.h"
 #include "services/registries.h"
 #include "services/rng.h"
 #include "services/sound_manager.h"
 #include "stages/stage_zako_steps.h"
+#include "stages/stage_zako_drops.h"
 
 #include <cmath>
 #include <iterator>
@@ -138,23 +140,11 @@ void RunLaser(Enemy& e)
     const bool two = LapTwo();
     if (e.stateTimer % (two ? 15 : 30) == 0) {
         gSoundManager.PlayEffect("BLASER", 1.0);
-        LaserSpawn l;
+        LaserSpawn l = GatheredLaser("BLASERG", 3, 6.0, 3.0, 24.0, "STRAIGHT", 10);
         l.x = e.x;
         l.y = e.y;
         l.speed = 8.0;
         l.angle = e.work[0] - e.work[1];
-        l.image = gImageRegistry.Get("BLASERG");
-        l.colour = 3;
-        l.additive = 1;
-        l.halfWidth = 6.0;
-        l.hitRadius = 3.0;
-        l.grazeRadius = 24.0;
-        l.behaviour = "STRAIGHT";
-        l.collidable = 1;
-        l.nodeCount = 10;
-        l.gathered = 1;
-        l.imageWidth = 16;
-        l.imageHeight = 256;
         SpawnLaserFan(l, two ? 12 : 8, two ? 30 : 45);
         e.work[1] = e.work[1] + 7;
     }
@@ -220,15 +210,7 @@ void RunWall(Enemy& e)
         FireFan(e, s, AimAtPlayer(e.x, e.y) - 20, 40, 1);
     }
     ++e.stateTimer;
-    if (e.param[0] == 0) {
-        e.x += 2;
-        if (e.x > 448)
-            e.dead = 1;
-    } else {
-        e.x -= 2;
-        if (e.x < 0)
-            e.dead = 1;
-    }
+    CrossSideways(e, e.param[0] == 0, false, 0, 448);
     e.y = ToInt32(e.y - e.work[0]);
     e.work[0] = e.work[0] + 0.01;
 }
@@ -370,34 +352,23 @@ void RunOnmyouh(Enemy& e)
 
 // ---- Drops -------------------------------------------------------------------------------
 
-void DropTen(const Enemy& e)
-{
-    DropScatteredScore(e.x, e.y, 10);
-}
-
-void DropFifteen(const Enemy& e)
-{
-    DropScatteredScore(e.x, e.y, 15);
-}
-
-void DropConnect(const Enemy& e)
-{
-    DropItem(e.x, e.y, ItemKindConnect, "CONECTITEM");
-}
-
 // The field's bullets become items first.
 void ClearThenDropConnect(const Enemy& e)
 {
     StageScript::ClearBulletsToItems();
-    DropConnect(e);
+    DropConnectItem(e);
 }
 
 constexpr ZakoPattern kPatterns[] = {
-    {"RAPID", RunRapid, DropTen},        {"AULA", RunAula, ClearThenDropConnect},
-    {"ONMYOU", RunOnmyou, DropTen},      {"LASER", RunLaser, ClearThenDropConnect},
-    {"WALL", RunWall, ClearThenDropConnect}, {"BLOW", RunBlow, DropConnect},
-    {"RENSYA", RunRensya, DropTen},      {"WINDER", RunWinder, DropConnect},
-    {"ONMYOUH", RunOnmyouh, DropFifteen},
+    {"RAPID", RunRapid, DropScoreScatter<10>},
+    {"AULA", RunAula, ClearThenDropConnect},
+    {"ONMYOU", RunOnmyou, DropScoreScatter<10>},
+    {"LASER", RunLaser, ClearThenDropConnect},
+    {"WALL", RunWall, ClearThenDropConnect},
+    {"BLOW", RunBlow, DropConnectItem},
+    {"RENSYA", RunRensya, DropScoreScatter<10>},
+    {"WINDER", RunWinder, DropConnectItem},
+    {"ONMYOUH", RunOnmyouh, DropScoreScatter<15>},
 };
 
 }  // namespace

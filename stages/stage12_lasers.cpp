@@ -8,6 +8,7 @@
 #include "services/registries.h"
 #include "services/sound_manager.h"
 #include "stages/stage_laser_motion.h"
+#include "stages/stage_laser_width.h"
 
 namespace {
 
@@ -23,11 +24,7 @@ void Widen(Laser& l)
 {
     if (l.age <= 30 || l.age >= 45)
         return;
-    for (LaserNode& n : l.nodes) {
-        n.halfWidth = n.halfWidth + 0.6;
-        n.hitRadius = n.hitRadius + 0.3;
-        n.grazeRadius = n.grazeRadius + 1.5;
-    }
+    WidenLaser(l, 0.6, 0.3, 1.5);
     if (l.age == kArmAge)
         l.collidable = 1;
     l.UpdateQuads();
@@ -118,12 +115,7 @@ void RunRhythm(Laser& l, LaserNode& head)
 
 void RunStraight(Laser& l, LaserNode& head)
 {
-    l.UpdateQuads();
-    l.ShiftNodes();
-    MoveLaserHead(head);
-    if (head.speedLimit <= head.speed)
-        head.speed = head.speed + head.accel;
-    ++l.age;
+    MoveStraightLaser(l);
     if (LaserHeadOutside(head, {-88.0, 536.0, -104.0, 584.0}))
         l.dead = 1;
 }

@@ -129,33 +129,21 @@ void FourFans(Boss& boss)
 // vars of the ellipses: 0 how far they have opened.
 constexpr int32_t kOpen = 0;
 
-BulletSpawn Ellipse(const Boss& boss, double angle)
-{
-    BulletSpawn s = Stage13Shot("DAENR", 0, 5.0, 7.5, 4.0);
-    s.x = boss.x;
-    s.y = boss.y;
-    s.speed = 3.0;
-    s.angle = angle;
-    s.behaviour = "LOOP";
-    s.param = 1;
-    return s;
-}
-
 void FireEllipses(const Boss& boss, int32_t t)
 {
     Shot();
     const double o = boss.vars[kOpen];
     if (t < 150) {
-        gBulletManager.Spawn(Ellipse(boss, o + 240.0));
-        gBulletManager.Spawn(Ellipse(boss, 300.0 - o));
+        gBulletManager.Spawn(LoopShot(boss, o + 240.0, 1));
+        gBulletManager.Spawn(LoopShot(boss, 300.0 - o, 1));
         return;
     }
     const int32_t left = RngNextInt(60);
-    gBulletManager.Spawn(Ellipse(boss, 240.0 + left));
+    gBulletManager.Spawn(LoopShot(boss, 240.0 + left, 1));
     if (!LapTwo())
         return;
     const int32_t right = RngNextInt(60);
-    gBulletManager.Spawn(Ellipse(boss, 300.0 - right));
+    gBulletManager.Spawn(LoopShot(boss, 300.0 - right, 1));
 }
 
 void EllipsesAndRain(Boss& boss)
@@ -171,14 +159,7 @@ void EllipsesAndRain(Boss& boss)
         FireArrow(kRain, true);
         FireArrow(kRain, false);
     }
-    if (t >= 420)
-        boss.WanderNearPlayer(1.0, 60);
-    ++boss.phaseFrame;
-    if (boss.phaseFrame > 480) {
-        boss.phaseFrame = 60;
-        boss.vars[kOpen] = 0.0;
-        boss.facing = 0;
-    }
+    EndOpeningLoopFrame(boss, t);
 }
 
 }  // namespace

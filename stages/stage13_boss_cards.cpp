@@ -13,6 +13,7 @@
 #include "services/sound_manager.h"
 #include "stages/stage13.h"
 #include "stages/stage13_boss.h"
+#include "stages/stage_intro_attack.h"
 #include "stages/stage_phase_ends.h"
 
 #include <cmath>
@@ -57,12 +58,7 @@ void RunCard(Boss& boss, const CardPhase& card, const IntroStep& intro, void (*i
 {
     if (boss.phaseStarted == 0)
         DeclareSpellCard(card, Portrait(), false);
-    if (boss.phaseStep == 0) {
-        if (RunIntro(intro) && introEnd)
-            introEnd(boss);
-    } else if (boss.phaseStep == 3) {
-        attack(boss);
-    }
+    RunIntroThenAttack(boss, intro, introEnd, attack);
     if (BossPhaseOver())
         end(card);
 }

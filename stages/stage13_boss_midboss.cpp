@@ -87,33 +87,21 @@ void FansAttack(Boss& boss)
 // vars of the streams: 0 how far they have opened.
 constexpr int32_t kOpen = 0;
 
-BulletSpawn StreamShot(const Boss& boss, double angle, int32_t wraps)
-{
-    BulletSpawn s = Stage13Shot("DAENR", 0, 5.0, 7.5, 4.0);
-    s.x = boss.x;
-    s.y = boss.y;
-    s.speed = 3.0;
-    s.angle = angle;
-    s.behaviour = "LOOP";
-    s.param = wraps;
-    return s;
-}
-
 void FireStreams(Boss& boss, int32_t t)
 {
     Shot();
     const double o = boss.vars[kOpen];
     if (t < 260) {
         for (const double angle : {o + 210.0, 330.0 - o, 240.0 - o, o + 300.0})
-            gBulletManager.Spawn(StreamShot(boss, angle, 1));
+            gBulletManager.Spawn(LoopShot(boss, angle, 1));
         return;
     }
     const int32_t wraps = LapTwo() ? 2 : 1;
     for (int32_t i = 0; i < 2; ++i) {
         const int32_t left = RngNextInt(30);
-        gBulletManager.Spawn(StreamShot(boss, 210.0 + left, wraps));
+        gBulletManager.Spawn(LoopShot(boss, 210.0 + left, wraps));
         const int32_t right = RngNextInt(30);
-        gBulletManager.Spawn(StreamShot(boss, 330.0 - right, wraps));
+        gBulletManager.Spawn(LoopShot(boss, 330.0 - right, wraps));
     }
 }
 
@@ -124,14 +112,7 @@ void StreamsAttack(Boss& boss)
         FireStreams(boss, t);
     if (t >= 160 && t < 260)
         boss.vars[kOpen] += 0.75;
-    if (t >= 420)
-        boss.WanderNearPlayer(1.0, 60);
-    ++boss.phaseFrame;
-    if (boss.phaseFrame > 480) {
-        boss.phaseFrame = 60;
-        boss.vars[kOpen] = 0.0;
-        boss.facing = 0;
-    }
+    EndOpeningLoopFrame(boss, t);
 }
 
 void RainAttack(Boss& boss)

@@ -20,6 +20,14 @@ void Shot();
 // The swinging-speed shot of the rings and fans, at the boss.
 BulletSpawn ReverseShot(const Boss& boss, const char* imageKey, int32_t colour);
 
+// The looping shot of the opening streams and ellipses: red, from the boss
+// at speed 3 along `angle`, looping `wraps` times.
+BulletSpawn LoopShot(const Boss& boss, double angle, int32_t wraps);
+// The end of a frame of the opening loops: the wander from t 420, the
+// frame counted, and after 480 the next cycle from 60 with vars[0], how
+// far the loops opened, back at 0.
+void EndOpeningLoopFrame(Boss& boss, int32_t t);
+
 // An attack phase: its gauge (none: kept), values, bonus, intro and the
 // last volley's frame its intro sets in vars[2] (0: none).
 struct AttackValues {

@@ -12,9 +12,40 @@
 
 namespace Stage13Fight {
 
+namespace {
+
+// vars of the opening loops: 0 how far they have opened.
+constexpr int32_t kOpen = 0;
+
+}  // namespace
+
 void Shot()
 {
     gSoundManager.PlayEffect("SHOT", 1.0);
+}
+
+BulletSpawn LoopShot(const Boss& boss, double angle, int32_t wraps)
+{
+    BulletSpawn s = Stage13Shot("DAENR", 0, 5.0, 7.5, 4.0);
+    s.x = boss.x;
+    s.y = boss.y;
+    s.speed = 3.0;
+    s.angle = angle;
+    s.behaviour = "LOOP";
+    s.param = wraps;
+    return s;
+}
+
+void EndOpeningLoopFrame(Boss& boss, int32_t t)
+{
+    if (t >= 420)
+        boss.WanderNearPlayer(1.0, 60);
+    ++boss.phaseFrame;
+    if (boss.phaseFrame > 480) {
+        boss.phaseFrame = 60;
+        boss.vars[kOpen] = 0.0;
+        boss.facing = 0;
+    }
 }
 
 BulletSpawn ReverseShot(const Boss& boss, const char* imageKey, int32_t colour)

@@ -4,12 +4,14 @@
 // speeding up at each wrap), and shots the boss can mirror through the
 // field's centre.
 #include "stages/stage13.h"
+#include "stages/stage_behaviours.h"
 
 #include "play/boss.h"
 #include "services/numeric.h"
 #include "services/registries.h"
 #include "services/rng.h"
 #include "services/sound_manager.h"
+#include "stages/stage_bullet_steps.h"
 #include "stages/stage_kinds.h"
 
 #include <cmath>
@@ -20,14 +22,6 @@ namespace {
 void Bell()
 {
     gSoundManager.PlayEffect("BELL", 1.0);
-}
-
-void MoveNoOut(Bullet& b)
-{
-    b.MoveNormal();
-    if (b.age == b.param)
-        b.dead = 1;
-    ++b.age;
 }
 
 struct SparkFan {
@@ -259,7 +253,7 @@ void MoveMirrored(Bullet& b)
 }
 
 constexpr BulletKind kKinds[] = {
-    {"NOOUT", MoveNoOut},  {"FIREWORKS", MoveFireworks}, {"GRAVITY", MoveGravity},
+    {"NOOUT", MoveForParamFrames},  {"FIREWORKS", MoveFireworks}, {"GRAVITY", MoveGravity},
     {"REVERSE", MoveReverse}, {"LOOP", MoveLoop},        {"LOOPAM", MoveLoopFlash},
     {"HANTEN", MoveMirrored}, {"LOOPAB", MoveLoopCounted},
 };
@@ -269,8 +263,7 @@ constexpr BulletKind kKinds[] = {
 BulletSpawn Stage13Shot(const char* imageKey, int32_t colour, double hitRadius, double grazeRadius,
                         double appearFrames)
 {
-    return {.appearFrames = appearFrames, .image = gImageRegistry.Get(imageKey), .colour = colour,
-            .hitRadius = hitRadius, .grazeRadius = grazeRadius};
+    return PlainShot(imageKey, colour, hitRadius, grazeRadius, appearFrames);
 }
 
 void Stage13UpdateBullet(Bullet& b)

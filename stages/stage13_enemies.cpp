@@ -6,28 +6,19 @@
 // appearing (on LAP 2 firing back as they leave the field).
 #include "stages/stage13.h"
 
-#include "play/item.h"
 #include "play/player.h"
 #include "services/numeric.h"
 #include "services/rng.h"
 #include "services/sound_manager.h"
 #include "stages/stage_drops.h"
 #include "stages/stage_single_trig.h"
+#include "stages/stage_zako_drops.h"
+#include "stages/stage_zako_steps.h"
 
 #include <cmath>
 #include <iterator>
 
 namespace {
-
-constexpr int32_t kMainState = 3;
-
-void EnterMain(Enemy& e)
-{
-    e.moving = 0;
-    e.state = kMainState;
-    e.stateTimer = 0;
-    e.facing = 0;
-}
 
 void Shot()
 {
@@ -47,12 +38,6 @@ bool OverField(const Enemy& e)
 int32_t ByLap(int32_t lapOne, int32_t lapTwo)
 {
     return LapTwo() ? lapTwo : lapOne;
-}
-
-void DropConnectPair(const Enemy& e)
-{
-    DropItem(e.x - 64, e.y, ItemKindConnect, "CONECTITEM");
-    DropItem(e.x + 64, e.y, ItemKindConnect, "CONECTITEM");
 }
 
 // ---- RROBO ------------------------------------------------------------------
@@ -95,13 +80,8 @@ constexpr int32_t kLargeStay = 500;
 // of `frames`; true in the frame that ends it.
 bool ComeDown(Enemy& e, int32_t hp, double playerRadius, double shotRadius, int32_t frames)
 {
-    if (e.initialised == 0)
-        e.SetHitPoints(hp, playerRadius, shotRadius);
-    e.MoveAtAngle(4.0, 90.0, frames);
-    if (++e.stateTimer <= frames)
-        return false;
-    EnterMain(e);
-    return true;
+    SetUpZako(e, hp, playerRadius, shotRadius);
+    return RunZakoEntry(e, 4.0, 90.0, frames);
 }
 
 void RunLargeRobot(Enemy& e)
@@ -113,7 +93,7 @@ void RunLargeRobot(Enemy& e)
         }
         return;
     }
-    if (e.state != kMainState)
+    if (e.state != kZakoMainState)
         return;
     const int32_t t = e.stateTimer;
     if (t > 45 && t % ByLap(30, 10) == 0)
@@ -164,7 +144,7 @@ void RunSmallRobot(Enemy& e)
         ComeDown(e, 10, 8.0, 24.0, kSmallEntry);
         return;
     }
-    if (e.state != kMainState)
+    if (e.state != kZakoMainState)
         return;
     if (e.stateTimer % ByLap(15, 5) == 0)
         FireComingBack(e);
@@ -172,11 +152,6 @@ void RunSmallRobot(Enemy& e)
         FireFarewellBurst(e);
         e.dead = 1;
     }
-}
-
-void DropSevenScattered(const Enemy& e)
-{
-    DropScatteredScore(e.x, e.y, 7);
 }
 
 // ---- ONMYOU -----------------------------------------------------------------
@@ -197,24 +172,15 @@ void LaunchShell(const Enemy& e)
 void RunOrb(Enemy& e)
 {
     if (e.state == 0) {
-        if (e.initialised == 0)
-            e.SetHitPoints(4, 8.0, 24.0);
-        EnterMain(e);
+        SetUpZako(e, 4, 8.0, 24.0);
+        EnterZakoMainState(e, true);
         return;
     }
-    if (e.state != kMainState)
+    if (e.state != kZakoMainState)
         return;
     if (OverField(e) && e.stateTimer % ByLap(60, 30) == 0)
         LaunchShell(e);
-    if (LeftToRight(e)) {
-        e.x += 2;
-        if (e.x > 448)
-            e.dead = 1;
-    } else {
-        e.x -= 2;
-        if (e.x < 0)
-            e.dead = 1;
-    }
+    CrossSideways(e, LeftToRight(e), false, 0, 448);
     ++e.stateTimer;
 }
 
@@ -252,15 +218,14 @@ constexpr double kSwayDegreesPerFrame = 3.0;
 void RunSunflower(Enemy& e)
 {
     if (e.state == 0) {
-        if (e.initialised == 0)
-            e.SetHitPoints(60, 16.0, 48.0);
-        EnterMain(e);
+        SetUpZako(e, 60, 16.0, 48.0);
+        EnterZakoMainState(e, true);
         e.work[0] = e.x;
         e.work[1] = 0.0;
         e.work[2] = 0.0;
         return;
     }
-    if (e.state != kMainState)
+    if (e.state != kZakoMainState)
         return;
     const int32_t t = e.stateTimer;
     if (t > 120 && t % ByLap(15, 8) == 0)
@@ -301,15 +266,14 @@ void FireEightFans(Enemy& e)
 void RunLittle(Enemy& e)
 {
     if (e.state == 0) {
-        if (e.initialised == 0)
-            e.SetHitPoints(13, 8.0, 24.0);
+        SetUpZako(e, 13, 8.0, 24.0);
         e.work[0] = 0.0;
         e.work[1] = 0.0;
         e.work[2] = 0.0;
-        EnterMain(e);
+        EnterZakoMainState(e, true);
         return;
     }
-    if (e.state != kMainState)
+    if (e.state != kZakoMainState)
         return;
     const int32_t t = e.stateTimer;
     if (OverField(e) && t % ByLap(90, 60) == 0)
@@ -317,17 +281,7 @@ void RunLittle(Enemy& e)
     e.y = ToInt32(e.y - e.work[2]);
     e.work[2] = 32.0 * SingleSin(kSwayDegreesPerFrame * t) - 2.0;
     e.y = ToInt32(e.y + e.work[2]);
-    if (LeftToRight(e)) {
-        e.x += 2;
-        e.facing = 1;
-        if (e.x > 448)
-            e.dead = 1;
-    } else {
-        e.x -= 2;
-        e.facing = 2;
-        if (e.x < 0)
-            e.dead = 1;
-    }
+    CrossSideways(e, LeftToRight(e), true, 0, 448);
     ++e.stateTimer;
 }
 
@@ -372,13 +326,13 @@ void RunGhost(Enemy& e)
             e.SetHitPoints(4, 0.0, 24.0);
             gSoundManager.PlayEffect("WATER", 1.0);
         }
-        EnterMain(e);
+        EnterZakoMainState(e, true);
         e.work[0] = AimAtPlayer(e.x, e.y);
         e.work[1] = 0.0;
         e.facing = e.x <= gPlayer.x ? 1 : 2;
         return;
     }
-    if (e.state != kMainState)
+    if (e.state != kZakoMainState)
         return;
     const double theta = e.work[0] * kDegToRad;
     e.x = ToInt32(e.x + e.work[1] * std::cos(theta));
@@ -398,9 +352,12 @@ void DropGhost(const Enemy& e)
 }
 
 constexpr ZakoPattern kPatterns[] = {
-    {"RROBO", RunLargeRobot, DropConnectPair}, {"LROBO", RunSmallRobot, DropSevenScattered},
-    {"ONMYOU", RunOrb, DropOrb},               {"MIDDLE", RunSunflower, DropConnectPair},
-    {"LITTLE", RunLittle, DropLittle},         {"ONRYOU", RunGhost, DropGhost},
+    {"RROBO", RunLargeRobot, DropConnectItemPair},
+    {"LROBO", RunSmallRobot, DropScoreScatter<7>},
+    {"ONMYOU", RunOrb, DropOrb},
+    {"MIDDLE", RunSunflower, DropConnectItemPair},
+    {"LITTLE", RunLittle, DropLittle},
+    {"ONRYOU", RunGhost, DropGhost},
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "services/sound_manager.h"
 #include "stages/stage14_boss.h"
 #include "stages/stage_common.h"
+#include "stages/stage_intro_attack.h"
 
 #include <cmath>
 
@@ -104,12 +105,7 @@ void RunBossAttack(Boss& boss, int32_t hp, bool opening, const IntroStep& intro,
         return;
     if (boss.phaseStarted == 0)
         StartBossAttack(hp, 40, !opening);
-    if (boss.phaseStep == 0) {
-        if (RunIntro(intro) && introEnd)
-            introEnd(boss);
-    } else if (boss.phaseStep == 3) {
-        attack(boss);
-    }
+    RunIntroThenAttack(boss, intro, introEnd, attack);
     if (BossPhaseOver())
         EndPlainPhase();
 }

@@ -12,6 +12,7 @@
 #include "services/sound_manager.h"
 #include "stages/stage14_partner.h"
 #include "stages/stage_common.h"
+#include "stages/stage_wander_switch.h"
 
 #include <cmath>
 
@@ -118,14 +119,7 @@ void RunHeadCard(Boss& boss, const HeadCard& c)
 
 void ToggleWandering(Boss& boss)
 {
-    const int32_t n = ToInt32(boss.vars[1]);
-    if (n % 181 == 180)
-        boss.vars[2] = boss.vars[2] == 0.0 ? 1.0 : 0.0;
-    if (n % 211 == 210) {
-        boss.vars[2] = boss.vars[2] == 0.0 ? 1.0 : 0.0;
-        boss.vars[1] = 1.0;
-    }
-    if (boss.vars[2] == 1.0)
+    if (FlipWanderSwitch(boss.vars[1], boss.vars[2], 180, 210))
         boss.Wander(1.5, 30);
 }
 

@@ -14,6 +14,7 @@
 #include "services/registries.h"
 #include "services/rng.h"
 #include "services/sound_manager.h"
+#include "stages/stage_bullet_steps.h"
 #include "stages/stage_kinds.h"
 
 #include <cmath>
@@ -34,14 +35,6 @@ void DeadlyTouch(const Bullet& b)
         gSoundManager.PlayEffect("MISS", 1.0);
         gPauseMenu.gameOver = 1;
     }
-}
-
-void MoveWithLifetime(Bullet& b)
-{
-    b.MoveNormal();
-    if (b.age == b.param)
-        b.dead = 1;
-    ++b.age;
 }
 
 void MoveDeadly(Bullet& b)
@@ -369,7 +362,7 @@ void MoveMiasmaThereAndBack(Bullet& b)
 }
 
 constexpr BulletKind kKinds[] = {
-    {"NOOUT", MoveWithLifetime},     {"DEATH", MoveDeadly},         {"TIME", StandThenExpire},
+    {"NOOUT", MoveForParamFrames},     {"DEATH", MoveDeadly},         {"TIME", StandThenExpire},
     {"NECK1", MoveNeckOf<0>},        {"NECK2", MoveNeckOf<1>},      {"NECK3", MoveNeckOf<2>},
     {"NECK4", MoveNeckOf<3>},        {"NECK5", MoveNeckOf<4>},      {"STOPANDGO", MoveStopAndGo},
     {"STOPANDGOOD", MoveStopAndGoAway}, {"SPIDER1", MoveSpiderAtPlayer}, {"SPIDER2", MoveSpiderDown},

@@ -2,9 +2,10 @@
 // and bursts into big orbs.
 #include "stages/stage14.h"
 #include "stages/stage14_partner.h"
+#include "stages/stage_zako_drops.h"
+#include "stages/stage_zako_steps.h"
 
 #include "play/effect.h"
-#include "play/item.h"
 #include "services/registries.h"
 #include "services/sound_manager.h"
 
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr int32_t kMainState = 3;
 constexpr int32_t kCarrierHp = 50;
 constexpr int32_t kOrbLayer = 2;
 
@@ -26,16 +26,11 @@ void ComeIn(Enemy& e)
 {
     e.hp = kCarrierHp;
     e.maxHp = kCarrierHp;
-    if (e.initialised == 0)
-        e.SetHitPoints(kCarrierHp, 16.0, 48.0);
+    SetUpZako(e, kCarrierHp, 16.0, 48.0);
     e.MoveTo(e.x, 80, 60);
     ++e.stateTimer;
-    if (e.stateTimer > 60) {
-        e.moving = 0;
-        e.state = kMainState;
-        e.stateTimer = 0;
-        e.facing = 0;
-    }
+    if (e.stateTimer > 60)
+        EnterZakoMainState(e, true);
 }
 
 // A full ring of big orbs with one at the player.
@@ -71,13 +66,8 @@ void RunOrbCarrier(Enemy& e)
     }
 }
 
-void DropConnect(const Enemy& e)
-{
-    DropItem(e.x, e.y, ItemKindConnect, "CONECTITEM");
-}
-
 constexpr ZakoPattern kPatterns[] = {
-    {"ITEMSHOT", RunOrbCarrier, DropConnect},
+    {"ITEMSHOT", RunOrbCarrier, DropConnectItem},
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "services/registries.h"
 #include "services/rng.h"
 #include "stages/stage_common.h"
+#include "stages/stage_phase_ends.h"
 
 namespace Stage15Fight {
 
@@ -80,9 +81,7 @@ void StartOver(Boss& boss)
     boss.vars[kSideWrap] = 0.0;
     boss.vars[kEndWrap] = 0.0;
     boss.vars[kWarpCount] = 0.0;
-    boss.cancelToItems = 1;
-    gBulletManager.ClearAll();
-    boss.cancelToItems = 0;
+    ClearFieldToItems(boss);
 }
 
 void FireFans(Boss& boss, int32_t f)

@@ -28,8 +28,6 @@ BulletSpawn Shot(double x, double y, const char* imageKey, int32_t colour, doubl
                  double grazeRadius, double appearFrames);
 // A warp to x 96..352 and y 80..80 + yRange, x drawn first.
 void WarpRandomly(Boss& boss, int32_t yRange, double flashFrames);
-// Every bullet and laser cleared, the bullets turned into items.
-void ClearToItems();
 // One frame of a card of the phase table: the declaration with the
 // table's warp, the shielded 181-frame intro (introEnd sets the attack's
 // start values), the attack, and the card's end.

@@ -14,6 +14,7 @@
 #include "services/rng.h"
 #include "stages/stage15_boss_shared.h"
 #include "stages/stage_common.h"
+#include "stages/stage_phase_ends.h"
 
 namespace Stage15Late {
 
@@ -27,7 +28,6 @@ constexpr int32_t kCount = 0, kBase = 1, kTurn = 2, kSweep = 3, kShift = 5, kShi
 constexpr int32_t kAway = -9999;
 constexpr int32_t kCentreX = 224, kCentreY = 240;
 constexpr double kPartCX = 224.0, kPartCY = 166.0;
-constexpr int32_t kResultLayer = 8;
 
 void ReadyToAttack(Boss& boss)
 {
@@ -298,29 +298,6 @@ void Attack(Boss& boss)
     boss.CheckBonusLoss();
 }
 
-// The time is out: the capture unless the bonus was lost, the ring of score
-// items and an Extend at the field's centre, the field cleared to items.
-void EndSurvival(Boss& boss, int32_t cardIndex)
-{
-    Sound(gGameStatus.practice != 0 ? "BFBREAK" : "BBREAK");
-    boss.PayCapture(2 * cardIndex + 1);
-    boss.StoreClearTime();
-    --boss.phasesLeft;
-    --boss.spellsLeft;
-    DropScoreRing(kCentreX, kCentreY);
-    DropBossItem(kCentreX, kCentreY, ItemKindExtend, gImageRegistry.Get("EXTENDITEM"));
-    ClearToItems();
-    gEffectManager.Spawn(0.0, 0.0, "SPELLGET", 0, kResultLayer, 0.0, 0);
-    boss.spellActive = 0;
-    if (gGameStatus.practice != 0) {
-        boss.present = 0;
-        boss.defeated = 1;
-    } else {
-        boss.ResetPhase();
-    }
-    boss.PayConnectBonus();
-}
-
 }  // namespace
 
 void BlackHoleCard(Boss& boss)
@@ -328,7 +305,7 @@ void BlackHoleCard(Boss& boss)
     if (!RunHeldCardStart(boss, kHeld) && boss.phaseStep == 3)
         Attack(boss);
     if (boss.time <= 0 && boss.timerFraction == 1.0)
-        EndSurvival(boss, Stage15Fight::CardOf(boss.phasesLeft));
+        EndTimedLastCard(boss, Stage15Fight::CardOf(boss.phasesLeft));
 }
 
 }  // namespace Stage15Late

@@ -12,6 +12,7 @@
 #include "services/rng.h"
 #include "stages/stage15_boss_shared.h"
 #include "stages/stage_common.h"
+#include "stages/stage_phase_ends.h"
 
 namespace Stage15Late {
 
@@ -96,7 +97,7 @@ void SwitchOff(Boss& boss)
 void NextStage(Boss& boss, int32_t stage, const PointStage& points)
 {
     Sound("BVUN");
-    ClearToItems();
+    ClearFieldToItems(gBoss);
     boss.vars[kStage] = stage;
     Flash();
     PutUpPoints(stage, points);

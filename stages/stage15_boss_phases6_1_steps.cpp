@@ -24,13 +24,6 @@ void WarpRandomly(Boss& boss, int32_t yRange, double flashFrames)
     Stage15Fight::Warp(boss, x, y, flashFrames);
 }
 
-void ClearToItems()
-{
-    gBoss.cancelToItems = 1;
-    gBulletManager.ClearAll();
-    gBoss.cancelToItems = 0;
-}
-
 void RunTableCard(Boss& boss, void (*introEnd)(Boss&), void (*attack)(Boss&))
 {
     if (boss.phaseStarted == 0)

@@ -6,6 +6,7 @@
 #include "services/registries.h"
 #include "services/rng.h"
 #include "services/sound_manager.h"
+#include "stages/stage_bullet_steps.h"
 #include "stages/stage_kinds.h"
 
 #include <iterator>
@@ -14,7 +15,6 @@ namespace {
 
 constexpr int32_t kMineEffectLayer = 7;
 constexpr double kBlastGrow = 0.09;
-constexpr int32_t kBlastLife = 60;
 
 // ---- Surging bullets ----------------------------------------------------------
 
@@ -75,14 +75,6 @@ void MoveWave2(Bullet& b)
     ++b.age;
 }
 
-void MoveNoOut(Bullet& b)
-{
-    b.MoveNormal();
-    if (b.age == b.param)
-        b.dead = 1;
-    ++b.age;
-}
-
 // ---- Mines --------------------------------------------------------------------
 
 double DistanceSq(double x1, double y1, double x2, double y2)
@@ -102,12 +94,10 @@ bool PlayerWithin(const Bullet& b, double reach)
 // its heading before its speed.
 void Blast(const Bullet& mine, int32_t count)
 {
-    BulletSpawn blast = {.image = gImageRegistry.Get("KAKUR"), .additive = 1, .hitRadius = 70.0, .grazeRadius = 105.0};
+    BulletSpawn blast = BlastShot("KAKUR", 0);
     blast.uncancellable = 1;
-    blast.scaled = 1;
     blast.spinSprite = 1;
     blast.spinSpeed = 150;
-    blast.behaviour = "BOMB";
     SpawnShot(mine.x, mine.y, blast);
     BulletSpawn fragment = {.image = gImageRegistry.Get("KOUDANR"), .additive = 1, .hitRadius = 3.5,
                             .grazeRadius = 5.25};
@@ -163,17 +153,11 @@ void RunStandingMine(Bullet& b)
 
 void RunBlast(Bullet& b)
 {
-    if (b.age < 15)
-        b.scale = b.scale + kBlastGrow;
-    if (b.age > 45)
-        b.scale = b.scale - kBlastGrow;
-    ++b.age;
-    if (b.age == kBlastLife)
-        b.dead = 1;
+    RunGrowingBlast(b, kBlastGrow);
 }
 
 constexpr BulletKind kKinds[] = {
-    {"NOOUT", MoveNoOut},        {"WAVE", MoveWave},         {"WAVE2", MoveWave2},
+    {"NOOUT", MoveForParamFrames},        {"WAVE", MoveWave},         {"WAVE2", MoveWave2},
     {"MINE1", MoveDriftingMine}, {"MINE2", RunStandingMine}, {"BOMB", RunBlast},
 };
 

@@ -3,6 +3,8 @@
 // fly to a point and fire ellipses, and fur balls that scatter shots and
 // then rush where the player was.
 #include "stages/stage15.h"
+#include "stages/stage_zako_drops.h"
+#include "stages/stage_zako_steps.h"
 
 #include "services/numeric.h"
 #include "services/registries.h"
@@ -14,7 +16,6 @@
 
 namespace {
 
-constexpr int32_t kMainState = 3;
 // Inside this squared distance of the player no ellipse or ring point fires.
 constexpr double kNearPlayerSq = 2025.0;
 
@@ -36,13 +37,6 @@ bool AwayFromPlayer(double x, double y)
     const double dx = x - gPlayer.x;
     const double dy = y - gPlayer.y;
     return dx * dx + dy * dy > kNearPlayerSq;
-}
-
-void EnterMain(Enemy& e)
-{
-    e.moving = 0;
-    e.state = kMainState;
-    e.stateTimer = 0;
 }
 
 // ---- Robots coming in ----------------------------------------------------
@@ -86,8 +80,7 @@ bool ComeIn(Enemy& e, const Entry& in)
         c = ToInt32(c + in.light);
     if (++e.stateTimer <= in.frames)
         return false;
-    EnterMain(e);
-    e.facing = 0;
+    EnterZakoMainState(e, true);
     return true;
 }
 
@@ -144,7 +137,7 @@ void RunStreamRobot(Enemy& e)
         }
         return;
     }
-    if (e.state != kMainState)
+    if (e.state != kZakoMainState)
         return;
     const bool two = LapTwo();
     if (two || e.stateTimer % 2 == 1) {
@@ -203,7 +196,7 @@ void RunLaserRobot(Enemy& e)
         }
         return;
     }
-    if (e.state != kMainState)
+    if (e.state != kZakoMainState)
         return;
     const bool two = LapTwo();
     if (e.stateTimer <= 410 && e.stateTimer % (two ? 2 : 5) == 0) {
@@ -220,8 +213,7 @@ void RunLaserRobot(Enemy& e)
 void DropLargeRobot(const Enemy& e)
 {
     StageScript::ClearBulletsToItems();
-    DropItem(e.x - 64, e.y, ItemKindConnect, "CONECTITEM");
-    DropItem(e.x + 64, e.y, ItemKindConnect, "CONECTITEM");
+    DropConnectItemPair(e);
 }
 
 // ---- Small robots --------------------------------------------------------------
@@ -272,7 +264,7 @@ void RunRingRobot(Enemy& e)
         }
         return;
     }
-    if (e.state != kMainState)
+    if (e.state != kZakoMainState)
         return;
     const bool two = LapTwo();
     if (e.stateTimer % (two ? 6 : 15) == (two ? 5 : 14))
@@ -320,15 +312,14 @@ void FireEllipse(Enemy& e)
 void RunDiverRobot(Enemy& e)
 {
     if (e.state == 0) {
-        if (e.initialised == 0)
-            e.SetHitPoints(8, 8.0, 24.0);
+        SetUpZako(e, 8, 8.0, 24.0);
         e.MoveTo(e.param[1], e.param[2], 30);
         e.facing = 0;
         if (++e.stateTimer > 30)
-            EnterMain(e);
+            EnterZakoMainState(e, false);
         return;
     }
-    if (e.state != kMainState)
+    if (e.state != kZakoMainState)
         return;
     const bool two = LapTwo();
     if (e.stateTimer % (two ? 15 : 30) == 0)
@@ -337,11 +328,6 @@ void RunDiverRobot(Enemy& e)
         FireParting(e, two ? 4 : 2, two ? -15.0 : -5.0);
         e.dead = 1;
     }
-}
-
-void DropTwoScore(const Enemy& e)
-{
-    DropScatteredScore(e.x, e.y, 2);
 }
 
 // ---- KEDAMA -------------------------------------------------------------------
@@ -368,14 +354,11 @@ void Rush(Enemy& e)
 void RunFurBall(Enemy& e)
 {
     if (e.state == 0) {
-        if (e.initialised == 0)
-            e.SetHitPoints(3, 8.0, 24.0);
-        e.MoveAtAngle(e.param[0], e.param[1], e.param[2]);
-        if (++e.stateTimer > e.param[2])
-            EnterMain(e);
+        SetUpZako(e, 3, 8.0, 24.0);
+        RunZakoEntry(e, e.param[0], e.param[1], e.param[2], false);
         return;
     }
-    if (e.state != kMainState)
+    if (e.state != kZakoMainState)
         return;
     if (e.stateTimer % 24 == 23)
         FireScatter(e);
@@ -385,15 +368,12 @@ void RunFurBall(Enemy& e)
         Rush(e);
 }
 
-void DropOneScore(const Enemy& e)
-{
-    DropScatteredScore(e.x, e.y, 1);
-}
-
 constexpr ZakoPattern kPatterns[] = {
-    {"MROBOW", RunStreamRobot, DropLargeRobot}, {"MROBOL", RunLaserRobot, DropLargeRobot},
-    {"LROBOE", RunRingRobot, DropTwoScore},     {"LROBOD", RunDiverRobot, DropTwoScore},
-    {"KEDAMA", RunFurBall, DropOneScore},
+    {"MROBOW", RunStreamRobot, DropLargeRobot},
+    {"MROBOL", RunLaserRobot, DropLargeRobot},
+    {"LROBOE", RunRingRobot, DropScoreScatter<2>},
+    {"LROBOD", RunDiverRobot, DropScoreScatter<2>},
+    {"KEDAMA", RunFurBall, DropScoreScatter<1>},
 };
 
 }  // namespace

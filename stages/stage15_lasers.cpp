@@ -3,6 +3,7 @@
 #include "stages/stage15.h"
 
 #include "services/sound_manager.h"
+#include "stages/stage_laser_width.h"
 
 namespace {
 
@@ -21,11 +22,7 @@ constexpr Flare kLapTwoFlare = {15, 16, 22, 19, 39, 45, 42, 46, 0.8, 0.4, 2.0};
 
 void Widen(Laser& l, double sign, const Flare& f)
 {
-    for (LaserNode& n : l.nodes) {
-        n.halfWidth = n.halfWidth + sign * f.width;
-        n.hitRadius = n.hitRadius + sign * f.hit;
-        n.grazeRadius = n.grazeRadius + sign * f.graze;
-    }
+    WidenLaser(l, sign * f.width, sign * f.hit, sign * f.graze);
 }
 
 void RunWarningLine(Laser& l)

@@ -8,6 +8,7 @@
 #include "services/registries.h"
 #include "services/sound_manager.h"
 #include "stages/stage15.h"
+#include "stages/stage_laser_width.h"
 
 #include <cmath>
 
@@ -124,11 +125,7 @@ void RaiseWall(Laser& l)
     if (a == kWallSoundAge)
         gSoundManager.PlayEffect("SLASER", 1.0);
     if (30 < a && a < 45) {
-        for (LaserNode& n : l.nodes) {
-            n.halfWidth = n.halfWidth + 0.6;
-            n.hitRadius = n.hitRadius + 0.3;
-            n.grazeRadius = n.grazeRadius + 1.5;
-        }
+        WidenLaser(l, 0.6, 0.3, 1.5);
         l.UpdateQuads();
     }
     if (a == kWallArmedAge)

@@ -11,6 +11,7 @@
 #include "services/rng.h"
 #include "services/sound_manager.h"
 #include "stages/stage15_boss_shared.h"
+#include "stages/stage_intro_attack.h"
 #include "stages/stage_phase_ends.h"
 
 namespace Stage15Fight {
@@ -30,12 +31,7 @@ void RunPlainPhase(Boss& boss, const AttackPhase& phase, uint64_t bonus, const I
 {
     if (boss.phaseStarted == 0)
         StartAttack(&kPairGauge, phase, bonus);
-    if (boss.phaseStep == 0) {
-        if (RunIntro(intro))
-            introEnd(boss);
-    } else if (boss.phaseStep == 3) {
-        attack(boss);
-    }
+    RunIntroThenAttack(boss, intro, introEnd, attack);
     if (PhaseOverWithoutFraction(boss))
         EndPlainPhase();
 }

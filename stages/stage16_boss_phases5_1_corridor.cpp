@@ -16,13 +16,13 @@
 #include "stages/stage16_boss.h"
 #include "stages/stage16_boss_shared.h"
 #include "stages/stage_common.h"
+#include "stages/stage_phase_ends.h"
 
 namespace Stage16Fight {
 
 namespace {
 
 constexpr int32_t kFieldLayer = 2;
-constexpr int32_t kResultLayer = 8;
 constexpr int32_t kCentreX = 224;
 constexpr int32_t kCentreY = 240;
 
@@ -213,33 +213,6 @@ void CorridorAttack(Boss& boss)
     boss.CheckBonusLoss();
 }
 
-// Only the time ends the card: captured unless the bonus was lost, the
-// ring and an Extend at the field's centre, and in spell practice the end
-// of the fight.
-void EndCorridorCard(Boss& boss, int32_t k)
-{
-    const bool practice = gGameStatus.practice != 0;
-    Sound(practice ? "BFBREAK" : "BBREAK");
-    boss.PayCapture(2 * k + 1);
-    boss.StoreClearTime();
-    --boss.phasesLeft;
-    --boss.spellsLeft;
-    DropScoreRing(kCentreX, kCentreY);
-    DropCentreItem(ItemKindExtend, "EXTENDITEM");
-    boss.cancelToItems = 1;
-    gBulletManager.ClearAll();
-    boss.cancelToItems = 0;
-    gEffectManager.Spawn(0.0, 0.0, "SPELLGET", 0, kResultLayer, 0.0, 0);
-    boss.spellActive = 0;
-    if (practice) {
-        boss.present = 0;
-        boss.defeated = 1;
-    } else {
-        boss.ResetPhase();
-    }
-    boss.PayConnectBonus();
-}
-
 constexpr TwoStageStart kCorridorStart{9999, 120, 30, false, false, 0.0, 0.0, 0, true, 224.0, -500.0, true, true};
 
 }  // namespace
@@ -253,7 +226,7 @@ void CorridorCard(Boss& boss)
     else
         RunTwoStageStart(boss, kCorridorStart, card);
     if (boss.time <= 0 && boss.timerFraction == 1.0)
-        EndCorridorCard(boss, k);
+        EndTimedLastCard(boss, k);
 }
 
 }  // namespace Stage16Fight

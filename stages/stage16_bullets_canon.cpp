@@ -2,6 +2,7 @@
 // edge stays hidden there and bursts again and again, each burst a wider
 // ring of blasts and a faster full circle of small bullets.
 #include "stages/stage16.h"
+#include "stages/stage_bullet_steps.h"
 
 #include "play/boss.h"
 #include "services/numeric.h"
@@ -49,10 +50,10 @@ void Fly(Bullet& b)
 void RingOfBlasts(const Bullet& b, const Bursts& f, double k)
 {
     const double count = f.ringCount + f.ringCountStep * k;
-    BulletSpawn blast = {.x = b.x, .y = b.y, .uncancellable = 1, .image = gImageRegistry.Get(f.blastKey),
-                         .colour = f.colour, .additive = 1, .hitRadius = 70.0, .grazeRadius = 105.0};
-    blast.scaled = 1;
-    blast.behaviour = "BOMB";
+    BulletSpawn blast = BlastShot(f.blastKey, f.colour);
+    blast.x = b.x;
+    blast.y = b.y;
+    blast.uncancellable = 1;
     blast.param = 45;
     const int32_t start = RngNextInt(360);
     gBulletManager.SpawnRing(blast, ToInt32(count), ToInt32(360.0 / count), start, f.radius + f.radiusStep * k);

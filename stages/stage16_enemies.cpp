@@ -9,9 +9,9 @@
 #include "services/rng.h"
 #include "services/sound_manager.h"
 #include "stages/stage_behaviours.h"
-#include "stages/stage_drops.h"
 #include "stages/stage_single_trig.h"
 #include "stages/stage_zako_steps.h"
+#include "stages/stage_zako_drops.h"
 
 #include <cmath>
 #include <iterator>
@@ -32,11 +32,6 @@ void SetLight(Enemy& e, int32_t value)
 int32_t ByLap(int32_t lapOne, int32_t lapTwo)
 {
     return LapTwo() ? lapTwo : lapOne;
-}
-
-void DropConnects(const Enemy& e)
-{
-    DropConnectPair(e.x, e.y);
 }
 
 // ---- MROBOH: swinging rings -----------------------------------------------
@@ -151,7 +146,7 @@ void RunWheelRobot(Enemy& e)
 void DropClearingPair(const Enemy& e)
 {
     StageScript::ClearBulletsToItems();
-    DropConnects(e);
+    DropConnectItemPair(e);
 }
 
 // ---- LROBO: the small robot --------------------------------------------------
@@ -194,15 +189,10 @@ void RunSmallRobot(Enemy& e)
         e.dead = 1;
 }
 
-void DropFourScattered(const Enemy& e)
-{
-    DropScatteredScore(e.x, e.y, 4);
-}
-
 constexpr ZakoPattern kPatterns[] = {
-    {"MROBOH", RunRingRobot, DropConnects},
+    {"MROBOH", RunRingRobot, DropConnectItemPair},
     {"MROBOK", RunWheelRobot, DropClearingPair},
-    {"LROBO", RunSmallRobot, DropFourScattered},
+    {"LROBO", RunSmallRobot, DropScoreScatter<4>},
     {"ONMYOUS", Stage16::RunRedCharm, Stage16::DropRedCharm},
     {"ONRYOU", Stage16::RunGhost, Stage16::DropGhost},
     {"ONMYOUR", Stage16::RunGreenCharm, Stage16::DropGreenCharm},

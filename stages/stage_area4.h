@@ -45,10 +45,6 @@ void RunLittle(Enemy& enemy);
 
 // 16 Score items, then the bullet fountain aimed at the player.
 void DropSetShot(const Enemy& enemy);
-// 31 Score items.
-void DropMany(const Enemy& enemy);
-// One Connect item.
-void DropConnect(const Enemy& enemy);
 // 15 Score items; on LAP 2 a last pair of shots at the player.
 void DropKedama(const Enemy& enemy);
 

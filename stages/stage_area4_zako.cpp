@@ -2,6 +2,7 @@
 // down, the ring fairy on its wave, the sunflower fairy with its halting
 // rings, the fur ball with its boomerangs and the ice fairy's rings.
 #include "stages/stage_area4.h"
+#include "stages/stage_zako_steps.h"
 
 #include "play/effect.h"
 #include "services/numeric.h"
@@ -13,33 +14,11 @@
 namespace Area4 {
 namespace {
 
-constexpr int32_t kMainState = 3;
 constexpr double kRingFairyStep = 0.8;
 
 void PlaySound(const char* key)
 {
     gSoundManager.PlayEffect(key, 1.0);
-}
-
-// The end of an entry: standing, running, the timer from 0.
-void EnterMain(Enemy& e)
-{
-    e.moving = 0;
-    e.state = kMainState;
-    e.stateTimer = 0;
-    e.facing = 0;
-}
-
-// An entry along `angle` over `frames`; true once it is over (the enemy is
-// then running).
-bool Enter(Enemy& e, double speed, double angle, int32_t frames)
-{
-    e.MoveAtAngle(speed, angle, frames);
-    ++e.stateTimer;
-    if (e.stateTimer <= frames)
-        return false;
-    EnterMain(e);
-    return true;
 }
 
 double SideAngle(const Enemy& e)
@@ -183,16 +162,15 @@ void FireWideRing(Enemy& e)
 void RunSetShot(Enemy& e)
 {
     if (e.state == 0) {
-        if (e.initialised == 0)
-            e.SetHitPoints(10, 8.0, 24.0);
+        SetUpZako(e, 10, 8.0, 24.0);
         e.MoveAtAngle(4.0, e.param[0] == 0 ? 45.0 : 135.0, 60);
         e.facing = e.param[0] == 0 ? 1 : 2;
         ++e.stateTimer;
         if (e.stateTimer > 60)
-            EnterMain(e);
+            EnterZakoMainState(e, true);
         return;
     }
-    if (e.state != kMainState)
+    if (e.state != kZakoMainState)
         return;
     if (e.stateTimer % (LapTwo() ? 10 : 20) == 0)
         FireSpray(e);
@@ -204,12 +182,11 @@ void RunSetShot(Enemy& e)
 void RunRing(Enemy& e)
 {
     if (e.state == 0) {
-        if (e.initialised == 0)
-            e.SetHitPoints(20, 8.0, 24.0);
-        EnterMain(e);
+        SetUpZako(e, 20, 8.0, 24.0);
+        EnterZakoMainState(e, true);
         e.facing = 1;
     }
-    if (e.state != kMainState)
+    if (e.state != kZakoMainState)
         return;
     const int32_t t = e.stateTimer;
     if (t % 90 == 89)
@@ -226,12 +203,11 @@ void RunRing(Enemy& e)
 void RunHokan(Enemy& e)
 {
     if (e.state == 0) {
-        if (e.initialised == 0)
-            e.SetHitPoints(125, 16.0, 48.0);
-        Enter(e, 6.0, SideAngle(e), 55);
+        SetUpZako(e, 125, 16.0, 48.0);
+        RunZakoEntry(e, 6.0, SideAngle(e), 55);
         return;
     }
-    if (e.state != kMainState)
+    if (e.state != kZakoMainState)
         return;
     const int32_t t = e.stateTimer;
     if (t <= 500 && t % (LapTwo() ? 60 : 120) == 0)
@@ -247,13 +223,12 @@ void RunHokan(Enemy& e)
 void RunKedama(Enemy& e, int32_t kedamaLife)
 {
     if (e.state == 0) {
-        if (e.initialised == 0)
-            e.SetHitPoints(6, 8.0, 24.0);
-        e.state = kMainState;
+        SetUpZako(e, 6, 8.0, 24.0);
+        e.state = kZakoMainState;
         e.stateTimer = 0;
         return;
     }
-    if (e.state != kMainState)
+    if (e.state != kZakoMainState)
         return;
     if (e.stateTimer % 60 == 30)
         FireBoomerangs(e);
@@ -268,15 +243,14 @@ void RunKedama(Enemy& e, int32_t kedamaLife)
 void RunLittle(Enemy& e)
 {
     if (e.state == 0) {
-        if (e.initialised == 0)
-            e.SetHitPoints(25, 8.0, 24.0);
-        if (Enter(e, 5.0, SideAngle(e), 60)) {
+        SetUpZako(e, 25, 8.0, 24.0);
+        if (RunZakoEntry(e, 5.0, SideAngle(e), 60)) {
             e.work[0] = 0.0;
             e.work[1] = 0.0;
         }
         return;
     }
-    if (e.state != kMainState)
+    if (e.state != kZakoMainState)
         return;
     const int32_t t = e.stateTimer;
     if (t <= 360 && t % (LapTwo() ? 30 : 45) == 0)
@@ -295,16 +269,6 @@ void DropSetShot(const Enemy& e)
 {
     DropScatteredScore(e.x, e.y, 16);
     gEffectManager.Spawn(e.x, e.y, "SETSHOT", 0, 0, AimAtPlayer(e.x, e.y), 0);
-}
-
-void DropMany(const Enemy& e)
-{
-    DropScatteredScore(e.x, e.y, 31);
-}
-
-void DropConnect(const Enemy& e)
-{
-    DropItem(e.x, e.y, ItemKindConnect, "CONECTITEM");
 }
 
 void DropKedama(const Enemy& e)

@@ -1,6 +1,8 @@
 // Bullet behaviours that several stages run alike.
 #include "stages/stage_bullet_steps.h"
 
+#include "stages/stage_behaviours.h"
+
 namespace {
 
 constexpr int32_t kBlastGrowUntil = 15;
@@ -26,4 +28,13 @@ void RunGrowingBlast(Bullet& b, double step)
     ++b.age;
     if (b.age == kBlastLife)
         b.dead = 1;
+}
+
+BulletSpawn BlastShot(const char* imageKey, int32_t colour)
+{
+    BulletSpawn blast = PlainShot(imageKey, colour, 70.0, 105.0, 0.0);
+    blast.additive = 1;
+    blast.scaled = 1;
+    blast.behaviour = "BOMB";
+    return blast;
 }

@@ -3,6 +3,7 @@
 
 #include "play/item.h"
 #include "services/numeric.h"
+#include "services/rng.h"
 #include "stages/stage_common.h"
 
 #include <cmath>
@@ -21,6 +22,15 @@ void DropScoreRingAbove(int32_t x, int32_t y, int32_t count, double start, doubl
         const int32_t ringX = ToInt32(x + kAboveRadius * std::cos(a));
         const int32_t ringY = ToInt32(y - kAboveLift + kAboveRadius * std::sin(a));
         DropItem(ringX, ringY, ItemKindScore, "SCOREITEM");
+    }
+}
+
+void DropScoreSquare(int32_t count, int32_t left, int32_t top, int32_t span)
+{
+    for (int32_t i = 0; i < count; ++i) {
+        const int32_t dy = RngNextInt(span);
+        const int32_t dx = RngNextInt(span);
+        DropItem(left + dx, top + dy, ItemKindScore, "SCOREITEM");
     }
 }
 

@@ -23,6 +23,18 @@ void SteerLaserHead(LaserNode& head)
     MoveLaserHead(head);
 }
 
+void MoveStraightLaser(Laser& l)
+{
+    l.UpdateQuads();
+    l.ShiftNodes();
+    if (LaserNode* head = l.Head()) {
+        MoveLaserHead(*head);
+        if (head->speedLimit <= head->speed)
+            head->speed = head->speed + head->accel;
+    }
+    ++l.age;
+}
+
 bool LaserHeadOutside(const LaserNode& head, const LaserBounds& b)
 {
     return !(b.left <= head.x && head.x <= b.right) || !(b.top <= head.y && head.y <= b.bottom);

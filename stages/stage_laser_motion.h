@@ -9,6 +9,12 @@
 // one step along its heading.
 void SteerLaserHead(LaserNode& head);
 
+// One frame of a straight laser: the quads follow the nodes, the nodes
+// shift, and the head (if any) moves on, speeding up only once its speed
+// has reached its limit, whatever the sign of the acceleration; the age
+// counts.
+void MoveStraightLaser(Laser& laser);
+
 // A stage's own bounds for its lasers' heads.
 struct LaserBounds {
     double left, right, top, bottom;

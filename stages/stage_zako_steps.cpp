@@ -18,9 +18,31 @@ void EnterZakoMainState(Enemy& e, bool faceForward)
 
 bool RunZakoEntry(Enemy& e, double speed, double degrees, int32_t frames)
 {
+    return RunZakoEntry(e, speed, degrees, frames, true);
+}
+
+bool RunZakoEntry(Enemy& e, double speed, double degrees, int32_t frames, bool faceForward)
+{
     e.MoveAtAngle(speed, degrees, frames);
     if (++e.stateTimer <= frames)
         return false;
-    EnterZakoMainState(e, true);
+    EnterZakoMainState(e, faceForward);
     return true;
+}
+
+void CrossSideways(Enemy& e, bool toRight, bool face, int32_t leftEdge, int32_t rightEdge)
+{
+    if (toRight) {
+        e.x += 2;
+        if (face)
+            e.facing = 1;
+        if (e.x > rightEdge)
+            e.dead = 1;
+    } else {
+        e.x -= 2;
+        if (face)
+            e.facing = 2;
+        if (e.x < leftEdge)
+            e.dead = 1;
+    }
 }

@@ -20,3 +20,9 @@ void EnterZakoMainState(Enemy& enemy, bool faceForward);
 // (the mover called on frames + 1), then the main state. True in the frame
 // the main state begins.
 bool RunZakoEntry(Enemy& enemy, double speed, double degrees, int32_t frames);
+// As above; with faceForward false the sprite keeps the facing the move
+// gave it.
+bool RunZakoEntry(Enemy& enemy, double speed, double degrees, int32_t frames, bool faceForward);
+// Two pixels a frame to the right (toRight) or to the left, facing that
+// way when `face`; gone once x is past rightEdge or below leftEdge.
+void CrossSideways(Enemy& enemy, bool toRight, bool face, int32_t leftEdge, int32_t rightEdge);

@@ -15,6 +15,15 @@
 
 #include <algorithm>
 
+// A fighter of the given kind ("MIDDLE" or "BOSS") on the field, drawn with
+// its sprite, at its first phase.
+inline void StartFighter(const char* kind, int32_t phases, int32_t spells, const char* sprite,
+                         const char* displayName)
+{
+    gBoss.Start(phases, spells, gImageRegistry.Get(sprite), kind, displayName);
+    gBoss.present = 1;
+}
+
 class FightScreenTest : public DataScreenTest {
 protected:
     void SetUp() override
@@ -57,8 +66,7 @@ protected:
         // In spell practice the practice script waits for the fight.
         if (gGameStatus.practice != 0)
             gStageState.stageClock = 61;
-        gBoss.Start(phases, spells, gImageRegistry.Get("FAYLINDOT"), "BOSS", FighterName(Fighter::Faylin));
-        gBoss.present = 1;
+        StartFighter("BOSS", phases, spells, "FAYLINDOT", FighterName(Fighter::Faylin));
     }
 
     // Play frames on a cleared screen; a hit on the player is forgotten.

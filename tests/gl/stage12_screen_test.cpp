@@ -2,70 +2,31 @@
 // real backend from the stand-in data: the LAP 1 thunder card with its
 // balls inside the edge lines, and the LAP 2 rhythm card with its snakes
 // (PNGs under the build tree's screenshots folder).
-#include "play/fighter_names.h"
-#include "play/play_scene.h"
 #include "play/spell_cards.h"
-#include "play/stage_hooks.h"
-#include "services/game.h"
-#include "services/registries.h"
-#include "services/rng.h"
-#include "stages/stage_common.h"
-#include "tests/gl/data_screen_fixture.h"
+#include "tests/gl/fight_screen_fixture.h"
 #include "tests/play/object_helpers.h"
-
-#include <algorithm>
 
 namespace {
 
-class Stage12ScreenTest : public DataScreenTest {
+// Only the fight, its bullets, lasers and spell background, with team 1.
+class Stage12ScreenTest : public FightScreenTest {
 protected:
     void SetUp() override
     {
-        DataScreenTest::SetUp();
+        FightScreenTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        savedRow_ = gStageHooks[11];
-        dir->WriteFile("SAVEDATA/Spells.svd", "");
-        dir->WriteFile("SAVEDATA/SpellsSP.svd", "");
-        // Only the fight, its bullets, lasers and spell background.
-        gStageState.stage = 12;
-        gStageHooks[11].script = EmptyStageHook;
-        gStageHooks[11].drawBackground = EmptyStageHook;
-        gStageHooks[11].updateZako = EmptyStageHook;
+        KeepOnlyTheFight(12);
         gPlayer.SetTeam(1);
         gGame.SetupTeamSprites();
-        gPlayer.x = 224.0;
-        gPlayer.y = 400.0;
-        gGameStatus.lives = 3;
         RngSeed(1);
-    }
-
-    void TearDown() override
-    {
-        gStageHooks[11] = savedRow_;
-        DataScreenTest::TearDown();
     }
 
     static void StartBoss(uint8_t lapTwo, int32_t phases)
     {
         gStageState.lapTwo = lapTwo;
-        gBoss.Start(phases, 4, gImageRegistry.Get("GUSTENDOT"), "BOSS", FighterName(Fighter::Gusten));
-        gBoss.present = 1;
+        StartFighter("BOSS", phases, 4, "GUSTENDOT", FighterName(Fighter::Gusten));
     }
-
-    // Play frames on a cleared screen; a hit on the player is forgotten.
-    static void Play(int32_t frames)
-    {
-        for (int32_t i = 0; i < frames; ++i) {
-            gPlayer.hit = 0;
-            GfxClearScreen();
-            PlayScene::Update();
-            DrawPlayScreen();
-        }
-    }
-
-private:
-    StageHooks savedRow_{};
 };
 
 bool White(const Rgb& c)

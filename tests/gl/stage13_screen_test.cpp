@@ -17,8 +17,7 @@ bool White(const Rgb& c)
 
 void StartQuelm(int32_t phases)
 {
-    gBoss.Start(phases, 4, gImageRegistry.Get("QUELMDOT"), "BOSS", FighterName(Fighter::Quelm));
-    gBoss.present = 1;
+    StartFighter("BOSS", phases, 4, "QUELMDOT", FighterName(Fighter::Quelm));
 }
 
 // The mirror: the fans' shots half-transparent on their way through the

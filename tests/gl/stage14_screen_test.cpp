@@ -21,8 +21,7 @@ bool White(const Rgb& c)
 TEST_F(FightScreenTest, StageFourteenLapOneVirusCard)
 {
     KeepOnlyTheFight(14);
-    gBoss.Start(4, 2, gImageRegistry.Get("OSTRIADOT"), "MIDDLE", FighterName(Fighter::Ostria));
-    gBoss.present = 1;
+    StartFighter("MIDDLE", 4, 2, "OSTRIADOT", FighterName(Fighter::Ostria));
     gBoss.x = 224;
     gBoss.y = 136;
     Play(181 + 300);
@@ -36,8 +35,7 @@ TEST_F(FightScreenTest, StageFourteenLapOneVirusCard)
 
 void StartHulvet(int32_t phases)
 {
-    gBoss.Start(phases, 4, gImageRegistry.Get("HULVETDOT"), "BOSS", FighterName(Fighter::Hulvet));
-    gBoss.present = 1;
+    StartFighter("BOSS", phases, 4, "HULVETDOT", FighterName(Fighter::Hulvet));
     gBoss.x = 224;
     gBoss.y = 136;
 }

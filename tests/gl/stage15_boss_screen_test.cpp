@@ -12,8 +12,7 @@ namespace {
 
 void StartWendaro(int32_t phases)
 {
-    gBoss.Start(phases, 6, gImageRegistry.Get("WENDARODOT"), "BOSS", FighterName(Fighter::Wendaro));
-    gBoss.present = 1;
+    StartFighter("BOSS", phases, 6, "WENDARODOT", FighterName(Fighter::Wendaro));
 }
 
 // Walls swaying inside the field's edges, drawn where they hit; the

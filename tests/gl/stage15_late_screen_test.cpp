@@ -12,8 +12,7 @@ namespace {
 
 void StartWendaro(int32_t phases)
 {
-    gBoss.Start(phases, 6, gImageRegistry.Get("WENDARODOT"), "BOSS", FighterName(Fighter::Wendaro));
-    gBoss.present = 1;
+    StartFighter("BOSS", phases, 6, "WENDARODOT", FighterName(Fighter::Wendaro));
 }
 
 // Part A of the black holes: blue holes with their circles spreading from

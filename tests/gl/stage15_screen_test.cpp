@@ -12,8 +12,7 @@ constexpr Box kField{32, 16, 416, 464};
 
 void StartPemba(int32_t phases)
 {
-    gBoss.Start(phases, 3, gImageRegistry.Get("PEMBADOT"), "MIDDLE", FighterName(Fighter::Pemba));
-    gBoss.present = 1;
+    StartFighter("MIDDLE", phases, 3, "PEMBADOT", FighterName(Fighter::Pemba));
 }
 
 class Stage15ScreenTest : public FightScreenTest {

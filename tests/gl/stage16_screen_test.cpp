@@ -10,8 +10,7 @@ namespace {
 
 void StartNarvosk(int32_t phases)
 {
-    gBoss.Start(phases, 9, gImageRegistry.Get("NARVDOT"), "BOSS", FighterName(Fighter::Narvosk));
-    gBoss.present = 1;
+    StartFighter("BOSS", phases, 9, "NARVDOT", FighterName(Fighter::Narvosk));
 }
 
 // The wing card of LAP 1: the four wings spread round the boss with their

@@ -2,6 +2,7 @@
 
 #include "play/boss_fight.h"
 #include "play/spell_cards.h"
+#include "play/talk.h"
 #include "services/registries.h"
 #include "services/sound_manager.h"
 #include "tests/stages/stage01_test_hooks.h"
@@ -51,6 +52,12 @@ void Stage01FightTest::WaitInPracticeScript()
 {
     if (gGameStatus.practice != 0)
         gStageState.stageClock = kPracticeWaitClock;
+}
+
+void Stage01FightTest::EndDialogueAtOnce(StageState&)
+{
+    if (gTalk.active != 0)
+        gTalk.Reset();
 }
 
 void Stage01FightTest::StartFight(bool lapTwo, const char* kind, int32_t phases, int32_t spells,
@@ -124,6 +131,57 @@ void Stage01FightTest::ExpectHeldCard(int32_t holdFrames, int32_t card)
     EXPECT_EQ(gBoss.invulnerable, 0);
 }
 
+void Stage01FightTest::ExpectTimeOut(const PhaseTimeOut& c)
+{
+    EXPECT_EQ(RunUntilPhaseEnds(10000), c.frames) << c.name;
+    EXPECT_EQ(Plays("FAILED"), c.card == kPlainPhase ? 0 : 1) << c.name;
+    EXPECT_EQ(gBoss.present, c.endsTheFight ? 0 : 1) << c.name;
+    if (c.card != kPlainPhase) {
+        EXPECT_EQ(gSaveFile.ReadInt(kSpellsFile, 2 * c.card), 1) << c.name;
+        EXPECT_EQ(gSaveFile.ReadInt(kSpellsFile, 2 * c.card + 1), 0) << c.name;
+    }
+}
+
+void Stage01FightTest::ExpectHeldThroughTheDialogue(const std::string& name)
+{
+    gTalk.active = 1;
+    Steps(30);
+    EXPECT_EQ(gBoss.phaseStarted, 0) << name;
+    EXPECT_EQ(gBoss.invulnerable, 1) << name;
+    gTalk.active = 0;
+    Step();
+    EXPECT_EQ(gBoss.phaseStarted, 1) << name;
+    EXPECT_EQ(gBoss.invulnerable, 1) << name;
+}
+
+void Stage01FightTest::ExpectShotDownDrop(const PhaseDrop& c, int32_t f)
+{
+    RunToAttackFrame(f);
+    gItemManager.Clear();
+    gBoss.hp = 0;
+    Step();
+    EXPECT_EQ(ItemsOfKind(ItemKindScore), c.score) << c.name;
+    EXPECT_EQ(ItemsOfKind(ItemKindExtend), c.extend) << c.name;
+    EXPECT_EQ(ItemsOfKind(ItemKindConnect), c.connect) << c.name;
+    EXPECT_EQ(ItemsOfKind(ItemKindBomb), c.bomb) << c.name;
+    if (c.card != kPlainPhase)
+        EXPECT_EQ(gSaveFile.ReadInt(kSpellsFile, 2 * c.card + 1), 1) << c.name;
+}
+
+void Stage01FightTest::ExpectTimeOutOnlyOnTheLastFrameOfTheSecond(int32_t phases)
+{
+    gBoss.time = 0;
+    gBoss.timerFrames = 1;
+    gBoss.timerFraction = 31.0;
+    Step();
+    EXPECT_EQ(gBoss.phasesLeft, phases);
+    gBoss.time = 0;
+    gBoss.timerFrames = 1;
+    gBoss.timerFraction = 2.0;
+    Step();
+    EXPECT_EQ(gBoss.phasesLeft, phases - 1);
+}
+
 void Stage01FightTest::RunToPhaseFrame(int32_t step, int32_t frame)
 {
     for (int32_t i = 0; i < 5000 && !(gBoss.phaseStep == step && gBoss.phaseFrame == frame); ++i)
@@ -140,10 +198,20 @@ int32_t Stage01FightTest::BulletsWithBehaviour(std::string_view behaviour)
     return n;
 }
 
+int32_t Stage01FightTest::LasersWithBehaviour(std::string_view behaviour)
+{
+    int32_t n = 0;
+    for (const Laser& l : gBulletManager.lasers)
+        n += l.behaviour == behaviour ? 1 : 0;
+    return n;
+}
+
 void Stage01FightTest::RunToAttackFrame(int32_t f, int32_t limit)
 {
     for (int32_t i = 0; i < limit && !(gBoss.phaseStep == 3 && gBoss.phaseFrame == f); ++i)
         Step();
+    ASSERT_EQ(gBoss.phaseStep, 3);
+    ASSERT_EQ(gBoss.phaseFrame, f);
 }
 
 std::vector<Bullet> Stage01FightTest::NextVolley()

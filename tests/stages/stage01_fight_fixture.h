@@ -49,6 +49,9 @@ protected:
     static void WaitInPracticeScript();
     static void StartFight(bool lapTwo, const char* kind, int32_t phases, int32_t spells,
                            const char* spriteKey = "FAYLINDOT", const char* displayName = FighterName(Fighter::Faylin));
+    // A stage script standing in for the stage's: it ends any dialogue the
+    // fight opens at once.
+    static void EndDialogueAtOnce(StageState& s);
     // One play frame (update and drawing) with the player out of reach.
     static void Step();
     static void Steps(int32_t n);
@@ -72,12 +75,48 @@ protected:
     // (counted in the Spells file), and the boss stays shielded until the
     // attack step begins 119 frames later, its clock running meanwhile.
     static void ExpectHeldCard(int32_t holdFrames, int32_t card);
+    // A phase run to its time-out: it ends in the frame given (from its
+    // first frame), a card fails ("FAILED", its attempt counted and no
+    // capture), and the fight is over or goes on.
+    struct PhaseTimeOut {
+        const char* name;
+        bool lapTwo;
+        const char* kind;
+        int32_t phase;
+        int32_t frames;  // from the phase's first frame to its last
+        int32_t card;    // kPlainPhase for a plain phase
+        bool endsTheFight;
+    };
+    static void ExpectTimeOut(const PhaseTimeOut& c);
+    // The started fight's first phase while a dialogue runs: 30 frames
+    // without beginning, shielded; the frame after the dialogue it begins,
+    // still shielded.
+    static void ExpectHeldThroughTheDialogue(const std::string& name);
+    // What a phase shot down drops, and for a card its capture.
+    struct PhaseDrop {
+        const char* name;
+        const char* kind;
+        int32_t phase;
+        int32_t score, extend, connect, bomb;  // items by kind
+        int32_t card;                          // kPlainPhase for a plain phase
+    };
+    // The started phase run to attack frame f, the items taken off and the
+    // hit points with them: one frame later the items dropped are c's, and
+    // a card is captured in the Spells file.
+    static void ExpectShotDownDrop(const PhaseDrop& c, int32_t f);
+    // The running attack with no time left: with the second's fraction at
+    // 31 the phase goes on (phases stay `phases`), at 2 it ends in that
+    // frame (the timer ticks before the hook runs).
+    static void ExpectTimeOutOnlyOnTheLastFrameOfTheSecond(int32_t phases);
     // Runs until the boss's phase is at this step and frame (at most 5000
     // frames).
     static void RunToPhaseFrame(int32_t step, int32_t frame);
     // The bullets of one behaviour on the field.
     static int32_t BulletsWithBehaviour(std::string_view behaviour);
-    // Steps until the attack step (3) reaches frame f, at most limit frames.
+    // The lasers of one behaviour on the field.
+    static int32_t LasersWithBehaviour(std::string_view behaviour);
+    // Steps until the attack step (3) reaches frame f, at most limit frames;
+    // fails when it was not reached.
     static void RunToAttackFrame(int32_t f, int32_t limit = 3000);
     // The bullets spawned by the next frame, in spawn order.
     static std::vector<Bullet> NextVolley();

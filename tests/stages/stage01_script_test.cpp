@@ -8,20 +8,15 @@
 #include "services/save_file.h"
 #include "services/sound_manager.h"
 #include "stages/stage01.h"
-#include "tests/stages/stage_fixture.h"
+#include "tests/stages/stage_script_fixture.h"
 #include "tools/movie_synth.h"
 
 #include <string>
 
 namespace {
 
-class Stage01ScriptTest : public StageTest {
+class Stage01ScriptTest : public StageScriptTest<1, Stage01Script> {
 protected:
-    static int32_t RunEntry(int32_t clock)
-    {
-        return RunScriptEntry(Stage01Script, clock);
-    }
-
     static std::string Patterns()
     {
         std::string out;

@@ -51,22 +51,6 @@ protected:
     {
         StartFight(lapTwo, kind, phases, spells, "QESTADOT", " ");
     }
-
-    // Frames until the attack step is about to run frame f.
-    static void RunToAttackFrame(int32_t f)
-    {
-        for (int32_t i = 0; i < 5000 && !(gBoss.phaseStep == 3 && gBoss.phaseFrame == f); ++i)
-            Step();
-        ASSERT_EQ(gBoss.phaseFrame, f);
-    }
-
-    static int32_t BulletsWithBehaviour(const char* behaviour)
-    {
-        int32_t n = 0;
-        for (const Bullet& b : gBulletManager.bullets)
-            n += b.behaviour == behaviour ? 1 : 0;
-        return n;
-    }
 };
 
 TEST_F(Stage02BossTest, EachFighterGoesThroughItsPhasesCountingEachCardOnce)

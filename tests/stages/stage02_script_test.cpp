@@ -4,7 +4,7 @@
 #include "platform/kit.h"
 #include "services/rng.h"
 #include "stages/stage02.h"
-#include "tests/stages/stage_fixture.h"
+#include "tests/stages/stage_script_fixture.h"
 
 #include <iterator>
 #include <map>
@@ -12,19 +12,8 @@
 
 namespace {
 
-class Stage02ScriptTest : public StageTest {
+class Stage02ScriptTest : public StageScriptTest<2, Stage02Script> {
 protected:
-    void SetUp() override
-    {
-        StageTest::SetUp();
-        gStageState.stage = 2;
-    }
-
-    static int32_t RunEntry(int32_t clock)
-    {
-        return RunScriptEntry(Stage02Script, clock);
-    }
-
     static std::string Spawned()
     {
         std::string out;

@@ -5,25 +5,14 @@
 #include "services/registries.h"
 #include "services/save_file.h"
 #include "stages/stage03.h"
-#include "tests/stages/stage_fixture.h"
+#include "tests/stages/stage_script_fixture.h"
 
 #include <string>
 
 namespace {
 
-class Stage03ScriptTest : public StageTest {
+class Stage03ScriptTest : public StageScriptTest<3, Stage03Script> {
 protected:
-    void SetUp() override
-    {
-        StageTest::SetUp();
-        gStageState.stage = 3;
-    }
-
-    static int32_t RunEntry(int32_t clock)
-    {
-        return RunScriptEntry(Stage03Script, clock);
-    }
-
     // "PATTERN x,y,param1" of each enemy, in spawn order.
     static std::vector<std::string> Spawned()
     {

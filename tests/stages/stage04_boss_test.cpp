@@ -84,12 +84,6 @@ protected:
         }
         return seen;
     }
-
-    static void RunToAttackFrame(int32_t f)
-    {
-        while (!(gBoss.phaseStep == 3 && gBoss.phaseFrame == f))
-            Step();
-    }
 };
 
 // The intros: 240 frames (phase 5), 181 (the moon cards), 271 (phase 3),
@@ -139,36 +133,22 @@ TEST_F(Stage04BossTest, EachDeclarationAddsOneAttempt)
     }
 }
 
-struct TimeOutCase {
-    const char* name;
-    bool lapTwo;
-    int32_t phase;
-    int32_t frames;      // from the phase's first frame to its last
-    int32_t card;
-    bool endsTheFight;
-};
-
 // The timers of phases 5 and 1 stand at their full value through their
 // intros (240 and 300 frames), but the seconds keep the cadence they have
 // had since the phase began; phase 4's timer runs from the first frame.
 TEST_F(Stage04BossTest, TimeOutsEndOnTheLastFrameAndCardsFail)
 {
-    const TimeOutCase cases[] = {
-        {"LAP 1 phase 5", false, 5, 240 + 60 * 40, kPlain, false},
-        {"LAP 1 moon card", false, 4, 60 * 70 + 59, kStage04MoonCard, false},
-        {"LAP 2 orbit card", true, 1, 300 + 60 * 70 + 1, kStage04OrbitCardLapTwo, true},
+    const PhaseTimeOut cases[] = {
+        {"LAP 1 phase 5", false, "BOSS", 5, 240 + 60 * 40, kPlain, false},
+        {"LAP 1 moon card", false, "BOSS", 4, 60 * 70 + 59, kStage04MoonCard, false},
+        {"LAP 2 orbit card", true, "BOSS", 1, 300 + 60 * 70 + 1, kStage04OrbitCardLapTwo, true},
     };
-    for (const TimeOutCase& c : cases) {
+    for (const PhaseTimeOut& c : cases) {
         Reset();
         Start(c.lapTwo, c.phase);
-        EXPECT_EQ(RunUntilPhaseEnds(10000), c.frames) << c.name;
-        EXPECT_EQ(Plays("FAILED"), c.card == kPlain ? 0 : 1) << c.name;
+        ExpectTimeOut(c);
         EXPECT_EQ(Plays("SPELLGET"), 0) << c.name;
         EXPECT_EQ(ItemsOfKind(ItemKindScore), c.card == kPlain ? 0 : 16) << c.name;
-        EXPECT_EQ(gBoss.present, c.endsTheFight ? 0 : 1) << c.name;
-        if (c.card != kPlain) {
-            EXPECT_EQ(gSaveFile.ReadInt(kSpellsFile, 2 * c.card + 1), 0) << c.name;
-        }
     }
 }
 

@@ -35,20 +35,10 @@ protected:
     // A stage-4 shot of a kind at (x, y).
     static Bullet* SpawnKind(const char* kind, double x, double y, double speed, double angle, int32_t param)
     {
-        BulletSpawn s = Stage04Shot("YADANR", 0);
-        s.behaviour = kind;
-        s.speed = speed;
-        s.angle = angle;
-        s.param = param;
-        s.killOffscreen = 0;
-        return SpawnShot(x, y, s);
+        return SpawnBehaviour(Stage04Shot("YADANR", 0), kind, x, y, speed, angle, param);
     }
 
-    static void Step(Bullet* b, int32_t frames)
-    {
-        for (int32_t i = 0; i < frames; ++i)
-            Stage04UpdateBullet(*b);
-    }
+    static void Step(Bullet* b, int32_t frames) { StepBullet(Stage04UpdateBullet, b, frames); }
 };
 
 // The param's binary digits, highest first, pick the turns: 0 turns +45,

@@ -3,18 +3,15 @@
 #include "services/rng.h"
 #include "stages/stage04.h"
 #include "tests/play/object_helpers.h"
-#include "tests/stages/stage_fixture.h"
+#include "tests/stages/stage_zako_fixture.h"
 
 #include <string>
 
 namespace {
 
-struct Spawn {
-    const char* pattern;
-    int32_t x, y, p1;
-};
+using Spawn = ZakoSpawn;
 
-class Stage04EnemyTest : public StageTest {
+class Stage04EnemyTest : public StageZakoTest {
 protected:
     void SetUp() override
     {
@@ -33,54 +30,23 @@ protected:
         gStageState.lapTwo = lapTwo;
     }
 
-    static Enemy* SpawnAt(const Spawn& s)
-    {
-        return gEnemyManager.Spawn(s.x, s.y, s.pattern, 0, 0, EnemyBreakBlue, s.p1, 0, 0);
-    }
-
-    static std::string Name(const Spawn& s, uint8_t lapTwo)
-    {
-        return std::string(s.pattern) + " " + std::to_string(s.p1) + " LAP " + std::to_string(lapTwo + 1);
-    }
+    static Enemy* SpawnAt(const Spawn& s) { return SpawnZako(s, EnemyBreakBlue); }
 };
 
 TEST_F(Stage04EnemyTest, EachPatternSetsItselfUpOnItsFirstFrame)
 {
-    struct Case {
-        Spawn spawn;
-        int32_t hp;
-        double playerRadius, shotRadius;
-        int32_t state, facing;
-    };
-    const Case cases[] = {
+    const SetUpCase cases[] = {
         {{"TREE", 224, 0, 0}, 240, 16.0, 48.0, 0, 0},   {{"UFAIRY", 64, 496, 0}, 10, 8.0, 24.0, 3, 0},
         {{"RFAIRY", 64, 0, 0}, 10, 8.0, 24.0, 3, 1},    {{"RFAIRY", 384, 0, 1}, 10, 8.0, 24.0, 3, 2},
         {{"KEDAMA", 0, 0, 0}, 6, 8.0, 24.0, 3, 0},      {{"SPRASH", 320, 0, 1}, 100, 16.0, 48.0, 0, 0},
     };
-    for (const Case& c : cases) {
-        Reset(0);
-        Enemy* e = SpawnAt(c.spawn);
-        UpdateEnemies(1);
-        const std::string name = Name(c.spawn, 0);
-        EXPECT_EQ(e->hp, c.hp) << name;
-        EXPECT_EQ(e->maxHp, c.hp) << name;
-        EXPECT_EQ(e->playerRadius, c.playerRadius) << name;
-        EXPECT_EQ(e->shotRadius, c.shotRadius) << name;
-        EXPECT_EQ(e->state, c.state) << name;
-        EXPECT_EQ(e->facing, c.facing) << name;
-    }
+    ExpectSetUps(cases, Reset, SpawnAt);
 }
 
 // Bullets, sounds and random draws over a whole life without a kill.
 TEST_F(Stage04EnemyTest, FireAndDrawsOverAWholeLife)
 {
-    struct Case {
-        Spawn spawn;
-        uint8_t lapTwo;
-        int32_t bullets, volleys, draws;
-        const char* sound;
-    };
-    const Case cases[] = {
+    const LifeCase cases[] = {
         {{"TREE", 224, 0, 0}, 0, 4 * 4 * 8, 4, 1 + 361, "SHOT"},     // t 0, 120, 240, 360
         {{"TREE", 224, 0, 0}, 1, 7 * 8 * 12, 7, 1 + 361, "SHOT"},    // t 0, 60, ... 360
         {{"UFAIRY", 64, 496, 0}, 0, 3 * 6, 3, 0, "SHOT"},            // t 1, 91, 181
@@ -92,18 +58,7 @@ TEST_F(Stage04EnemyTest, FireAndDrawsOverAWholeLife)
         {{"SPRASH", 128, 0, 0}, 0, 2, 2, 0, "BVUN"},                 // t 0, 240
         {{"SPRASH", 128, 0, 0}, 1, 4, 2, 0, "BVUN"},
     };
-    for (const Case& c : cases) {
-        Reset(c.lapTwo);
-        const int32_t plays = Plays(c.sound);
-        SpawnAt(c.spawn);
-        const int32_t draws = RandomDrawsMadeBy([] { UpdateEnemies(700); });
-        const std::string name = Name(c.spawn, c.lapTwo);
-        EXPECT_EQ(gEnemyManager.enemyCount, 0) << name;
-        EXPECT_EQ(gBulletManager.nextId, c.bullets) << name;
-        EXPECT_EQ(Plays(c.sound) - plays, c.volleys) << name;
-        EXPECT_EQ(draws, c.draws) << name;
-        EXPECT_TRUE(Items().empty()) << name;  // gone by time: no drops
-    }
+    ExpectWholeLives(cases, 700, Reset, SpawnAt);
 }
 
 // The fur ball draws its height before its angle, the angle's range by lap.

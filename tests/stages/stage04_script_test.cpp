@@ -4,34 +4,16 @@
 #include "platform/kit.h"
 #include "services/registries.h"
 #include "stages/stage04.h"
-#include "tests/stages/stage_fixture.h"
+#include "tests/stages/stage_script_fixture.h"
 
 #include <map>
 #include <string>
 
 namespace {
 
-class Stage04ScriptTest : public StageTest {
+class Stage04ScriptTest : public StageScriptTest<4, Stage04Script> {
 protected:
-    void SetUp() override
-    {
-        StageTest::SetUp();
-        gStageState.stage = 4;
-    }
-
-    static int32_t RunEntry(int32_t clock)
-    {
-        return RunScriptEntry(Stage04Script, clock);
-    }
-
-    // How many enemies of each pattern and param1.
-    static std::map<std::string, int32_t> Counts()
-    {
-        std::map<std::string, int32_t> out;
-        for (const Enemy* e : Enemies())
-            ++out[e->pattern + std::to_string(e->param[0])];
-        return out;
-    }
+    static std::map<std::string, int32_t> Counts() { return CountsByPatternAndParam1(); }
 };
 
 TEST_F(Stage04ScriptTest, WavesHoldTheClockAndSpawnPairs)

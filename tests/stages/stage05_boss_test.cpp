@@ -12,6 +12,7 @@
 #include "stages/stage05_boss.h"
 #include "stages/stage_common.h"
 #include "tests/stages/stage01_fight_fixture.h"
+#include "tests/stages/stage_row_fight_fixture.h"
 
 #include <string>
 #include <vector>
@@ -46,27 +47,16 @@ const FightCase kFights[] = {
       {1, kStage05LastFloodCardLapTwo, 302}}},
 };
 
-class Stage05BossTest : public Stage01FightTest {
+class Stage05BossTest : public StageRowFightTest {
 protected:
-    void SetUp() override
-    {
-        savedRow_ = gStageHooks[4];
-        Stage01FightTest::SetUp();
-    }
-
-    void TearDown() override
-    {
-        gStageHooks[4] = savedRow_;
-        Stage01FightTest::TearDown();
-    }
+    Stage05BossTest() : StageRowFightTest(5) {}
 
     // The stage's bullets, lasers and fights without its script (which
     // would start its own fights) or backgrounds.
     void ResetFight() override
     {
-        Stage01FightTest::ResetFight();
+        StageRowFightTest::ResetFight();
         gSoundManager.effects.Register("BEXPLODE", 9500);
-        gStageState.stage = 5;
         gStageHooks[4] = {Stage05UpdateBullet, Stage05UpdateLaser, EmptyStageHook,  EmptyStageHook,
                           EmptyStageHook,      EmptyStageHook,     Stage05UpdateBoss};
     }
@@ -88,9 +78,6 @@ protected:
         }
         return frames;
     }
-
-private:
-    StageHooks savedRow_ = {};
 };
 
 TEST_F(Stage05BossTest, EachFighterGoesThroughItsPhasesCountingEachCardOnce)

@@ -40,20 +40,10 @@ protected:
 
     static Bullet* SpawnKind(const char* kind, double x, double y, double speed, double angle, int32_t param = 0)
     {
-        BulletSpawn s = Stage05Shot("KNIFEW", 9, 0.0, 3.0, 4.5);
-        s.behaviour = kind;
-        s.speed = speed;
-        s.angle = angle;
-        s.param = param;
-        s.killOffscreen = 0;
-        return SpawnShot(x, y, s);
+        return SpawnBehaviour(Stage05Shot("KNIFEW", 9, 0.0, 3.0, 4.5), kind, x, y, speed, angle, param);
     }
 
-    static void Step(Bullet* b, int32_t frames)
-    {
-        for (int32_t i = 0; i < frames; ++i)
-            Stage05UpdateBullet(*b);
-    }
+    static void Step(Bullet* b, int32_t frames) { StepBullet(Stage05UpdateBullet, b, frames); }
 };
 
 // At age 30 a thrower inside the field releases its knives across its

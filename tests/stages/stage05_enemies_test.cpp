@@ -4,7 +4,7 @@
 #include "services/rng.h"
 #include "stages/stage05.h"
 #include "tests/play/object_helpers.h"
-#include "tests/stages/stage_fixture.h"
+#include "tests/stages/stage_zako_fixture.h"
 
 #include <cmath>
 #include <string>
@@ -12,12 +12,9 @@
 
 namespace {
 
-struct Spawn {
-    const char* pattern;
-    int32_t x, y, p1;
-};
+using Spawn = ZakoSpawn;
 
-class Stage05EnemyTest : public StageTest {
+class Stage05EnemyTest : public StageZakoTest {
 protected:
     void SetUp() override
     {
@@ -27,10 +24,7 @@ protected:
         ClearField(0);
     }
 
-    static Enemy* SpawnAt(const Spawn& s)
-    {
-        return gEnemyManager.Spawn(s.x, s.y, s.pattern, 0, 0, EnemyBreakExplosion, s.p1, 0, 0);
-    }
+    static Enemy* SpawnAt(const Spawn& s) { return SpawnZako(s, EnemyBreakExplosion); }
 
     static void Run(Enemy* e, int32_t frames)
     {

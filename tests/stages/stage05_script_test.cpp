@@ -9,7 +9,7 @@
 #include "services/registries.h"
 #include "stages/stage05.h"
 #include "tests/play/object_helpers.h"
-#include "tests/stages/stage_fixture.h"
+#include "tests/stages/stage_script_fixture.h"
 
 #include <map>
 #include <string>
@@ -17,27 +17,9 @@
 
 namespace {
 
-class Stage05ScriptTest : public StageTest {
+class Stage05ScriptTest : public StageScriptTest<5, Stage05Script> {
 protected:
-    void SetUp() override
-    {
-        StageTest::SetUp();
-        gStageState.stage = 5;
-    }
-
-    static int32_t RunEntry(int32_t clock)
-    {
-        return RunScriptEntry(Stage05Script, clock);
-    }
-
-    // How many enemies of each pattern and param1.
-    static std::map<std::string, int32_t> Counts()
-    {
-        std::map<std::string, int32_t> out;
-        for (const Enemy* e : Enemies())
-            ++out[e->pattern + std::to_string(e->param[0])];
-        return out;
-    }
+    static std::map<std::string, int32_t> Counts() { return CountsByPatternAndParam1(); }
 };
 
 TEST_F(Stage05ScriptTest, WavesHoldTheClockSpawnAndJump)

@@ -14,6 +14,7 @@
 #include "stages/stage06_boss.h"
 #include "stages/stage_boss_talk.h"
 #include "tests/stages/stage01_fight_fixture.h"
+#include "tests/stages/stage_row_fight_fixture.h"
 #include "tests/stages/stage_fixture.h"
 
 #include <cmath>
@@ -51,24 +52,18 @@ const FightCase kFights[] = {
       {1, kStage06WallCardLapTwo, 182}}},
 };
 
-class Stage06BossTest : public Stage01FightTest {
+class Stage06BossTest : public StageRowFightTest {
 protected:
+    Stage06BossTest() : StageRowFightTest(6) {}
+
     // The stage's bullets, lasers and fights; the script only waits for the
     // fight and runs the dialogue it opens.
     void ResetFight() override
     {
-        Stage01FightTest::ResetFight();
-        gStageState.stage = 6;
+        StageRowFightTest::ResetFight();
         gStageState.stageClock = 1703;
         gStageHooks[5] = {Stage06UpdateBullet, Stage06UpdateLaser, EndDialogueAtOnce, EmptyStageHook,
                           EmptyStageHook,      EmptyStageHook,     Stage06UpdateBoss};
-    }
-
-    // A stand-in for the dialogue the midboss opens as she leaves.
-    static void EndDialogueAtOnce(StageState&)
-    {
-        if (gTalk.active != 0)
-            gTalk.Reset();
     }
 
     void Reset() { ResetFight(); }
@@ -82,33 +77,6 @@ protected:
                    boss ? FighterName(Fighter::Lusavi) : FighterName(Fighter::Solka));
         gBoss.x = 224;
         gBoss.y = boss ? 136 : 240;
-    }
-
-    static void RunToAttackFrame(int32_t f)
-    {
-        for (int32_t i = 0; i < 5000 && !(gBoss.phaseStep == 3 && gBoss.phaseFrame == f); ++i)
-            Step();
-        ASSERT_EQ(gBoss.phaseFrame, f);
-    }
-
-    static int32_t BulletsWithBehaviour(const char* behaviour)
-    {
-        int32_t n = 0;
-        for (const Bullet& b : gBulletManager.bullets)
-            n += b.behaviour == behaviour ? 1 : 0;
-        return n;
-    }
-
-    // The bullets spawned by the next frame, in spawn order.
-    static std::vector<Bullet> NextVolley()
-    {
-        const int32_t firstId = gBulletManager.nextId;
-        Step();
-        std::vector<Bullet> out;
-        for (const Bullet& b : gBulletManager.bullets)
-            if (b.id >= firstId)
-                out.push_back(b);
-        return out;
     }
 };
 

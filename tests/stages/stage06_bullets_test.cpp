@@ -27,20 +27,10 @@ protected:
 
     static Bullet* SpawnKind(const char* kind, double x, double y, double speed, double angle, int32_t param)
     {
-        BulletSpawn s = Stage06Shot("BSTARB", 5, 5.0, 7.5, 0.0);
-        s.behaviour = kind;
-        s.speed = speed;
-        s.angle = angle;
-        s.param = param;
-        s.killOffscreen = 0;
-        return SpawnShot(x, y, s);
+        return SpawnBehaviour(Stage06Shot("BSTARB", 5, 5.0, 7.5, 0.0), kind, x, y, speed, angle, param);
     }
 
-    static void Step(Bullet* b, int32_t frames)
-    {
-        for (int32_t i = 0; i < frames; ++i)
-            Stage06UpdateBullet(*b);
-    }
+    static void Step(Bullet* b, int32_t frames) { StepBullet(Stage06UpdateBullet, b, frames); }
 
     // The bullets spawned after the first one.
     static std::vector<Bullet*> Spawned()

@@ -1,49 +1,19 @@
 // A whole play of stage 6, headless: an invulnerable player holding Shot
 // from the first wave through both fights to the stage clear. The fights
 // end at once here.
-#include "services/front_end.h"
-#include "services/game.h"
-#include "services/save_file.h"
-#include "tests/stages/stage_fixture.h"
-
-#include <string>
+#include "tests/stages/stage_run_fixture.h"
 
 namespace {
 
-class Stage06RunTest : public StageTest {
-protected:
-    void SetUp() override
-    {
-        StageTest::SetUp();
-        gStageState.stage = 6;
-    }
-};
+using Stage06RunTest = StageRunTest;
 
+// The last wave alone holds the clock for 3121 frames. The held keys
+// count from 1 again in each play.
 TEST_F(Stage06RunTest, InvulnerablePlayerHoldingShotReachesTheClear)
 {
-    struct Case {
-        uint8_t lapTwo;
-        int32_t cell;
-    };
-    for (const Case c : {Case{0, 5}, Case{1, 23}}) {
-        Release();
-        const RunResult r = PlayWholeStage(c.lapTwo, 3280, 30000);
-        const std::string lap = "LAP " + std::to_string(c.lapTwo + 1);
-        ASSERT_EQ(gGame.sceneState, SceneState::FrontEnd) << lap;
-        EXPECT_EQ(r.midbossClock, 1700) << lap;
-        EXPECT_EQ(r.bossClock, 3000) << lap;
-        EXPECT_EQ(r.clearBonus, 23000000) << lap;
-        EXPECT_EQ(gStageState.stageClock, 3400) << lap;
-        EXPECT_EQ(gFrontEnd.screen, FrontEndScreenSaveReplayQuestion) << lap;
-        EXPECT_EQ(gSaveFile.ReadInt(kFlagsFile, c.cell), 1) << lap;
-        // The last wave alone holds the clock for 3121 frames.
-        EXPECT_GT(r.frames, 3400 + 3120) << lap;
-        // The held keys count from 1 again, as in the first play.
-        Release();
-        const RunResult again = PlayWholeStage(c.lapTwo, 3280, 30000);
-        EXPECT_EQ(again.frames, r.frames) << lap;
-        EXPECT_EQ(again.score, r.score) << lap;
-    }
+    ExpectBothLapsReachTheClear({.stage = 6, .clearClock = 3280, .frameLimit = 30000, .cells = {5, 23},
+                                 .midbossClock = 1700, .bossClock = 3000, .stageClock = 3400,
+                                 .moreFramesThan = 3400 + 3120, .emptySaves = false, .releaseKeys = true});
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "play/talk.h"
 #include "services/registries.h"
 #include "stages/stage06.h"
-#include "tests/stages/stage_fixture.h"
+#include "tests/stages/stage_script_fixture.h"
 
 #include <map>
 #include <string>
@@ -18,39 +18,7 @@ namespace {
 using Counted = std::map<std::string, int32_t>;
 using Point = std::pair<int32_t, int32_t>;
 
-class Stage06ScriptTest : public StageTest {
-protected:
-    void SetUp() override
-    {
-        StageTest::SetUp();
-        gStageState.stage = 6;
-    }
-
-    // Runs the entry at `clock` until the clock moves on, taking the enemies
-    // off the field after every frame (the long waves outnumber the enemy
-    // cap): the counts by pattern and param1, and the places of one pattern.
-    struct Spawns {
-        int32_t frames = 0;
-        Counted counts;
-        std::vector<Point> places;
-    };
-    static Spawns RunCollecting(int32_t clock, const std::string& placesOf = "")
-    {
-        Spawns out;
-        gStageState.stageClock = clock;
-        while (gStageState.stageClock == clock && out.frames < 5000) {
-            Stage06Script(gStageState);
-            ++out.frames;
-            for (const Enemy* e : Enemies()) {
-                ++out.counts[e->pattern + std::to_string(e->param[0])];
-                if (e->pattern == placesOf)
-                    out.places.emplace_back(e->x, e->y);
-            }
-            gEnemyManager.Clear();
-        }
-        return out;
-    }
-};
+using Stage06ScriptTest = StageScriptTest<6, Stage06Script>;
 
 TEST_F(Stage06ScriptTest, EntriesSpawnTheirEnemiesAndHoldTheClockForTheirWaves)
 {
@@ -80,7 +48,7 @@ TEST_F(Stage06ScriptTest, EntriesSpawnTheirEnemiesAndHoldTheClockForTheirWaves)
     for (const Case& c : cases) {
         const std::string label = "clock " + std::to_string(c.clock) + " lap " + std::to_string(c.lapTwo + 1);
         ClearField(c.lapTwo);
-        const Spawns s = RunCollecting(c.clock);
+        const ScriptSpawns s = RunCollecting(c.clock);
         EXPECT_EQ(s.frames, c.frames) << label;
         EXPECT_EQ(gStageState.stageClock, c.clock + 1) << label;
         EXPECT_EQ(s.counts, c.counts) << label;
@@ -95,7 +63,7 @@ TEST_F(Stage06ScriptTest, EntriesSpawnTheirEnemiesAndHoldTheClockForTheirWaves)
 TEST_F(Stage06ScriptTest, SweepsRunAlongTheTopAndOnLapTwoRoundTheField)
 {
     ClearField(0);
-    const Spawns f = RunCollecting(1200, "HOMING");
+    const ScriptSpawns f = RunCollecting(1200, "HOMING");
     ASSERT_EQ(f.places.size(), 31u);
     EXPECT_EQ(f.places[0], Point(32, 0));
     EXPECT_EQ(f.places[12], Point(416, 0));
@@ -103,14 +71,14 @@ TEST_F(Stage06ScriptTest, SweepsRunAlongTheTopAndOnLapTwoRoundTheField)
     EXPECT_EQ(f.places[24], Point(32, 0));
     EXPECT_EQ(f.places[25], Point(64, 0));
 
-    const Spawns top = RunCollecting(2700, "HOMING");
+    const ScriptSpawns top = RunCollecting(2700, "HOMING");
     ASSERT_EQ(top.places.size(), 209u);
     EXPECT_EQ(top.places[1], Point(48, 0));
     EXPECT_EQ(top.places[24], Point(416, 0));
     EXPECT_EQ(top.places[48], Point(32, 0));
 
     ClearField(1);
-    const Spawns round = RunCollecting(2700, "HOMING");
+    const ScriptSpawns round = RunCollecting(2700, "HOMING");
     ASSERT_EQ(round.places.size(), 209u);
     const Point corners[] = {{32, 16}, {416, 16}, {416, 464}, {32, 464}, {32, 16}};
     const size_t at[] = {0, 12, 26, 38, 52};

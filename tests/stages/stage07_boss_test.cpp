@@ -81,38 +81,22 @@ TEST_F(Stage07BossTest, EachFightGoesThroughItsPhases)
         ExpectFights(fights, kStage07Cards, playback, "ETOVINDOT", FighterGroupName(FighterGroup::TovinDorwen));
 }
 
-struct TimeOutCase {
-    const char* name;
-    bool lapTwo;
-    const char* kind;
-    int32_t phase;
-    int32_t frames;  // from the phase's first frame to its last
-    int32_t card;    // kPlainPhase for a plain phase
-    bool endsTheFight;
-};
-
 // A phase's timer runs from its first frame, the intro's included, and it
 // times out in the last frame of its last second; a card's time-out fails it (no capture written)
 // and still drops its items.
 TEST_F(Stage07BossTest, TimeOutsEndOnTheLastFrame)
 {
-    const TimeOutCase cases[] = {
+    const PhaseTimeOut cases[] = {
         {"midboss lines", false, "MIDDLE", 2, 60 * 40 + 59, kPlainPhase, false},
         {"midboss box", true, "MIDDLE", 1, 60 * 70 + 59, kStage07MidbossCardLapTwo, true},
         {"mirror card", false, "BOSS", 3, 60 * 70 + 59, kStage07MirrorCard, false},
         {"fans", true, "BOSS", 2, 60 * 60 + 59, kPlainPhase, false},
     };
-    for (const TimeOutCase& c : cases) {
+    for (const PhaseTimeOut& c : cases) {
         ResetFight();
         Start(c.lapTwo, c.kind, c.phase);
-        EXPECT_EQ(RunUntilPhaseEnds(10000), c.frames) << c.name;
-        EXPECT_EQ(Plays("FAILED"), c.card == kPlainPhase ? 0 : 1) << c.name;
-        EXPECT_EQ(gBoss.present, c.endsTheFight ? 0 : 1) << c.name;
+        ExpectTimeOut(c);
         EXPECT_EQ(ItemsOfKind(ItemKindScore), c.card == kPlainPhase ? 0 : 16) << c.name;
-        if (c.card != kPlainPhase) {
-            EXPECT_EQ(gSaveFile.ReadInt(kSpellsFile, 2 * c.card), 1) << c.name;
-            EXPECT_EQ(gSaveFile.ReadInt(kSpellsFile, 2 * c.card + 1), 0) << c.name;
-        }
     }
 }
 
@@ -122,17 +106,7 @@ TEST_F(Stage07BossTest, TheTimerEndsAPhaseOnlyOnTheLastFrameOfItsSecond)
 {
     Start(false, "BOSS", 4);
     RunToAttackFrame(10);
-    // The timer ticks before the hook runs: down one frame, within the second.
-    gBoss.time = 0;
-    gBoss.timerFrames = 1;
-    gBoss.timerFraction = 31.0;
-    Step();
-    EXPECT_EQ(gBoss.phasesLeft, 4);
-    gBoss.time = 0;
-    gBoss.timerFrames = 1;
-    gBoss.timerFraction = 2.0;
-    Step();
-    EXPECT_EQ(gBoss.phasesLeft, 3);
+    ExpectTimeOutOnlyOnTheLastFrameOfTheSecond(4);
 }
 
 // What each end drops: the midboss's card 16 score items, an extra life
@@ -140,33 +114,17 @@ TEST_F(Stage07BossTest, TheTimerEndsAPhaseOnlyOnTheLastFrameOfItsSecond)
 // nothing. A shot-down card is captured.
 TEST_F(Stage07BossTest, DropsAndCapturesByPhase)
 {
-    struct Case {
-        const char* name;
-        const char* kind;
-        int32_t phase;
-        int32_t score, extend, connect;
-        int32_t card;
+    const PhaseDrop cases[] = {
+        {"midboss card", "MIDDLE", 1, 16, 1, 1, 0, kStage07MidbossCard},
+        {"midboss lines", "MIDDLE", 2, 0, 0, 0, 0, kPlainPhase},
+        {"aura card", "BOSS", 5, 16, 0, 0, 0, kStage07AuraCard},
+        {"walls", "BOSS", 4, 0, 0, 0, 0, kPlainPhase},
+        {"laser card", "BOSS", 1, 16, 0, 0, 0, kStage07LaserCard},
     };
-    const Case cases[] = {
-        {"midboss card", "MIDDLE", 1, 16, 1, 1, kStage07MidbossCard},
-        {"midboss lines", "MIDDLE", 2, 0, 0, 0, kPlainPhase},
-        {"aura card", "BOSS", 5, 16, 0, 0, kStage07AuraCard},
-        {"walls", "BOSS", 4, 0, 0, 0, kPlainPhase},
-        {"laser card", "BOSS", 1, 16, 0, 0, kStage07LaserCard},
-    };
-    for (const Case& c : cases) {
+    for (const PhaseDrop& c : cases) {
         ResetFight();
         Start(false, c.kind, c.phase);
-        RunToAttackFrame(5);
-        gItemManager.Clear();
-        gBoss.hp = 0;
-        Step();
-        EXPECT_EQ(ItemsOfKind(ItemKindScore), c.score) << c.name;
-        EXPECT_EQ(ItemsOfKind(ItemKindExtend), c.extend) << c.name;
-        EXPECT_EQ(ItemsOfKind(ItemKindConnect), c.connect) << c.name;
-        if (c.card != kPlainPhase) {
-            EXPECT_EQ(gSaveFile.ReadInt(kSpellsFile, 2 * c.card + 1), 1) << c.name;
-        }
+        ExpectShotDownDrop(c, 5);
     }
 }
 
@@ -177,14 +135,7 @@ TEST_F(Stage07BossTest, FirstPhasesWaitForTheDialogue)
     for (const char* kind : {"MIDDLE", "BOSS"}) {
         ResetFight();
         Start(false, kind, kind == std::string("MIDDLE") ? 2 : 6);
-        gTalk.active = 1;
-        Steps(30);
-        EXPECT_EQ(gBoss.phaseStarted, 0) << kind;
-        EXPECT_EQ(gBoss.invulnerable, 1) << kind;
-        gTalk.active = 0;
-        Step();
-        EXPECT_EQ(gBoss.phaseStarted, 1) << kind;
-        EXPECT_EQ(gBoss.invulnerable, 1) << kind;
+        ExpectHeldThroughTheDialogue(kind);
     }
     EXPECT_EQ(gBoss.spriteHandle, gImageRegistry.Get("DORWEN"));
     ResetFight();

@@ -36,20 +36,10 @@ protected:
     // A shot of a kind at (x, y), speed and heading in degrees.
     static Bullet* SpawnKind(const char* kind, double x, double y, double speed, double angle, int32_t param = 0)
     {
-        BulletSpawn s = Stage07Shot("ZAKORED", 0, 0.0, 3.0, 4.5);
-        s.behaviour = kind;
-        s.speed = speed;
-        s.angle = angle;
-        s.param = param;
-        s.killOffscreen = 0;
-        return SpawnShot(x, y, s);
+        return SpawnBehaviour(Stage07Shot("ZAKORED", 0, 0.0, 3.0, 4.5), kind, x, y, speed, angle, param);
     }
 
-    static void Step(Bullet* b, int32_t frames)
-    {
-        for (int32_t i = 0; i < frames; ++i)
-            Stage07UpdateBullet(*b);
-    }
+    static void Step(Bullet* b, int32_t frames) { StepBullet(Stage07UpdateBullet, b, frames); }
 };
 
 // Slows for 89 frames, stands from age 90 to 209 whatever it did before,

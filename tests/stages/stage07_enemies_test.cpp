@@ -3,18 +3,15 @@
 #include "services/rng.h"
 #include "stages/stage07.h"
 #include "tests/play/object_helpers.h"
-#include "tests/stages/stage_fixture.h"
+#include "tests/stages/stage_zako_fixture.h"
 
 #include <string>
 
 namespace {
 
-struct Spawn {
-    const char* pattern;
-    int32_t x, y, p1;
-};
+using Spawn = ZakoSpawn;
 
-class Stage07EnemyTest : public StageTest {
+class Stage07EnemyTest : public StageZakoTest {
 protected:
     void SetUp() override
     {
@@ -30,55 +27,24 @@ protected:
         gEffectManager.Clear();
     }
 
-    static Enemy* SpawnAt(const Spawn& s)
-    {
-        return gEnemyManager.Spawn(s.x, s.y, s.pattern, 0, 0, EnemyBreakBlue, s.p1, 0, 0);
-    }
-
-    static std::string Name(const Spawn& s, uint8_t lapTwo)
-    {
-        return std::string(s.pattern) + " " + std::to_string(s.p1) + " LAP " + std::to_string(lapTwo + 1);
-    }
+    static Enemy* SpawnAt(const Spawn& s) { return SpawnZako(s, EnemyBreakBlue); }
 };
 
 TEST_F(Stage07EnemyTest, EachPatternSetsItselfUpOnItsFirstFrame)
 {
-    struct Case {
-        Spawn spawn;
-        int32_t hp;
-        double playerRadius, shotRadius;
-        int32_t state, facing;
-    };
-    const Case cases[] = {
+    const SetUpCase cases[] = {
         {{"SETSHOT", 224, -44, 0}, 10, 8.0, 24.0, 0, 1}, {{"SETSHOT", 224, -44, 1}, 10, 8.0, 24.0, 0, 2},
         {{"RING", 0, 210, 0}, 20, 8.0, 24.0, 3, 1},      {{"HOKAN", 512, 240, 1}, 125, 16.0, 48.0, 0, 2},
         {{"KEDAMA", 48, -34, 0}, 6, 8.0, 24.0, 3, 0},    {{"LITTLE", -32, 120, 0}, 25, 8.0, 24.0, 0, 1},
     };
-    for (const Case& c : cases) {
-        Reset(0);
-        Enemy* e = SpawnAt(c.spawn);
-        UpdateEnemies(1);
-        const std::string name = Name(c.spawn, 0);
-        EXPECT_EQ(e->hp, c.hp) << name;
-        EXPECT_EQ(e->maxHp, c.hp) << name;
-        EXPECT_EQ(e->playerRadius, c.playerRadius) << name;
-        EXPECT_EQ(e->shotRadius, c.shotRadius) << name;
-        EXPECT_EQ(e->state, c.state) << name;
-        EXPECT_EQ(e->facing, c.facing) << name;
-    }
+    ExpectSetUps(cases, Reset, SpawnAt);
 }
 
 // Bullets, sounds and random draws over a whole life without a kill; an
 // enemy that leaves on its timer drops nothing.
 TEST_F(Stage07EnemyTest, FireAndDrawsOverAWholeLife)
 {
-    struct Case {
-        Spawn spawn;
-        uint8_t lapTwo;
-        int32_t bullets, volleys, draws;
-        const char* sound;
-    };
-    const Case cases[] = {
+    const LifeCase cases[] = {
         {{"SETSHOT", 224, -44, 0}, 0, 13 * 2, 13, 13 * 4, "SHOT"},  // t 0, 20, ... 240
         {{"SETSHOT", 224, -44, 0}, 1, 25 * 2, 25, 25 * 4, "SHOT"},  // t 0, 10, ... 240
         {{"RING", 0, 210, 0}, 0, 2 * 20, 2, 0, "BELL"},             // t 89, 179; gone at x 416
@@ -90,19 +56,8 @@ TEST_F(Stage07EnemyTest, FireAndDrawsOverAWholeLife)
         {{"LITTLE", -32, 120, 0}, 0, 9 * 10, 9, 0, "SHOT"},         // t 0, 45, ... 360
         {{"LITTLE", 480, 180, 1}, 1, 13 * 20, 13, 0, "SHOT"},       // t 0, 30, ... 360
     };
-    for (const Case& c : cases) {
-        Reset(c.lapTwo);
-        const int32_t plays = Plays(c.sound);
-        SpawnAt(c.spawn);
-        const int32_t draws = RandomDrawsMadeBy([] { UpdateEnemies(800); });
-        const std::string name = Name(c.spawn, c.lapTwo);
-        EXPECT_EQ(gEnemyManager.enemyCount, 0) << name;
-        EXPECT_EQ(gBulletManager.nextId, c.bullets) << name;
-        EXPECT_EQ(Plays(c.sound) - plays, c.volleys) << name;
-        EXPECT_EQ(draws, c.draws) << name;
-        EXPECT_TRUE(Items().empty()) << name;
-        EXPECT_TRUE(EffectsOfKind("SETSHOT").empty()) << name;
-    }
+    ExpectWholeLives(cases, 800, Reset, SpawnAt,
+                     [](const std::string& name) { EXPECT_TRUE(EffectsOfKind("SETSHOT").empty()) << name; });
 }
 
 // Each spinner draws its heading and then its speed.

@@ -1,52 +1,19 @@
 // A whole play of stage 7, headless: an invulnerable player holding Shot
 // from the first wave through the midboss and the boss to the stage clear.
 // The fights end at once here.
-#include "services/front_end.h"
-#include "services/game.h"
-#include "services/save_file.h"
-#include "tests/stages/stage_fixture.h"
-
-#include <string>
+#include "tests/stages/stage_run_fixture.h"
 
 namespace {
 
-class Stage07RunTest : public StageTest {
-protected:
-    void SetUp() override
-    {
-        StageTest::SetUp();
-        gStageState.stage = 7;
-    }
-};
+using Stage07RunTest = StageRunTest;
 
+// The dialogues' Skip repeats by how long Skip has been held. The five
+// waves hold the clock 3320 frames longer; the jumps skip 1449 clocks.
 TEST_F(Stage07RunTest, InvulnerablePlayerHoldingShotReachesTheClear)
 {
-    struct Case {
-        uint8_t lapTwo;
-        int32_t cell;
-    };
-    for (const Case c : {Case{0, 6}, Case{1, 24}}) {
-        for (const char* name : {"Score", "Flags", "System"})
-            dir->WriteFile(std::string("SAVEDATA/") + name + ".svd", "");
-        // The dialogues' Skip repeats by how long Skip has been held.
-        Release();
-        const RunResult r = PlayWholeStage(c.lapTwo, 3280);
-        const std::string lap = "LAP " + std::to_string(c.lapTwo + 1);
-        ASSERT_EQ(gGame.sceneState, SceneState::FrontEnd) << lap;
-        EXPECT_EQ(r.midbossClock, 600) << lap;
-        EXPECT_EQ(r.bossClock, 3000) << lap;
-        EXPECT_EQ(r.clearBonus, 23000000) << lap;
-        EXPECT_EQ(gStageState.stageClock, 3400) << lap;
-        EXPECT_EQ(gSaveFile.ReadInt(kFlagsFile, c.cell), 1) << lap;
-        EXPECT_EQ(gSaveFile.ReadInt64(kScoreFile, c.cell), r.score) << lap;
-        // The five waves hold the clock 3320 frames longer; the jumps skip
-        // 1449 clocks.
-        EXPECT_GT(r.frames, 3400 - 1449 + 3320) << lap;
-        Release();
-        const RunResult again = PlayWholeStage(c.lapTwo, 3280);
-        EXPECT_EQ(again.frames, r.frames) << lap;
-        EXPECT_EQ(again.score, r.score) << lap;
-    }
+    ExpectBothLapsReachTheClear({.stage = 7, .clearClock = 3280, .cells = {6, 24}, .midbossClock = 600, .bossClock = 3000,
+                                 .stageClock = 3400, .moreFramesThan = 3400 - 1449 + 3320, .emptySaves = true,
+                                 .releaseKeys = true});
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "play/talk.h"
 #include "services/registries.h"
 #include "stages/stage07.h"
-#include "tests/stages/stage_fixture.h"
+#include "tests/stages/stage_script_fixture.h"
 
 #include <map>
 #include <string>
@@ -14,19 +14,8 @@
 
 namespace {
 
-class Stage07ScriptTest : public StageTest {
+class Stage07ScriptTest : public StageScriptTest<7, Stage07Script> {
 protected:
-    void SetUp() override
-    {
-        StageTest::SetUp();
-        gStageState.stage = 7;
-    }
-
-    static int32_t RunEntry(int32_t clock)
-    {
-        return RunScriptEntry(Stage07Script, clock);
-    }
-
     // How many enemies of each pattern, image and param1.
     static std::map<std::string, int32_t> Counts()
     {

@@ -11,6 +11,7 @@
 #include "stages/stage08_boss.h"
 #include "stages/stage_common.h"
 #include "tests/stages/stage01_fight_fixture.h"
+#include "tests/stages/stage_row_fight_fixture.h"
 
 #include <string>
 #include <vector>
@@ -21,28 +22,9 @@ constexpr int32_t kStage08Cards[] = {kStage08MidbossCard,       kStage08SweepCar
                                      kStage08StoneCard,         kStage08MidbossCardLapTwo, kStage08SweepCardLapTwo,
                                      kStage08CharmCardLapTwo,   kStage08StoneCardLapTwo,   kStage08OverdriveCard};
 
-class Stage08BossTest : public Stage01FightTest {
+class Stage08BossTest : public StageRowFightTest {
 protected:
-    void SetUp() override
-    {
-        Stage01FightTest::SetUp();
-        savedRow_ = gStageHooks[7];
-        ResetFight();
-    }
-
-    void TearDown() override
-    {
-        gStageHooks[7] = savedRow_;
-        Stage01FightTest::TearDown();
-    }
-
-    // The stage's own row of hooks without its script, on a fresh field.
-    void ResetFight() override
-    {
-        Stage01FightTest::ResetFight();
-        gStageState.stage = 8;
-        gStageHooks[7].script = EmptyStageHook;
-    }
+    Stage08BossTest() : StageRowFightTest(8) {}
 
     static void StartMidboss(bool lapTwo, int32_t phases)
     {
@@ -55,9 +37,6 @@ protected:
     }
 
     static std::vector<PhaseSeen> Through() { return FightThrough(kSpellsFile, kStage08Cards); }
-
-private:
-    StageHooks savedRow_{};
 };
 
 // The intros: 30 frames (the dash), 181 (every card), 60 (phase 6), 90 (phases

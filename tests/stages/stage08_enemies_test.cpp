@@ -4,18 +4,15 @@
 #include "services/registries.h"
 #include "stages/stage08.h"
 #include "tests/play/object_helpers.h"
-#include "tests/stages/stage_fixture.h"
+#include "tests/stages/stage_zako_fixture.h"
 
 #include <string>
 
 namespace {
 
-struct Spawn {
-    const char* pattern;
-    int32_t x, y, p1;
-};
+using Spawn = ZakoSpawn;
 
-class Stage08EnemyTest : public StageTest {
+class Stage08EnemyTest : public StageZakoTest {
 protected:
     void SetUp() override
     {
@@ -37,15 +34,7 @@ protected:
         gBoss.hp = 3000;
     }
 
-    static Enemy* SpawnAt(const Spawn& s)
-    {
-        return gEnemyManager.Spawn(s.x, s.y, s.pattern, 0, 0, EnemyBreakBlue, s.p1, 0, 0);
-    }
-
-    static std::string Name(const Spawn& s, uint8_t lapTwo)
-    {
-        return std::string(s.pattern) + " " + std::to_string(s.p1) + " LAP " + std::to_string(lapTwo + 1);
-    }
+    static Enemy* SpawnAt(const Spawn& s) { return SpawnZako(s, EnemyBreakBlue); }
 
     // A partner past its entry, at cycle frame t.
     static Enemy* PartnerAt(int32_t t)
@@ -58,34 +47,19 @@ protected:
 
 TEST_F(Stage08EnemyTest, EachPatternSetsItselfUpOnItsFirstFrame)
 {
-    struct Case {
-        Spawn spawn;
-        ZakoSetup want;
-    };
-    const Case cases[] = {
+    const SetUpCase cases[] = {
         {{"SETSHOT", 224, -44, 0}, {10, 8.0, 24.0, 0, 1}}, {{"SETSHOT", 224, -44, 1}, {10, 8.0, 24.0, 0, 2}},
         {{"RING", 0, 210, 0}, {20, 8.0, 24.0, 3, 1}},      {{"HOKAN", -57, 240, 0}, {125, 16.0, 48.0, 0, 1}},
         {{"KEDAMA", 48, -34, 0}, {6, 8.0, 24.0, 3, 0}},    {{"LITTLE", 480, 180, 1}, {25, 8.0, 24.0, 0, 2}},
         {{"TORBOD", 224, -100, 0}, {5000, 75.0, 25.0, 0, 0}},
     };
-    for (const Case& c : cases) {
-        Reset(0);
-        Enemy* e = SpawnAt(c.spawn);
-        UpdateEnemies(1);
-        ExpectSetUp(*e, c.want, Name(c.spawn, 0));
-    }
+    ExpectSetUps(cases, Reset, SpawnAt);
 }
 
 // Bullets, volleys and random draws over a whole life without a kill.
 TEST_F(Stage08EnemyTest, FireAndDrawsOverAWholeLife)
 {
-    struct Case {
-        Spawn spawn;
-        uint8_t lapTwo;
-        int32_t bullets, volleys, draws;
-        const char* sound;
-    };
-    const Case cases[] = {
+    const LifeCase cases[] = {
         // Two shots, each drawing heading and speed, at t 0, 20 .. 240.
         {{"SETSHOT", 224, -44, 0}, 0, 13 * 2, 13, 13 * 4, "SHOT"},
         {{"SETSHOT", 224, -44, 1}, 1, 25 * 2, 25, 25 * 4, "SHOT"},
@@ -102,18 +76,7 @@ TEST_F(Stage08EnemyTest, FireAndDrawsOverAWholeLife)
         {{"LITTLE", -32, 120, 0}, 0, 9 * 10, 9, 0, "SHOT"},
         {{"LITTLE", 480, 180, 1}, 1, 13 * 20, 13, 0, "SHOT"},
     };
-    for (const Case& c : cases) {
-        Reset(c.lapTwo);
-        const int32_t plays = Plays(c.sound);
-        SpawnAt(c.spawn);
-        const int32_t draws = RandomDrawsMadeBy([] { UpdateEnemies(800); });
-        const std::string name = Name(c.spawn, c.lapTwo);
-        EXPECT_EQ(gEnemyManager.enemyCount, 0) << name;
-        EXPECT_EQ(gBulletManager.nextId, c.bullets) << name;
-        EXPECT_EQ(Plays(c.sound) - plays, c.volleys) << name;
-        EXPECT_EQ(draws, c.draws) << name;
-        EXPECT_TRUE(Items().empty()) << name;
-    }
+    ExpectWholeLives(cases, 800, Reset, SpawnAt);
 }
 
 // How long each lives, and where the ring fairy and the fur ball are.

@@ -5,26 +5,15 @@
 #include "play/pause_menu.h"
 #include "services/registries.h"
 #include "stages/stage08.h"
-#include "tests/stages/stage_fixture.h"
+#include "tests/stages/stage_script_fixture.h"
 
 #include <map>
 #include <string>
 
 namespace {
 
-class Stage08ScriptTest : public StageTest {
+class Stage08ScriptTest : public StageScriptTest<8, Stage08Script> {
 protected:
-    void SetUp() override
-    {
-        StageTest::SetUp();
-        gStageState.stage = 8;
-    }
-
-    static int32_t RunEntry(int32_t clock)
-    {
-        return RunScriptEntry(Stage08Script, clock);
-    }
-
     // How many enemies of each pattern, param1 and colour (R, B, G, Y by
     // their break).
     static std::map<std::string, int32_t> Counts()
@@ -32,17 +21,6 @@ protected:
         std::map<std::string, int32_t> out;
         for (const Enemy* e : Enemies())
             ++out[e->pattern + std::to_string(e->param[0]) + "RBGY"[e->breakKind & 3]];
-        return out;
-    }
-
-    // Where the first `limit` enemies of a pattern stand.
-    static std::string Positions(const char* pattern, size_t limit = 100)
-    {
-        std::string out;
-        size_t n = 0;
-        for (const Enemy* e : Enemies())
-            if (e->pattern == pattern && n++ < limit)
-                out += std::to_string(e->x) + "," + std::to_string(e->y) + " ";
         return out;
     }
 };

@@ -13,6 +13,7 @@
 #include "stages/stage09.h"
 #include "stages/stage09_boss.h"
 #include "tests/stages/stage01_fight_fixture.h"
+#include "tests/stages/stage_row_fight_fixture.h"
 #include "tests/stages/stage_fixture.h"
 
 #include <string>
@@ -43,23 +44,18 @@ const FightCase kFights[] = {
     {"LAP 2", true, "BOSS", 10, 5, Phases(kStage09SparkCardLapTwo)},
 };
 
-class Stage09BossTest : public Stage01FightTest {
+class Stage09BossTest : public StageRowFightTest {
 protected:
+    Stage09BossTest() : StageRowFightTest(9) {}
+
     // The stage's bullets and fight; the script only waits for the fight
     // and ends the dialogue the fight opens.
     void ResetFight() override
     {
-        Stage01FightTest::ResetFight();
-        gStageState.stage = 9;
+        StageRowFightTest::ResetFight();
         gStageState.stageClock = 3001;
         gStageHooks[8] = {Stage09UpdateBullet, EmptyStageHook, EndDialogueAtOnce, EmptyStageHook,
                           EmptyStageHook,      EmptyStageHook, Stage09UpdateBoss};
-    }
-
-    static void EndDialogueAtOnce(StageState&)
-    {
-        if (gTalk.active != 0)
-            gTalk.Reset();
     }
 
     void Reset() { ResetFight(); }

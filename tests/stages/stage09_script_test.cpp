@@ -6,7 +6,7 @@
 #include "play/pause_menu.h"
 #include "play/talk.h"
 #include "stages/stage09.h"
-#include "tests/stages/stage_fixture.h"
+#include "tests/stages/stage_script_fixture.h"
 
 #include <map>
 #include <string>
@@ -18,21 +18,15 @@ namespace {
 using Counted = std::map<std::string, int32_t>;
 using Place = std::pair<int32_t, int32_t>;
 
-class Stage09ScriptTest : public StageTest {
+class Stage09ScriptTest : public StageScriptTest<9, Stage09Script> {
 protected:
-    void SetUp() override
-    {
-        StageTest::SetUp();
-        gStageState.stage = 9;
-    }
-
     // The entry at `clock` run with its counters from 0 (as the waits leave
     // them).
     static ScriptSpawns RunCollecting(int32_t clock, const std::string& placesOf = "")
     {
         for (double& counter : gStageState.param)
             counter = 0.0;
-        return RunScriptCollecting(Stage09Script, clock, placesOf);
+        return StageScriptTest::RunCollecting(clock, placesOf);
     }
 };
 

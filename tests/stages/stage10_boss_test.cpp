@@ -78,13 +78,6 @@ protected:
         StartFight(lapTwo, "MIDDLE", phases, 0, "MB1DOT", Stage10::kMidbossName);
     }
 
-    static void RunToAttackFrame(int32_t f)
-    {
-        for (int32_t i = 0; i < 5000 && !(gBoss.phaseStep == 3 && gBoss.phaseFrame == f); ++i)
-            Step();
-        ASSERT_EQ(gBoss.phaseFrame, f);
-    }
-
     // The attack frames in which the next `frames` frames fired.
     static std::vector<int32_t> VolleyFrames(int32_t frames)
     {

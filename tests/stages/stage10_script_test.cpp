@@ -6,7 +6,7 @@
 #include "play/talk.h"
 #include "stages/stage10.h"
 #include "tests/play/object_helpers.h"
-#include "tests/stages/stage_fixture.h"
+#include "tests/stages/stage_script_fixture.h"
 
 #include <map>
 #include <string>
@@ -18,38 +18,10 @@ namespace {
 using Counted = std::map<std::string, int32_t>;
 using Point = std::pair<int32_t, int32_t>;
 
-class Stage10ScriptTest : public StageTest {
+class Stage10ScriptTest : public StageScriptTest<10, Stage10Script> {
 protected:
-    void SetUp() override
-    {
-        StageTest::SetUp();
-        gStageState.stage = 10;
-    }
-
-    // Runs the entry at `clock` until the clock moves on, taking the enemies
-    // off the field after every frame: the frames it took, the spawns by
-    // pattern and param1, and where the swinging robots came in.
-    struct Spawns {
-        int32_t frames = 0;
-        Counted counts;
-        std::vector<Point> winders;
-    };
-    static Spawns RunCollecting(int32_t clock)
-    {
-        Spawns out;
-        gStageState.stageClock = clock;
-        while (gStageState.stageClock == clock && out.frames < 5000) {
-            Stage10Script(gStageState);
-            ++out.frames;
-            for (const Enemy* e : Enemies()) {
-                ++out.counts[e->pattern + std::to_string(e->param[0])];
-                if (e->pattern == "HWINDER")
-                    out.winders.emplace_back(e->x, e->y);
-            }
-            gEnemyManager.Clear();
-        }
-        return out;
-    }
+    // The entry's spawns, with the places of the swinging robots.
+    static ScriptSpawns RunCollecting(int32_t clock) { return StageScriptTest::RunCollecting(clock, "HWINDER"); }
 };
 
 TEST_F(Stage10ScriptTest, EntriesSpawnTheirRobotsAndHoldTheClockForTheirWaves)
@@ -73,7 +45,7 @@ TEST_F(Stage10ScriptTest, EntriesSpawnTheirRobotsAndHoldTheClockForTheirWaves)
     for (const Case& c : cases) {
         const std::string label = "clock " + std::to_string(c.clock) + " lap " + std::to_string(c.lapTwo + 1);
         ClearField(c.lapTwo);
-        const Spawns s = RunCollecting(c.clock);
+        const ScriptSpawns s = RunCollecting(c.clock);
         EXPECT_EQ(s.frames, c.frames) << label;
         EXPECT_EQ(s.counts, c.counts) << label;
         EXPECT_EQ(gStageState.holdClock, 0) << label;
@@ -84,18 +56,18 @@ TEST_F(Stage10ScriptTest, EntriesSpawnTheirRobotsAndHoldTheClockForTheirWaves)
 
 TEST_F(Stage10ScriptTest, SwingingRobotsLineUpAcrossTheTop)
 {
-    const std::vector<Point> rows = RunCollecting(480).winders;
+    const std::vector<Point> rows = RunCollecting(480).places;
     ASSERT_EQ(rows.size(), 12u);
     EXPECT_EQ(rows.front(), Point(48, -80));
     EXPECT_EQ(rows[1], Point(80, -48));
     EXPECT_EQ(rows.back(), Point(400, -48));
 
-    const std::vector<Point> b = RunCollecting(1200).winders;
+    const std::vector<Point> b = RunCollecting(1200).places;
     ASSERT_EQ(b.size(), 6u);
     for (size_t i = 0; i < b.size(); ++i)
         EXPECT_EQ(b[i], Point(48 + 64 * static_cast<int32_t>(i), -80)) << i;
 
-    const std::vector<Point> c = RunCollecting(1540).winders;
+    const std::vector<Point> c = RunCollecting(1540).places;
     ASSERT_EQ(c.size(), 9u);
     for (size_t i = 0; i < c.size(); ++i)
         EXPECT_EQ(c[i], Point(80 + 32 * static_cast<int32_t>(i), -48)) << i;

@@ -85,22 +85,12 @@ TEST_F(Stage11BossTest, EachFightGoesThroughItsPhases)
         ExpectFights(fights, kStage11Cards, playback, "NOLVEDOT", FighterName(Fighter::Nolve));
 }
 
-struct TimeOutCase {
-    const char* name;
-    bool lapTwo;
-    const char* kind;
-    int32_t phase;
-    int32_t frames;  // from the phase's first frame to its last
-    int32_t card;    // kPlainPhase for a plain phase
-    bool endsTheFight;
-};
-
 // A phase times out in the last frame of its last second (the timer's
 // fraction is tested); a card's time-out fails it. Solka's last card keeps
 // its clock stopped through her pause, so its 70 seconds start after it.
 TEST_F(Stage11BossTest, TimeOutsEndOnTheLastFrame)
 {
-    const TimeOutCase cases[] = {
+    const PhaseTimeOut cases[] = {
         {"midboss rings", false, "MIDDLE", 3, 60 * 40 + 59, kPlainPhase, false},
         {"midboss strays", true, "MIDDLE", 2, 60 * 70 + 59, kStage11MidbossFirstCard + kLapTwo, false},
         // The pause leaves the second's fraction at 0, so the card's first
@@ -110,16 +100,10 @@ TEST_F(Stage11BossTest, TimeOutsEndOnTheLastFrame)
         {"lines", true, "BOSS", 2, 60 * 40 + 59, kPlainPhase, false},
         {"swell card", true, "BOSS", 1, 60 * 70 + 59, kStage11SwellCard + kLapTwo, true},
     };
-    for (const TimeOutCase& c : cases) {
+    for (const PhaseTimeOut& c : cases) {
         ResetFight();
         Start(c.lapTwo, c.kind, c.phase);
-        EXPECT_EQ(RunUntilPhaseEnds(10000), c.frames) << c.name;
-        EXPECT_EQ(Plays("FAILED"), c.card == kPlainPhase ? 0 : 1) << c.name;
-        EXPECT_EQ(gBoss.present, c.endsTheFight ? 0 : 1) << c.name;
-        if (c.card != kPlainPhase) {
-            EXPECT_EQ(gSaveFile.ReadInt(kSpellsFile, 2 * c.card), 1) << c.name;
-            EXPECT_EQ(gSaveFile.ReadInt(kSpellsFile, 2 * c.card + 1), 0) << c.name;
-        }
+        ExpectTimeOut(c);
     }
 }
 
@@ -129,16 +113,7 @@ TEST_F(Stage11BossTest, TheTimerEndsAPhaseOnlyOnTheLastFrameOfItsSecond)
 {
     Start(false, "BOSS", 6);
     RunToAttackFrame(10);
-    gBoss.time = 0;
-    gBoss.timerFrames = 1;
-    gBoss.timerFraction = 31.0;
-    Step();
-    EXPECT_EQ(gBoss.phasesLeft, 6);
-    gBoss.time = 0;
-    gBoss.timerFrames = 1;
-    gBoss.timerFraction = 2.0;
-    Step();
-    EXPECT_EQ(gBoss.phasesLeft, 5);
+    ExpectTimeOutOnlyOnTheLastFrameOfTheSecond(6);
 }
 
 // What each end drops: Solka's last card 16 score items, an extra life and
@@ -147,36 +122,22 @@ TEST_F(Stage11BossTest, TheTimerEndsAPhaseOnlyOnTheLastFrameOfItsSecond)
 TEST_F(Stage11BossTest, DropsAndCapturesByPhase)
 {
     struct Case {
-        const char* name;
-        const char* kind;
-        int32_t phase;
-        int32_t score, extend, bomb;
-        int32_t card;
+        PhaseDrop drop;
         size_t spellGets;
     };
     const Case cases[] = {
-        {"midboss hoppers", "MIDDLE", 1, 16, 1, 1, kStage11MidbossLastCard, 1},
-        {"midboss rings", "MIDDLE", 3, 0, 0, 0, kPlainPhase, 0},
-        {"band card", "BOSS", 7, 16, 0, 0, kStage11BandCard, 1},
-        {"squares", "BOSS", 4, 0, 0, 0, kPlainPhase, 0},
-        {"press card", "BOSS", 3, 16, 0, 0, kStage11PressCard, 2},
-        {"swell card", "BOSS", 1, 16, 0, 0, kStage11SwellCard, 1},
+        {{"midboss hoppers", "MIDDLE", 1, 16, 1, 0, 1, kStage11MidbossLastCard}, 1},
+        {{"midboss rings", "MIDDLE", 3, 0, 0, 0, 0, kPlainPhase}, 0},
+        {{"band card", "BOSS", 7, 16, 0, 0, 0, kStage11BandCard}, 1},
+        {{"squares", "BOSS", 4, 0, 0, 0, 0, kPlainPhase}, 0},
+        {{"press card", "BOSS", 3, 16, 0, 0, 0, kStage11PressCard}, 2},
+        {{"swell card", "BOSS", 1, 16, 0, 0, 0, kStage11SwellCard}, 1},
     };
     for (const Case& c : cases) {
         ResetFight();
-        Start(false, c.kind, c.phase);
-        RunToAttackFrame(5, 1000);
-        ASSERT_EQ(gBoss.phaseStep, 3) << c.name;
-        gItemManager.Clear();
-        gBoss.hp = 0;
-        Step();
-        EXPECT_EQ(ItemsOfKind(ItemKindScore), c.score) << c.name;
-        EXPECT_EQ(ItemsOfKind(ItemKindExtend), c.extend) << c.name;
-        EXPECT_EQ(ItemsOfKind(ItemKindBomb), c.bomb) << c.name;
-        EXPECT_EQ(EffectsOfKind("SPELLGET").size(), c.spellGets) << c.name;
-        if (c.card != kPlainPhase) {
-            EXPECT_EQ(gSaveFile.ReadInt(kSpellsFile, 2 * c.card + 1), 1) << c.name;
-        }
+        Start(false, c.drop.kind, c.drop.phase);
+        ExpectShotDownDrop(c.drop, 5);
+        EXPECT_EQ(EffectsOfKind("SPELLGET").size(), c.spellGets) << c.drop.name;
     }
 }
 
@@ -186,14 +147,7 @@ TEST_F(Stage11BossTest, FirstPhasesWaitForTheDialogue)
     for (const char* kind : {"MIDDLE", "BOSS"}) {
         ResetFight();
         Start(false, kind, kind == std::string("MIDDLE") ? 3 : 8);
-        gTalk.active = 1;
-        Steps(30);
-        EXPECT_EQ(gBoss.phaseStarted, 0) << kind;
-        EXPECT_EQ(gBoss.invulnerable, 1) << kind;
-        gTalk.active = 0;
-        Step();
-        EXPECT_EQ(gBoss.phaseStarted, 1) << kind;
-        EXPECT_EQ(gBoss.invulnerable, 1) << kind;
+        ExpectHeldThroughTheDialogue(kind);
     }
 }
 

@@ -43,20 +43,10 @@ protected:
     static Bullet* SpawnKind(const char* kind, double x, double y, double speed, double angle, int32_t param = 0,
                              const char* image = "SYOUDANG")
     {
-        BulletSpawn s = Stage11::Shot(image, 0, 0.0, 3.0, 4.5);
-        s.behaviour = kind;
-        s.speed = speed;
-        s.angle = angle;
-        s.param = param;
-        s.killOffscreen = 0;
-        return SpawnShot(x, y, s);
+        return SpawnBehaviour(Stage11::Shot(image, 0, 0.0, 3.0, 4.5), kind, x, y, speed, angle, param);
     }
 
-    static void Step(Bullet* b, int32_t frames)
-    {
-        for (int32_t i = 0; i < frames; ++i)
-            Stage11UpdateBullet(*b);
-    }
+    static void Step(Bullet* b, int32_t frames) { StepBullet(Stage11UpdateBullet, b, frames); }
 
     static Effect* SpawnEffect(const char* kind, double x, double y, double param, int32_t frame = 0)
     {

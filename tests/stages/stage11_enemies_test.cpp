@@ -5,7 +5,7 @@
 #include "services/rng.h"
 #include "stages/stage11.h"
 #include "tests/play/object_helpers.h"
-#include "tests/stages/stage_fixture.h"
+#include "tests/stages/stage_zako_fixture.h"
 
 #include <cmath>
 #include <string>
@@ -13,12 +13,9 @@
 
 namespace {
 
-struct Spawn {
-    const char* pattern;
-    int32_t x, y, p1;
-};
+using Spawn = ZakoSpawn;
 
-class Stage11EnemyTest : public StageTest {
+class Stage11EnemyTest : public StageZakoTest {
 protected:
     void SetUp() override
     {
@@ -39,10 +36,7 @@ protected:
         gTalk.lineIndex = 0;
     }
 
-    static Enemy* SpawnAt(const Spawn& s)
-    {
-        return gEnemyManager.Spawn(s.x, s.y, s.pattern, 0, 0, EnemyBreakBlue, s.p1, 0, 0);
-    }
+    static Enemy* SpawnAt(const Spawn& s) { return SpawnZako(s, EnemyBreakBlue); }
 
     // The enemy's frames, one at a time, with the number of bullets it
     // fired (or lasers, when lasers is set) in each.

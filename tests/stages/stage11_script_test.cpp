@@ -6,7 +6,7 @@
 #include "play/talk.h"
 #include "services/registries.h"
 #include "stages/stage11.h"
-#include "tests/stages/stage_fixture.h"
+#include "tests/stages/stage_script_fixture.h"
 
 #include <map>
 #include <string>
@@ -21,12 +21,11 @@ struct Spawned {
     int32_t param1, x, y;
 };
 
-class Stage11ScriptTest : public StageTest {
+class Stage11ScriptTest : public StageScriptTest<11, Stage11Script> {
 protected:
     void SetUp() override
     {
-        StageTest::SetUp();
-        gStageState.stage = 11;
+        StageScriptTest::SetUp();
         int32_t key = 900;
         for (const char* image : {"USARED", "USABLUE", "HIMAWARI"})
             gImageRegistry.Register(image, key++);
@@ -47,17 +46,9 @@ protected:
     {
         spawned.clear();
         gEnemyManager.Clear();
-        gStageState.stageClock = clock;
-        int32_t frames = 0;
-        while (gStageState.stageClock == clock && frames < 5000) {
-            const int32_t t = gStageState.waveTimer;
-            Stage11Script(gStageState);
-            for (const Enemy* e : Enemies())
-                spawned.push_back({t, e->pattern, ImageName(e->image), e->param[0], e->x, e->y});
-            gEnemyManager.Clear();
-            ++frames;
-        }
-        return frames;
+        return RunVisiting(clock, [&](const Enemy& e, int32_t t) {
+            spawned.push_back({t, e.pattern, ImageName(e.image), e.param[0], e.x, e.y});
+        });
     }
 
     std::map<std::string, int32_t> Counts() const

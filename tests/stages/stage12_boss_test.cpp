@@ -13,6 +13,7 @@
 #include "stages/stage12_boss_phases.h"
 #include "stages/stage_common.h"
 #include "tests/stages/stage01_fight_fixture.h"
+#include "tests/stages/stage_row_fight_fixture.h"
 #include "tests/stages/stage_fixture.h"
 
 #include <cmath>
@@ -26,30 +27,10 @@ constexpr int32_t kBeatTwo = 86, kDrumCircle = 87, kRhythmTwo = 88, kLastTwo = 8
 constexpr int32_t kOverdrive = 157;
 constexpr int32_t kStage12Cards[] = {kBeat,     kThunder,    kRhythm,     kLast,     kBeatTwo,
                                      kDrumCircle, kRhythmTwo, kLastTwo,   kOverdrive};
-constexpr int32_t kRow = 11;
 
-class Stage12BossTest : public Stage01FightTest {
+class Stage12BossTest : public StageRowFightTest {
 protected:
-    void SetUp() override
-    {
-        Stage01FightTest::SetUp();
-        savedRow_ = gStageHooks[kRow];
-        ResetFight();
-    }
-
-    void TearDown() override
-    {
-        gStageHooks[kRow] = savedRow_;
-        Stage01FightTest::TearDown();
-    }
-
-    // The stage's own row of hooks without its script, on a fresh field.
-    void ResetFight() override
-    {
-        Stage01FightTest::ResetFight();
-        gStageState.stage = 12;
-        gStageHooks[kRow].script = EmptyStageHook;
-    }
+    Stage12BossTest() : StageRowFightTest(12) {}
 
     static void StartRobot(bool lapTwo, int32_t phases)
     {
@@ -60,17 +41,6 @@ protected:
     {
         StartFight(lapTwo, "BOSS", phases, 4, "GUSTENDOT", FighterName(Fighter::Gusten));
     }
-
-    static int32_t CountBalls()
-    {
-        int32_t n = 0;
-        for (const Bullet& b : gBulletManager.bullets)
-            n += b.behaviour == "BALL" ? 1 : 0;
-        return n;
-    }
-
-private:
-    StageHooks savedRow_{};
 };
 
 // The intros: 120 frames (the robot's entry), 60 (the plain phases), 181
@@ -311,13 +281,13 @@ TEST_F(Stage12BossTest, ThunderCardThrowsOneBallPerDiagonal)
 {
     StartBoss(false, 5);
     Steps(181 + 180 + 72);
-    EXPECT_EQ(CountBalls(), 3);
+    EXPECT_EQ(BulletsWithBehaviour("BALL"), 3);
     Step();
-    EXPECT_EQ(CountBalls(), 4);
+    EXPECT_EQ(BulletsWithBehaviour("BALL"), 4);
     for (const uint8_t used : Stage12Fight::gStage12CornerUsed)
         EXPECT_EQ(used, 1);
     Steps(600);
-    EXPECT_EQ(CountBalls(), 4);
+    EXPECT_EQ(BulletsWithBehaviour("BALL"), 4);
 }
 
 // Every shot of the last card starts outside the square of half side 96

@@ -34,19 +34,10 @@ protected:
 
     static Bullet* SpawnKind(const char* kind, double x, double y, double speed, double angle)
     {
-        BulletSpawn s;
-        s.behaviour = kind;
-        s.speed = speed;
-        s.angle = angle;
-        s.killOffscreen = 0;
-        return SpawnShot(x, y, s);
+        return SpawnBehaviour(BulletSpawn{}, kind, x, y, speed, angle, 0);
     }
 
-    static void Step(Bullet* b, int32_t frames)
-    {
-        for (int32_t i = 0; i < frames; ++i)
-            Stage12UpdateBullet(*b);
-    }
+    static void Step(Bullet* b, int32_t frames) { StepBullet(Stage12UpdateBullet, b, frames); }
 
     static Laser* SpawnLaserKind(const char* kind, double speed, double angle, int32_t param = 0)
     {

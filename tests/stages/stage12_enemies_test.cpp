@@ -3,18 +3,15 @@
 #include "services/registries.h"
 #include "stages/stage12.h"
 #include "tests/play/object_helpers.h"
-#include "tests/stages/stage_fixture.h"
+#include "tests/stages/stage_zako_fixture.h"
 
 #include <string>
 
 namespace {
 
-struct Spawn {
-    const char* pattern;
-    int32_t x, y, p1;
-};
+using Spawn = ZakoSpawn;
 
-class Stage12EnemyTest : public StageTest {
+class Stage12EnemyTest : public StageZakoTest {
 protected:
     void SetUp() override
     {
@@ -34,15 +31,7 @@ protected:
         gStageState.lapTwo = lapTwo;
     }
 
-    static Enemy* SpawnAt(const Spawn& s)
-    {
-        return gEnemyManager.Spawn(s.x, s.y, s.pattern, 0, 0, EnemyBreakExplosion, s.p1, 0, 0);
-    }
-
-    static std::string Name(const Spawn& s, uint8_t lapTwo)
-    {
-        return std::string(s.pattern) + " " + std::to_string(s.p1) + " LAP " + std::to_string(lapTwo + 1);
-    }
+    static Enemy* SpawnAt(const Spawn& s) { return SpawnZako(s, EnemyBreakExplosion); }
 
     static int32_t CountItems(int32_t kind)
     {
@@ -55,23 +44,14 @@ protected:
 
 TEST_F(Stage12EnemyTest, EachPatternSetsItselfUpOnItsFirstFrame)
 {
-    struct Case {
-        Spawn spawn;
-        ZakoSetup want;
-    };
-    const Case cases[] = {
+    const SetUpCase cases[] = {
         {{"RAPID", 416, -16, 0}, {10, 8.0, 48.0, 3, 0}},    {{"AULA", 128, -16, 0}, {120, 16.0, 48.0, 3, 0}},
         {{"ONMYOU", 224, -48, 0}, {20, 8.0, 24.0, 0, 0}},   {{"LASER", 128, -16, 0}, {120, 16.0, 48.0, 3, 0}},
         {{"WALL", 0, 240, 0}, {55, 16.0, 48.0, 3, 0}},      {{"BLOW", 64, 480, 1}, {30, 8.0, 48.0, 3, 0}},
         {{"RENSYA", 64, 0, 0}, {10, 8.0, 48.0, 3, 0}},      {{"WINDER", 224, -16, 0}, {120, 16.0, 48.0, 3, 0}},
         {{"ONMYOUH", 432, 16, 1}, {12, 8.0, 24.0, 0, 0}},
     };
-    for (const Case& c : cases) {
-        Reset(0);
-        Enemy* e = SpawnAt(c.spawn);
-        UpdateEnemies(1);
-        ExpectSetUp(*e, c.want, Name(c.spawn, 0));
-    }
+    ExpectSetUps(cases, Reset, SpawnAt);
 }
 
 // Volleys, bullets, lasers and random draws over a life that ends below

@@ -1,55 +1,20 @@
 // A whole play of stage 12, headless: an invulnerable player holding Shot
 // from the first wave through the midboss and the boss to the stage clear.
 // The fights end at once here.
-#include "services/front_end.h"
-#include "services/game.h"
-#include "services/input_state.h"
-#include "services/save_file.h"
-#include "tests/stages/stage_fixture.h"
-
-#include <string>
+#include "tests/stages/stage_run_fixture.h"
 
 namespace {
 
-class Stage12RunTest : public StageTest {
-protected:
-    void SetUp() override
-    {
-        StageTest::SetUp();
-        gStageState.stage = 12;
-    }
-};
+using Stage12RunTest = StageRunTest;
 
+// The clock's 4000 steps and 2910 more frames held by the waves. The
+// dialogue reads how long Shot and Skip have been held: each play starts
+// from released keys.
 TEST_F(Stage12RunTest, InvulnerablePlayerHoldingShotReachesTheClear)
 {
-    struct Case {
-        uint8_t lapTwo;
-        int32_t cell;
-    };
-    for (const Case c : {Case{0, 11}, Case{1, 29}}) {
-        for (const char* name : {"Score", "Flags", "System"})
-            dir->WriteFile(std::string("SAVEDATA/") + name + ".svd", "");
-        Release();
-        const RunResult r = PlayWholeStage(c.lapTwo, 3880);
-        const std::string lap = "LAP " + std::to_string(c.lapTwo + 1);
-        ASSERT_EQ(gGame.sceneState, SceneState::FrontEnd) << lap;
-        EXPECT_EQ(r.midbossClock, 2500) << lap;
-        EXPECT_EQ(r.bossClock, 3600) << lap;
-        EXPECT_EQ(r.clearBonus, 23000000) << lap;
-        EXPECT_EQ(gStageState.stageClock, 4000) << lap;
-        EXPECT_EQ(gFrontEnd.screen, FrontEndScreenSaveReplayQuestion) << lap;
-        EXPECT_EQ(gInputState.replayFile, nullptr) << lap;
-        EXPECT_EQ(gSaveFile.ReadInt(kFlagsFile, c.cell), 1) << lap;
-        EXPECT_EQ(gSaveFile.ReadInt64(kScoreFile, c.cell), r.score) << lap;
-        // The clock's 4000 steps and 2910 more frames held by the waves.
-        EXPECT_GT(r.frames, 4000 + 2910) << lap;
-        // The dialogue reads how long Shot and Skip have been held: each
-        // play starts from released keys.
-        Release();
-        const RunResult again = PlayWholeStage(c.lapTwo, 3880);
-        EXPECT_EQ(again.frames, r.frames) << lap;
-        EXPECT_EQ(again.score, r.score) << lap;
-    }
+    ExpectBothLapsReachTheClear({.stage = 12, .clearClock = 3880, .cells = {11, 29}, .midbossClock = 2500, .bossClock = 3600,
+                                 .stageClock = 4000, .moreFramesThan = 4000 + 2910, .emptySaves = true,
+                                 .releaseKeys = true});
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "play/pause_menu.h"
 #include "play/talk.h"
 #include "stages/stage12.h"
-#include "tests/stages/stage_fixture.h"
+#include "tests/stages/stage_script_fixture.h"
 
 #include <cmath>
 #include <string>
@@ -13,19 +13,8 @@
 
 namespace {
 
-class Stage12ScriptTest : public StageTest {
+class Stage12ScriptTest : public StageScriptTest<12, Stage12Script> {
 protected:
-    void SetUp() override
-    {
-        StageTest::SetUp();
-        gStageState.stage = 12;
-    }
-
-    static int32_t RunEntry(int32_t clock)
-    {
-        return RunScriptEntry(Stage12Script, clock);
-    }
-
     // Every enemy in list order: pattern@x,y (and /1 for param1 = 1).
     static std::string Spawned()
     {

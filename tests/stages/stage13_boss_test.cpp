@@ -15,6 +15,7 @@
 #include "stages/stage13_boss.h"
 #include "stages/stage_common.h"
 #include "tests/stages/stage01_fight_fixture.h"
+#include "tests/stages/stage_row_fight_fixture.h"
 #include "tests/stages/stage_fixture.h"
 
 #include <cmath>
@@ -24,26 +25,9 @@
 
 namespace {
 
-class Stage13BossTest : public Stage01FightTest {
+class Stage13BossTest : public StageRowFightTest {
 protected:
-    void SetUp() override
-    {
-        Stage01FightTest::SetUp();
-        ResetFight();
-    }
-
-    void TearDown() override
-    {
-        gStageHooks[12] = savedRow_;
-        Stage01FightTest::TearDown();
-    }
-
-    void ResetFight() override
-    {
-        Stage01FightTest::ResetFight();
-        gStageState.stage = 13;
-        gStageHooks[12].script = EmptyStageHook;
-    }
+    Stage13BossTest() : StageRowFightTest(13) {}
 
     static void StartMidboss(bool lapTwo, int32_t phases)
     {
@@ -54,16 +38,6 @@ protected:
     {
         StartFight(lapTwo, "BOSS", phases, 4, "QUELMDOT", FighterName(Fighter::Quelm));
     }
-
-    // Runs the hook alone (no bullet moves) for n frames.
-    static void Hook(int32_t n)
-    {
-        for (int32_t i = 0; i < n; ++i)
-            Stage13UpdateBoss(gBoss);
-    }
-
-private:
-    StageHooks savedRow_ = gStageHooks[12];  // kept before SetUp empties its script
 };
 
 // Four attack phases with 60-frame intros, each falling in its attack's

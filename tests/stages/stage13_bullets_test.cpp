@@ -35,20 +35,10 @@ protected:
 
     static Bullet* SpawnKind(const char* kind, double x, double y, double speed, double angle, int32_t param = 0)
     {
-        BulletSpawn s;
-        s.behaviour = kind;
-        s.speed = speed;
-        s.angle = angle;
-        s.param = param;
-        s.killOffscreen = 0;
-        return SpawnShot(x, y, s);
+        return SpawnBehaviour(BulletSpawn{}, kind, x, y, speed, angle, param);
     }
 
-    static void Step(Bullet* b, int32_t frames)
-    {
-        for (int32_t i = 0; i < frames; ++i)
-            Stage13UpdateBullet(*b);
-    }
+    static void Step(Bullet* b, int32_t frames) { StepBullet(Stage13UpdateBullet, b, frames); }
 
     static int32_t CountKind(const char* kind)
     {

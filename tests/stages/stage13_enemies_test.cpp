@@ -5,18 +5,15 @@
 #include "services/registries.h"
 #include "stages/stage13.h"
 #include "tests/play/object_helpers.h"
-#include "tests/stages/stage_fixture.h"
+#include "tests/stages/stage_zako_fixture.h"
 
 #include <string>
 
 namespace {
 
-struct Spawn {
-    const char* pattern;
-    int32_t x, y, p1;
-};
+using Spawn = ZakoSpawn;
 
-class Stage13EnemyTest : public StageTest {
+class Stage13EnemyTest : public StageZakoTest {
 protected:
     void SetUp() override
     {
@@ -35,10 +32,7 @@ protected:
         gStageState.lapTwo = lapTwo;
     }
 
-    static Enemy* SpawnAt(const Spawn& s)
-    {
-        return gEnemyManager.Spawn(s.x, s.y, s.pattern, 0, 0, EnemyBreakBlue, s.p1, 0, 0);
-    }
+    static Enemy* SpawnAt(const Spawn& s) { return SpawnZako(s, EnemyBreakBlue); }
 
     static void Step(Enemy* e, int32_t frames)
     {

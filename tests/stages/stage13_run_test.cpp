@@ -1,56 +1,20 @@
 // A whole play of stage 13, headless: an invulnerable player holding Shot
 // from the first wave through the midboss and the boss to the stage clear.
 // The fights end at once here.
-#include "services/front_end.h"
-#include "services/game.h"
-#include "services/input_state.h"
-#include "services/save_file.h"
-#include "tests/stages/stage_fixture.h"
-
-#include <string>
+#include "tests/stages/stage_run_fixture.h"
 
 namespace {
 
-class Stage13RunTest : public StageTest {
-protected:
-    void SetUp() override
-    {
-        StageTest::SetUp();
-        gStageState.stage = 13;
-    }
-};
+using Stage13RunTest = StageRunTest;
 
+// The clock's 2043 steps (two jumps skip 1358 values) and 4540 more
+// frames held by the waves. The dialogue reads how long Shot and Skip have
+// been held: each play starts from released keys.
 TEST_F(Stage13RunTest, InvulnerablePlayerHoldingShotReachesTheClear)
 {
-    struct Case {
-        uint8_t lapTwo;
-        int32_t cell;
-    };
-    for (const Case c : {Case{0, 12}, Case{1, 30}}) {
-        for (const char* name : {"Score", "Flags", "System"})
-            dir->WriteFile(std::string("SAVEDATA/") + name + ".svd", "");
-        Release();
-        const RunResult r = PlayWholeStage(c.lapTwo, 3280);
-        const std::string lap = "LAP " + std::to_string(c.lapTwo + 1);
-        ASSERT_EQ(gGame.sceneState, SceneState::FrontEnd) << lap;
-        EXPECT_EQ(r.midbossClock, 860) << lap;
-        EXPECT_EQ(r.bossClock, 3000) << lap;
-        EXPECT_EQ(r.clearBonus, 23000000) << lap;
-        EXPECT_EQ(gStageState.stageClock, 3400) << lap;
-        EXPECT_EQ(gFrontEnd.screen, FrontEndScreenSaveReplayQuestion) << lap;
-        EXPECT_EQ(gInputState.replayFile, nullptr) << lap;
-        EXPECT_EQ(gSaveFile.ReadInt(kFlagsFile, c.cell), 1) << lap;
-        EXPECT_EQ(gSaveFile.ReadInt64(kScoreFile, c.cell), r.score) << lap;
-        // The clock's 2043 steps (two jumps skip 1358 values) and 4540
-        // more frames held by the waves.
-        EXPECT_GT(r.frames, 2043 + 4540) << lap;
-        // The dialogue reads how long Shot and Skip have been held: each
-        // play starts from released keys.
-        Release();
-        const RunResult again = PlayWholeStage(c.lapTwo, 3280);
-        EXPECT_EQ(again.frames, r.frames) << lap;
-        EXPECT_EQ(again.score, r.score) << lap;
-    }
+    ExpectBothLapsReachTheClear({.stage = 13, .clearClock = 3280, .cells = {12, 30}, .midbossClock = 860, .bossClock = 3000,
+                                 .stageClock = 3400, .moreFramesThan = 2043 + 4540, .emptySaves = true,
+                                 .releaseKeys = true});
 }
 
 }  // namespace

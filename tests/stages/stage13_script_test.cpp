@@ -8,26 +8,15 @@
 #include "play/talk.h"
 #include "services/registries.h"
 #include "stages/stage13.h"
-#include "tests/stages/stage_fixture.h"
+#include "tests/stages/stage_script_fixture.h"
 
 #include <map>
 #include <string>
 
 namespace {
 
-class Stage13ScriptTest : public StageTest {
+class Stage13ScriptTest : public StageScriptTest<13, Stage13Script> {
 protected:
-    void SetUp() override
-    {
-        StageTest::SetUp();
-        gStageState.stage = 13;
-    }
-
-    static int32_t RunEntry(int32_t clock)
-    {
-        return RunScriptEntry(Stage13Script, clock);
-    }
-
     using Counted = std::map<std::string, int32_t>;
 
     // Runs the script while the clock stands at clock, taking the enemies
@@ -36,26 +25,9 @@ protected:
     // each pattern, param1 and break kind it spawned.
     static int32_t RunCounting(int32_t clock, Counted& counts)
     {
-        gStageState.stageClock = clock;
-        int32_t frames = 0;
-        while (gStageState.stageClock == clock && frames < 5000) {
-            Stage13Script(gStageState);
-            ++frames;
-            for (const Enemy* e : Enemies())
-                ++counts[e->pattern + std::to_string(e->param[0]) + "/" + std::to_string(e->breakKind)];
-            gEnemyManager.Clear();
-        }
-        return frames;
-    }
-
-    static std::string Positions(const char* pattern, size_t limit = 100)
-    {
-        std::string out;
-        size_t n = 0;
-        for (const Enemy* e : Enemies())
-            if (e->pattern == pattern && n++ < limit)
-                out += std::to_string(e->x) + "," + std::to_string(e->y) + " ";
-        return out;
+        return RunVisiting(clock, [&](const Enemy& e, int32_t) {
+            ++counts[e.pattern + std::to_string(e.param[0]) + "/" + std::to_string(e.breakKind)];
+        });
     }
 };
 

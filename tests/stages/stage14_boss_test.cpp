@@ -16,6 +16,7 @@
 #include "stages/stage14_boss.h"
 #include "stages/stage_common.h"
 #include "tests/stages/stage01_fight_fixture.h"
+#include "tests/stages/stage_row_fight_fixture.h"
 #include "tests/stages/stage_fixture.h"
 #include "tests/support/temp_dir.h"
 
@@ -36,24 +37,13 @@ void EndTalkAtOnce(StageState&)
     gTalk.active = 0;
 }
 
-class Stage14BossTest : public Stage01FightTest {
+class Stage14BossTest : public StageRowFightTest {
 protected:
-    void SetUp() override
-    {
-        Stage01FightTest::SetUp();
-        ResetFight();
-    }
-
-    void TearDown() override
-    {
-        gStageHooks[13] = savedRow_;
-        Stage01FightTest::TearDown();
-    }
+    Stage14BossTest() : StageRowFightTest(14) {}
 
     void ResetFight() override
     {
-        Stage01FightTest::ResetFight();
-        gStageState.stage = 14;
+        StageRowFightTest::ResetFight();
         gStageHooks[13].script = EndTalkAtOnce;
     }
 
@@ -81,9 +71,6 @@ protected:
             n += e.pattern == pattern ? 1 : 0;
         return n;
     }
-
-private:
-    StageHooks savedRow_ = gStageHooks[13];  // taken before SetUp changes it
 };
 
 // Intros of 60 frames (the attacks), 180 (the cards) and 89 before the

@@ -17,6 +17,7 @@
 #include "stages/stage15_boss_shared.h"
 #include "stages/stage_common.h"
 #include "tests/stages/stage01_fight_fixture.h"
+#include "tests/stages/stage_row_fight_fixture.h"
 #include "tests/stages/stage_fixture.h"
 
 #include <string>
@@ -28,26 +29,13 @@ constexpr int32_t kAway = -9999;
 
 using namespace Stage15Fight;
 
-class Stage15LateBossTest : public Stage01FightTest {
+class Stage15LateBossTest : public StageRowFightTest {
 protected:
-    void SetUp() override
-    {
-        Stage01FightTest::SetUp();
-        savedRow_ = gStageHooks[14];
-        ResetFight();
-    }
-
-    void TearDown() override
-    {
-        gStageHooks[14] = savedRow_;
-        Stage01FightTest::TearDown();
-    }
+    Stage15LateBossTest() : StageRowFightTest(15) {}
 
     void ResetFight() override
     {
-        Stage01FightTest::ResetFight();
-        gStageState.stage = 15;
-        gStageHooks[14].script = EmptyStageHook;
+        StageRowFightTest::ResetFight();
         gStageHooks[14].updateBoss = Stage15UpdateBoss;
         gPlayer.vulnerable = 1;
     }
@@ -55,13 +43,6 @@ protected:
     static void StartBoss(bool lapTwo, int32_t phases)
     {
         StartFight(lapTwo, "BOSS", phases, 6, "WENDARODOT", FighterName(Fighter::Wendaro));
-    }
-
-    // Runs the hook alone (no bullet moves) for n frames.
-    static void Hook(int32_t n)
-    {
-        for (int32_t i = 0; i < n; ++i)
-            Stage15UpdateBoss(gBoss);
     }
 
     // A card's phase started and run until its attack step's frame f.
@@ -72,17 +53,6 @@ protected:
         RunToAttackFrame(f, 5000);
         ASSERT_EQ(gBoss.phaseStep, 3);
     }
-
-    static int32_t LasersWithBehaviour(std::string_view behaviour)
-    {
-        int32_t n = 0;
-        for (const Laser& l : gBulletManager.lasers)
-            n += l.behaviour == behaviour ? 1 : 0;
-        return n;
-    }
-
-private:
-    StageHooks savedRow_{};
 };
 
 // ---- Phase 6 -------------------------------------------------------------------

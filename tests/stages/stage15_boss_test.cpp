@@ -16,6 +16,7 @@
 #include "stages/stage15_boss_shared.h"
 #include "stages/stage_common.h"
 #include "tests/stages/stage01_fight_fixture.h"
+#include "tests/stages/stage_row_fight_fixture.h"
 #include "tests/stages/stage_fixture.h"
 
 #include <span>
@@ -26,27 +27,9 @@ namespace {
 
 using namespace Stage15Fight;
 
-class Stage15BossTest : public Stage01FightTest {
+class Stage15BossTest : public StageRowFightTest {
 protected:
-    void SetUp() override
-    {
-        Stage01FightTest::SetUp();
-        savedRow_ = gStageHooks[14];
-        ResetFight();
-    }
-
-    void TearDown() override
-    {
-        gStageHooks[14] = savedRow_;
-        Stage01FightTest::TearDown();
-    }
-
-    void ResetFight() override
-    {
-        Stage01FightTest::ResetFight();
-        gStageState.stage = 15;
-        gStageHooks[14].script = EmptyStageHook;
-    }
+    Stage15BossTest() : StageRowFightTest(15) {}
 
     static void StartBoss(bool lapTwo, int32_t phases)
     {
@@ -63,30 +46,12 @@ protected:
         gBoss.hp = 100000;
     }
 
-    // Runs the hook alone (no bullet moves) for n frames.
-    static void Hook(int32_t n)
-    {
-        for (int32_t i = 0; i < n; ++i)
-            Stage15UpdateBoss(gBoss);
-    }
-
-    static void HookTo(int32_t f)
+    void HookTo(int32_t f) const
     {
         for (int32_t i = 0; i < 2000 && gBoss.phaseFrame != f; ++i)
             Hook(1);
         ASSERT_EQ(gBoss.phaseFrame, f);
     }
-
-    static int32_t LasersWithBehaviour(const std::string& behaviour)
-    {
-        int32_t n = 0;
-        for (const Laser& l : gBulletManager.lasers)
-            n += l.behaviour == behaviour ? 1 : 0;
-        return n;
-    }
-
-private:
-    StageHooks savedRow_{};
 };
 
 constexpr int32_t kCards[] = {kBoxCard, kWindCard, kBoxCardLapTwo, kWindCardLapTwo};

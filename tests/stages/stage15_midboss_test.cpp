@@ -15,6 +15,7 @@
 #include "stages/stage15_midboss.h"
 #include "stages/stage_common.h"
 #include "tests/stages/stage01_fight_fixture.h"
+#include "tests/stages/stage_row_fight_fixture.h"
 #include "tests/stages/stage_fixture.h"
 
 #include <cmath>
@@ -28,39 +29,19 @@ constexpr int32_t kStage15MidbossCards[] = {kStage15MineCard,        kStage15Clo
                                             kStage15TargetCard,      kStage15MineCardLapTwo,
                                             kStage15CloudCardLapTwo, kStage15TargetCardLapTwo};
 
-class Stage15MidbossTest : public Stage01FightTest {
+class Stage15MidbossTest : public StageRowFightTest {
 protected:
-    void SetUp() override
-    {
-        Stage01FightTest::SetUp();
-        savedRow_ = gStageHooks[14];
-        ResetFight();
-    }
-
-    void TearDown() override
-    {
-        gStageHooks[14] = savedRow_;
-        Stage01FightTest::TearDown();
-    }
+    Stage15MidbossTest() : StageRowFightTest(15) {}
 
     void ResetFight() override
     {
-        Stage01FightTest::ResetFight();
-        gStageState.stage = 15;
-        gStageHooks[14].script = EmptyStageHook;
+        StageRowFightTest::ResetFight();
         gTalk.active = 0;
     }
 
     static void StartMidboss(bool lapTwo, int32_t phases)
     {
         StartFight(lapTwo, "MIDDLE", phases, 3, "PEMBADOT", FighterName(Fighter::Pemba));
-    }
-
-    // Runs the hook alone (no bullet moves) for n frames.
-    static void Hook(int32_t n = 1)
-    {
-        for (int32_t i = 0; i < n; ++i)
-            Stage15UpdateBoss(gBoss);
     }
 
     // Full frames until the attack step's next frame is f, with the hit
@@ -85,9 +66,6 @@ protected:
                 out.push_back(b);
         return out;
     }
-
-private:
-    StageHooks savedRow_{};
 };
 
 // Two plain phases and three cards, each card counted once; the intro
@@ -177,7 +155,7 @@ TEST_F(Stage15MidbossTest, LatticeKeepsClearOfThePlayerAndEdgeWavesDoNot)
             gPlayer.x = playerX;
             gPlayer.y = 400.0;
             ClearBullets();
-            EXPECT_EQ(RandomDrawsMadeBy([] { Hook(); }), c.draws) << c.lapTwo;
+            EXPECT_EQ(RandomDrawsMadeBy([this] { Hook(); }), c.draws) << c.lapTwo;
             const std::vector<Bullet*> lattice = Behaving("WAVE");
             if (playerX > 1000.0)
                 EXPECT_EQ(static_cast<int32_t>(lattice.size()), c.full) << c.lapTwo;
@@ -195,7 +173,7 @@ TEST_F(Stage15MidbossTest, LatticeKeepsClearOfThePlayerAndEdgeWavesDoNot)
             gPlayer.x = 0.0;
             gPlayer.y = c.edgeRowY;
             ClearBullets();
-            EXPECT_EQ(RandomDrawsMadeBy([] { Hook(); }), 1) << c.lapTwo;
+            EXPECT_EQ(RandomDrawsMadeBy([this] { Hook(); }), 1) << c.lapTwo;
             const std::vector<Bullet*> edge = Behaving("WAVE");
             ASSERT_EQ(static_cast<int32_t>(edge.size()), c.edge) << c.lapTwo;
             EXPECT_EQ(edge.front()->y, c.edgeRowY);
@@ -261,7 +239,7 @@ TEST_F(Stage15MidbossTest, MineCardLaysMinesThenDashesToWhereThePlayerWas)
         gBoss.phaseFrame = 180;
         gPlayer.x = 100.0;
         gPlayer.y = 300.0;
-        EXPECT_EQ(RandomDrawsMadeBy([] { Hook(); }), 1);
+        EXPECT_EQ(RandomDrawsMadeBy([this] { Hook(); }), 1);
         EXPECT_EQ(gBoss.vars[0], 100.0);
         EXPECT_EQ(gBoss.vars[1], 300.0);
         ClearBullets();
@@ -292,7 +270,7 @@ TEST_F(Stage15MidbossTest, RingsCloseInFromThreeHundredPixels)
         ClearBullets();
         Hook();
         EXPECT_EQ(gBoss.invulnerable, 1);
-        EXPECT_EQ(RandomDrawsMadeBy([] { Hook(); }), 1);
+        EXPECT_EQ(RandomDrawsMadeBy([this] { Hook(); }), 1);
         EXPECT_EQ(gBoss.invulnerable, 0);
         const std::vector<Bullet*> ring = Behaving("WAVE2");
         ASSERT_EQ(ring.size(), lapTwo ? 36u : 20u);
@@ -328,7 +306,7 @@ TEST_F(Stage15MidbossTest, CloudedScreenPillarsStandAndFansGrowAsSheWeakens)
         EXPECT_EQ(static_cast<int32_t>(EffectsOfKind("POWER").size()), c.lapTwo ? 26 : 0);
         ToAttackFrame(120);
         ClearBullets();
-        EXPECT_EQ(RandomDrawsMadeBy([] { Hook(); }), 1);
+        EXPECT_EQ(RandomDrawsMadeBy([this] { Hook(); }), 1);
         EXPECT_EQ(EffectsOfKind(c.effect).size(), 1u) << c.effect;
         const std::vector<Bullet*> pillars = Behaving("TOROI");
         ASSERT_EQ(static_cast<int32_t>(pillars.size()), c.pillars);
@@ -391,7 +369,7 @@ TEST_F(Stage15MidbossTest, LastCardWaitsThenLaysItsGridAndRefillsLostMines)
             EXPECT_EQ(mines[i]->uncancellable, lapTwo ? 0 : 1);
         }
         gBoss.phaseFrame = 240;
-        EXPECT_EQ(RandomDrawsMadeBy([] { Hook(); }), 1);
+        EXPECT_EQ(RandomDrawsMadeBy([this] { Hook(); }), 1);
         const std::vector<const Effect*> marks = EffectsOfKind("TARGET");
         ASSERT_EQ(marks.size(), 2u);
         EXPECT_EQ(marks[0]->param, gBoss.vars[2]);

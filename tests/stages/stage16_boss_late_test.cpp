@@ -16,6 +16,7 @@
 #include "stages/stage16_boss.h"
 #include "stages/stage_common.h"
 #include "tests/stages/stage01_fight_fixture.h"
+#include "tests/stages/stage_row_fight_fixture.h"
 #include "tests/stages/stage_fixture.h"
 
 #include <cmath>
@@ -36,39 +37,13 @@ constexpr int32_t kLateCards[] = {kStage16ExplosionCard,
 
 constexpr int32_t kLapTwo = kStage16LapTwoCards;
 
-class Stage16LateBossTest : public Stage01FightTest {
+class Stage16LateBossTest : public StageRowFightTest {
 protected:
-    void SetUp() override
-    {
-        Stage01FightTest::SetUp();
-        savedRow_ = gStageHooks[15];
-        ResetFight();
-    }
-
-    void TearDown() override
-    {
-        gStageHooks[15] = savedRow_;
-        Stage01FightTest::TearDown();
-    }
-
-    // The stage's own row of hooks without its script, on a fresh field.
-    void ResetFight() override
-    {
-        Stage01FightTest::ResetFight();
-        gStageState.stage = 16;
-        gStageHooks[15].script = EmptyStageHook;
-    }
+    Stage16LateBossTest() : StageRowFightTest(16) {}
 
     static void StartBoss(bool lapTwo, int32_t phases)
     {
         StartFight(lapTwo, "BOSS", phases, 9, "NARVDOT", FighterName(Fighter::Narvosk));
-    }
-
-    // Runs the hook alone (nothing else moves) for n frames.
-    static void Hook(int32_t n = 1)
-    {
-        for (int32_t i = 0; i < n; ++i)
-            Stage16UpdateBoss(gBoss);
     }
 
     // The boss put straight into a card's attack at frame f, on the lap.
@@ -88,9 +63,6 @@ protected:
     {
         return static_cast<int32_t>(EffectsOfKind(kind).size());
     }
-
-private:
-    StageHooks savedRow_{};
 };
 
 // Phases 5 to 1: the rings' 90-frame intro, the energy balls' 181, the

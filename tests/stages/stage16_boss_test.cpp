@@ -19,6 +19,7 @@
 #include "stages/stage16_boss.h"
 #include "stages/stage_common.h"
 #include "tests/stages/stage01_fight_fixture.h"
+#include "tests/stages/stage_row_fight_fixture.h"
 #include "tests/stages/stage_fixture.h"
 
 #include <cmath>
@@ -36,29 +37,16 @@ constexpr int32_t kStage16Cards[] = {kStage16WallCard,           kStage16Waterfa
 const char* const kStageSounds[] = {"BELL2", "WATER", "WIND", "BAN"};
 constexpr int32_t kFirstStageSound = 9600;
 
-class Stage16BossTest : public Stage01FightTest {
+class Stage16BossTest : public StageRowFightTest {
 protected:
-    void SetUp() override
-    {
-        Stage01FightTest::SetUp();
-        savedRow_ = gStageHooks[15];
-        ResetFight();
-    }
-
-    void TearDown() override
-    {
-        gStageHooks[15] = savedRow_;
-        Stage01FightTest::TearDown();
-    }
+    Stage16BossTest() : StageRowFightTest(16) {}
 
     void ResetFight() override
     {
-        Stage01FightTest::ResetFight();
+        StageRowFightTest::ResetFight();
         int32_t handle = kFirstStageSound;
         for (const char* key : kStageSounds)
             gSoundManager.effects.Register(key, handle++);
-        gStageState.stage = 16;
-        gStageHooks[15].script = EmptyStageHook;
         gPlayer.SetTeam(1);
     }
 
@@ -77,22 +65,12 @@ protected:
         gBoss.hp = 100000;
     }
 
-    // Runs the hook alone (nothing else moves) for n frames.
-    static void Hook(int32_t n)
-    {
-        for (int32_t i = 0; i < n; ++i)
-            Stage16UpdateBoss(gBoss);
-    }
-
     // The hook alone until the attack frame about to run is f.
-    static void HookTo(int32_t f)
+    void HookTo(int32_t f) const
     {
         while (gBoss.phaseFrame < f)
             Hook(1);
     }
-
-private:
-    StageHooks savedRow_{};
 };
 
 // Intros of 60 frames (15), 90 (the attacks) and 181 (the cards); each

@@ -10,7 +10,7 @@
 #include "stages/stage16.h"
 #include "tests/play/object_helpers.h"
 #include "tests/play/play_harness.h"
-#include "tests/stages/stage_fixture.h"
+#include "tests/stages/stage_run_fixture.h"
 
 #include <algorithm>
 #include <string>
@@ -32,42 +32,26 @@ void WriteEndingTalk(const TempDir& dir)
                   "\"A\",\"three\",\"SAME\",\"LEFT\"\n");
 }
 
-class Stage16RunTest : public StageTest {
+class Stage16RunTest : public StageRunTest {
 protected:
     void SetUp() override
     {
-        StageTest::SetUp();
-        gStageState.stage = kStage;
+        StageRunTest::SetUp();
         WriteEndingTalk(*dir);
     }
 };
 
 TEST_F(Stage16RunTest, InvulnerablePlayerHoldingShotReachesTheEndingOfTeamOneAndTheFrontEnd)
 {
-    struct Case {
-        uint8_t lapTwo;
-        int32_t cell;
-    };
-    for (const Case c : {Case{0, 15}, Case{1, 33}}) {
-        Release();
-        const RunResult r = PlayWholeStage(c.lapTwo, kClearClock, 40000);
-        const std::string lap = "LAP " + std::to_string(c.lapTwo + 1);
-        ASSERT_EQ(gGame.sceneState, SceneState::FrontEnd) << lap;
-        EXPECT_EQ(r.midbossClock, -1) << lap << ": no midboss";
-        EXPECT_EQ(r.bossClock, 3000) << lap;
-        EXPECT_EQ(r.clearBonus, 23000000) << lap;
-        EXPECT_EQ(gStageState.stageClock, 3406) << lap;
+    const WholeStageRun run{.stage = kStage, .clearClock = kClearClock, .frameLimit = 40000, .cells = {15, 33},
+                            .midbossClock = -1, .bossClock = 3000, .stageClock = 3406,
+                            .emptySaves = false, .releaseKeys = true};
+    ExpectBothLapsReachTheClear(run, [](const RunResult&, const std::string& lap) {
         EXPECT_EQ(gStageState.param[0], 0.0) << lap << ": the staff roll has ended";
-        EXPECT_EQ(gFrontEnd.screen, FrontEndScreenSaveReplayQuestion) << lap;
-        EXPECT_EQ(gSaveFile.ReadInt(kFlagsFile, c.cell), 1) << lap;
         EXPECT_NEAR(gSaveFile.ReadInt(kSystemFile, 1), gGameStatus.playFrames, 1) << lap << ": the play time";
         EXPECT_EQ(gSaveFile.ReadInt(kMusicFile, 22), 1) << lap << ": the stage theme was heard";
         EXPECT_EQ(gSaveFile.ReadInt(kMusicFile, 25), 1) << lap << ": the ending ran with its music";
-        Release();
-        const RunResult again = PlayWholeStage(c.lapTwo, kClearClock, 40000);
-        EXPECT_EQ(again.frames, r.frames) << lap;
-        EXPECT_EQ(again.score, r.score) << lap;
-    }
+    });
 }
 
 // The fight is won on its first frame; the rest of the stage is its own.

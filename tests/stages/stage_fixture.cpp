@@ -88,19 +88,36 @@ StageTest::ScriptSpawns StageTest::RunScriptCollecting(void (*script)(StageState
                                                        const std::string& placesOf)
 {
     ScriptSpawns out;
-    gStageState.stageClock = clock;
-    while (gStageState.stageClock == clock && out.frames < 5000) {
-        script(gStageState);
-        ++out.frames;
-        for (const Enemy* e : Enemies()) {
-            ++out.counts[e->pattern + std::to_string(e->param[0])];
-            if (e->pattern == placesOf) {
-                out.places.emplace_back(e->x, e->y);
-                out.param2.push_back(e->param[1]);
-            }
+    out.frames = RunScriptVisiting(script, clock, [&](const Enemy& e, int32_t) {
+        ++out.counts[e.pattern + std::to_string(e.param[0])];
+        if (e.pattern == placesOf) {
+            out.places.emplace_back(e.x, e.y);
+            out.param2.push_back(e.param[1]);
         }
+    });
+    return out;
+}
+
+int32_t StageTest::RunScriptVisiting(void (*script)(StageState&), int32_t clock, const EnemySeen& each)
+{
+    gStageState.stageClock = clock;
+    int32_t frames = 0;
+    while (gStageState.stageClock == clock && frames < 5000) {
+        const int32_t waveTimer = gStageState.waveTimer;
+        script(gStageState);
+        ++frames;
+        for (const Enemy* e : Enemies())
+            each(*e, waveTimer);
         gEnemyManager.Clear();
     }
+    return frames;
+}
+
+std::map<std::string, int32_t> StageTest::CountsByPatternAndParam1()
+{
+    std::map<std::string, int32_t> out;
+    for (const Enemy* e : Enemies())
+        ++out[e->pattern + std::to_string(e->param[0])];
     return out;
 }
 

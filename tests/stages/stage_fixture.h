@@ -7,6 +7,7 @@
 #include "tests/play/player_fixture.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -45,6 +46,13 @@ protected:
     };
     static ScriptSpawns RunScriptCollecting(void (*script)(StageState&), int32_t clock,
                                             const std::string& placesOf = "");
+    // The same run handing each frame's enemies to `each` before they are
+    // taken off, with the wave timer as it stood before that frame's entry;
+    // the frames it stood there (at most 5000).
+    using EnemySeen = std::function<void(const Enemy& e, int32_t waveTimer)>;
+    static int32_t RunScriptVisiting(void (*script)(StageState&), int32_t clock, const EnemySeen& each);
+    // How many enemies of each pattern and param1 are on the field.
+    static std::map<std::string, int32_t> CountsByPatternAndParam1();
     // Runs a small enemy through its hook until it is in its main state
     // (3): the updates it took (at most 1000).
     static int32_t UpdatesToMainState(void (*hook)(Enemy&), Enemy* enemy);

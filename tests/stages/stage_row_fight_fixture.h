@@ -34,7 +34,7 @@ protected:
     }
 
     // The stage's boss hook alone for n frames.
-    void Hook(int32_t n) const
+    void Hook(int32_t n = 1) const
     {
         for (int32_t i = 0; i < n; ++i)
             gStageHooks[stage_ - 1].updateBoss(gBoss);
