@@ -64,7 +64,12 @@ public:
     virtual const char* Name() const = 0;
     virtual bool Headless() const = 0;
 
-    // Window and device. Init returns false when the kit cannot start.
+    // The backend's libraries without a window: from here on devices that use
+    // them may open beside Init on other threads. False when the kit cannot
+    // start. Init starts them itself when Start was not called.
+    virtual bool Start() { return true; }
+    // Window and device. Init returns false when the kit cannot start; the
+    // caller then shuts the backend down.
     virtual bool Init(const WindowSettings& settings) = 0;
     virtual void Shutdown() = 0;
     // Pumps events; true once the window has been closed (sticky).

@@ -1,4 +1,5 @@
 // Fonts and text.
+#include "platform/core/font_measure_ahead.h"
 #include "platform/core/kit_state.h"
 #include "platform/core/text_font.h"
 #include "platform/core/trace.h"
@@ -129,7 +130,7 @@ void FntPrepareCreated()
     if (KitBackend().Headless())
         return;
     for (auto& [handle, look] : gKit.fonts)
-        KitTextFontFor(look);
+        KitTextFontOpenFor(look);
 }
 
 void FntPrepareDefault(const char* face, int32_t type, int32_t thickness, int32_t size, const char* text)
@@ -140,7 +141,14 @@ void FntPrepareDefault(const char* face, int32_t type, int32_t thickness, int32_
     look.thickness = thickness;
     look.size = size;
     look.drawnEpoch = -1;
-    TextFont* font = KitTextFontFor(look);
-    if (font && text)
+    TextFont* font = KitTextFontOpenFor(look);
+    if (!font || !text)
+        return;
+    // The real backend measures while loading goes on; the headless one at once.
+    if (KitBackend().Headless()) {
+        WaitForMeasuring();
         font->Layout(text, -1, nullptr);
+    } else {
+        MeasureAhead(font, text);
+    }
 }

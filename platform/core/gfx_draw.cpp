@@ -3,6 +3,7 @@
 #include "platform/core/debug_overlay.h"
 #include "platform/core/kit_state.h"
 #include "platform/core/mov.h"
+#include "platform/core/startup_trace.h"
 #include "platform/core/trace.h"
 #include "platform/base/fs.h"
 #include "platform/kit.h"
@@ -112,6 +113,7 @@ int32_t GfxPresent()
     if (gKit.started) {
         DebugOverlayDraw();
         KitBackend().Present();
+        StartupTracePresented();
     }
     return 0;
 }

@@ -17,7 +17,7 @@ constexpr unsigned kMaxWorkers = 4;
 enum class SlotState : uint8_t { Waiting, Decoded, Failed, Taken };
 
 struct Slot {
-    std::vector<uint8_t> bytes;  // the file, freed once decoded
+    std::string path;
     std::vector<uint8_t> rgba;
     int32_t width = 0, height = 0;
     SlotState state = SlotState::Waiting;
@@ -45,8 +45,11 @@ void Decode(Prefetch& p)
         Slot& slot = p.slots[i];
         int32_t w = 0, h = 0;
         std::vector<uint8_t> rgba;
-        bool ok = DecodePng(slot.bytes.data(), slot.bytes.size(), w, h, &rgba);
-        std::vector<uint8_t>().swap(slot.bytes);
+        bool ok = false;
+        {
+            std::vector<uint8_t> bytes;
+            ok = StreamReadAll(slot.path.c_str(), bytes) && DecodePng(bytes.data(), bytes.size(), w, h, &rgba);
+        }
         std::lock_guard<std::mutex> lock(p.mutex);
         slot.rgba = std::move(rgba);
         slot.width = w;
@@ -71,8 +74,7 @@ void ImagePrefetchStart()
         if (p.slotByKey.count(image.key) != 0)
             continue;
         Slot slot;
-        if (!StreamReadAll(image.path.c_str(), slot.bytes))
-            continue;
+        slot.path = std::move(image.path);
         p.slotByKey.emplace(std::move(image.key), p.slots.size());
         p.slots.push_back(std::move(slot));
     }

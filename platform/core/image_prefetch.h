@@ -1,8 +1,9 @@
 // PNG images decoded ahead on worker threads. The game names the images it
 // will load first; while the window and the device start, workers decode
 // them, and the image loader takes each one's pixels instead of decoding it
-// itself. Only the pixels move across threads: files are read on the
-// caller's thread, textures are made on it later.
+// itself. The workers read the files through the stream layer (which takes
+// one thread at a time); the pixels move back to the caller's thread, which
+// makes the textures later.
 #pragma once
 
 #include <cstdint>
@@ -16,8 +17,8 @@ struct PrefetchImage {
 // Remembers the images until the prefetch starts; a later call replaces
 // them.
 void ImagePrefetchRequest(std::vector<PrefetchImage> images);
-// Reads the requested files and starts the workers; nothing when no paths
-// were requested. Called once the archive layer can read.
+// Starts the workers reading and decoding the requested files; nothing when
+// no paths were requested. Called once the archive layer can read.
 void ImagePrefetchStart();
 // The decoded pixels of the image at this cache key, waited for if still
 // being decoded; false (and nothing moved) when the key was not requested,

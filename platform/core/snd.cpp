@@ -6,11 +6,13 @@
 #include "platform/core/kit_state.h"
 #include "platform/core/mixer.h"
 #include "platform/core/snd_kit.h"
+#include "platform/core/startup_trace.h"
 #include "platform/core/sound_decode.h"
 #include "platform/core/trace.h"
 #include "platform/kit.h"
 
 #include <algorithm>
+#include <thread>
 
 namespace {
 
@@ -18,6 +20,10 @@ constexpr int32_t kMaxVoices = 16;
 
 Mixer gMixer;
 AudioDevice* gDevice = nullptr;
+// A real device opens on a thread of its own while the window opens; it is
+// in place before anything reads or feeds it.
+std::thread gOpening;
+AudioDevice* gOpened = nullptr;
 std::vector<MixCommand> gFrameCommands;  // this frame's, handed over at the next pass
 std::vector<VoiceEnd> gEnded;
 uint32_t gNextSerial = 0;
@@ -52,6 +58,16 @@ void MarkEnded(const VoiceEnd& end)
         v.playing = false;
 }
 
+void FinishOpening()
+{
+    if (!gOpening.joinable())
+        return;
+    gOpening.join();
+    gDevice = gOpened;
+    gOpened = nullptr;
+    StartupTraceMark("sound-ready");
+}
+
 }  // namespace
 
 Mixer& KitMixer()
@@ -61,17 +77,23 @@ Mixer& KitMixer()
 
 AudioDevice* KitAudioDevice()
 {
+    FinishOpening();
     return gDevice;
 }
 
 void SndOpenDevice()
 {
-    if (!gDevice)
+    if (gDevice || gOpening.joinable())
+        return;
+    if (KitBackend().Headless())
         gDevice = &KitOpenAudioDevice(gMixer);
+    else
+        gOpening = std::thread([] { gOpened = &KitOpenAudioDevice(gMixer); });
 }
 
 void SndCloseDevice()
 {
+    FinishOpening();
     if (gDevice)
         gDevice->Close();
     gDevice = nullptr;
@@ -82,6 +104,7 @@ void SndCloseDevice()
 
 void SndBeginPass()
 {
+    FinishOpening();
     gMixer.Submit(gFrameCommands);
     if (gDevice)
         gDevice->OnPass(KitBackend().NowMs());

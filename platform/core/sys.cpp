@@ -4,6 +4,7 @@
 #include "platform/core/image_prefetch.h"
 #include "platform/core/kit_state.h"
 #include "platform/core/snd_kit.h"
+#include "platform/core/startup_trace.h"
 #include "platform/core/trace.h"
 #include "platform/base/fpu.h"
 #include "platform/kit.h"
@@ -37,14 +38,23 @@ int32_t SysInit()
 {
     if (gKit.started)
         return 0;
+    StartupTraceMark("sys-init");
     FpuSetGameMode();
     InitArchiveRouting();
     ImagePrefetchStart();
-    if (!KitBackend().Init(gKit.window)) {
+    StartupTraceMark("prefetch-started");
+    // The sound device opens while the window does.
+    bool ok = KitBackend().Start();
+    if (ok)
+        SndOpenDevice();
+    ok = ok && KitBackend().Init(gKit.window);
+    StartupTraceMark("backend-ready");
+    if (!ok) {
+        SndCloseDevice();
+        KitBackend().Shutdown();
         ImagePrefetchStop();
         return -1;
     }
-    SndOpenDevice();
     gKit.started = true;
     gKit.closed = false;
     return 0;

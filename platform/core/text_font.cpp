@@ -1,6 +1,7 @@
 #include "platform/core/text_font.h"
 
 #include "platform/core/font_list.h"
+#include "platform/core/font_measure_ahead.h"
 #include "platform/core/font_resolve.h"
 #include "platform/core/utf8.h"
 
@@ -101,6 +102,7 @@ FontCache& Cache()
 {
     static FontCache* cache = new FontCache;
     if (cache->generation != FontListGeneration()) {
+        WaitForMeasuring();
         cache->files.clear();
         cache->fonts.clear();
         cache->generation = FontListGeneration();
@@ -290,6 +292,12 @@ int32_t TextFont::MissingGlyphs(const char* text)
 
 TextFont* KitTextFontFor(KitFont& look)
 {
+    WaitForMeasuring();
+    return KitTextFontOpenFor(look);
+}
+
+TextFont* KitTextFontOpenFor(KitFont& look)
+{
     FontCache& cache = Cache();
     if (look.drawnEpoch == cache.epoch)
         return look.drawnBy;
@@ -315,6 +323,7 @@ TextFont* KitTextFontFor(KitFont& look)
 
 void KitTextFontsReset()
 {
+    WaitForMeasuring();
     FontCache& cache = Cache();
     cache.fonts.clear();
     cache.files.clear();

@@ -67,6 +67,9 @@ private:
 // on first use and kept, and remembered in the look; null when no font file
 // is available at all. Whoever changes a look sets its drawnEpoch to -1.
 TextFont* KitTextFontFor(KitFont& look);
+// The same without waiting for fonts being measured ahead (font_measure_ahead.h):
+// for opening fonts while they are, not for measuring or drawing with them.
+TextFont* KitTextFontOpenFor(KitFont& look);
 // Closes every font and releases their atlases (SysShutdown).
 void KitTextFontsReset();
 // How many fonts have been opened since the process started.

@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_backend.h"
 
 #include "platform/core/screen_layout.h"
+#include "platform/core/startup_trace.h"
 #include "platform/kit.h"
 #include "platform/sdl/gl_renderer.h"
 #include "platform/sdl/sdl_keymap.h"
@@ -51,27 +52,36 @@ bool SdlBackend::CreateWindowAndContext(const WindowSettings& settings)
         std::fprintf(stderr, "window: %s\n", SDL_GetError());
         return false;
     }
+    StartupTraceMark("window");
     gl_ = SDL_GL_CreateContext(window_);
     if (!gl_) {
         std::fprintf(stderr, "OpenGL 3.3: %s\n", SDL_GetError());
         return false;
     }
+    StartupTraceMark("context");
     // The game paces itself; waiting for the display would fight it.
     SDL_GL_SetSwapInterval(0);
     renderer_ = std::make_unique<GlRenderer>();
     WindowPixelSize(window_, pixelW_, pixelH_);
-    return renderer_->Init(KitScreenWidth, KitScreenHeight);
+    bool ok = renderer_->Init(KitScreenWidth, KitScreenHeight);
+    StartupTraceMark("renderer");
+    return ok;
+}
+
+bool SdlBackend::Start()
+{
+    if (!started_)
+        started_ = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER | SDL_INIT_TIMER) == 0;
+    StartupTraceMark("sdl-init");
+    return started_;
 }
 
 bool SdlBackend::Init(const WindowSettings& settings)
 {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER | SDL_INIT_TIMER) != 0)
+    if (!Start() || !CreateWindowAndContext(settings))
         return false;
-    if (!CreateWindowAndContext(settings)) {
-        Shutdown();
-        return false;
-    }
     OpenFirstPad();
+    StartupTraceMark("pad");
     closed_ = false;
     focused_ = true;
     pumps_ = 0;
@@ -95,6 +105,7 @@ void SdlBackend::Shutdown()
         SDL_DestroyWindow(window_);
     window_ = nullptr;
     SDL_Quit();
+    started_ = false;
 }
 
 void SdlBackend::OpenFirstPad()

@@ -21,6 +21,7 @@ public:
     const char* Name() const override { return "sdl"; }
     bool Headless() const override { return false; }
 
+    bool Start() override;
     bool Init(const WindowSettings& settings) override;
     void Shutdown() override;
     bool PumpEvents() override;
@@ -65,6 +66,7 @@ private:
     bool fullScreen_ = false;
     int32_t askedW_ = 0, askedH_ = 0;  // the window's size from the scale factors
     int32_t pixelW_ = 0, pixelH_ = 0;  // the size it really has (window events update it)
+    bool started_ = false;  // SDL_Init done
     bool closed_ = false;
     bool focused_ = true;   // active until a focus-lost event arrives
     bool runWhileInactive_ = false;

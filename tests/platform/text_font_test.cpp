@@ -1,5 +1,6 @@
 // Fonts found by face name, UTF-8 reading, and string widths from FreeType on
 // the headless backend.
+#include "platform/core/font_measure_ahead.h"
 #include "platform/core/font_resolve.h"
 #include "platform/core/text_font.h"
 #include "platform/core/utf8.h"
@@ -135,6 +136,34 @@ TEST_F(FontTest, PreparedDefaultLooksAreMeasuredWithoutOpeningAFont)
     }
     EXPECT_EQ(KitTextFontsOpened(), opened);
     EXPECT_GT(widths[0], widths[1] * 2);
+}
+
+// Fonts measured on worker threads while loading goes on measure as fonts
+// measured at once, a font handed over twice is measured by one thread at a
+// time, and closing every font waits for the workers.
+TEST_F(FontTest, FontsMeasuredAheadMeasureAsFontsMeasuredAtOnce)
+{
+    Install(kIpaGothic, "ipagp.ttf");
+    std::string text;
+    for (uint32_t cp = 0x4E00; cp < 0x4E00 + 400; ++cp)
+        AppendUtf8(text, cp);
+    text += "Spell Card 符ノ壱";
+    FontFile file;
+    ASSERT_TRUE(ResolveFontFace("IPA Pゴシック", file));
+    std::vector<KitFont> looks;
+    for (int32_t size : {12, 20, 28, 36, 44, 20, 52})
+        looks.push_back(KitFont{"IPA Pゴシック", size, 6, 19, -1, false});
+    for (KitFont& look : looks)
+        MeasureAhead(KitTextFontOpenFor(look), text);
+    for (KitFont& look : looks) {
+        std::unique_ptr<TextFont> alone = TextFont::Open(file, look);
+        ASSERT_NE(alone, nullptr);
+        EXPECT_EQ(KitTextFontFor(look)->Layout(text.c_str(), -1, nullptr), alone->Layout(text.c_str(), -1, nullptr))
+            << look.size;
+    }
+    for (KitFont& look : looks)
+        MeasureAhead(KitTextFontOpenFor(look), text + "X");
+    KitTextFontsReset();
 }
 
 TEST_F(FontTest, ShaderFilesOfGlslAreTakenUnderAnyName)

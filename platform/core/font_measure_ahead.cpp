@@ -1,0 +1,87 @@
+#include "platform/core/font_measure_ahead.h"
+
+#include "platform/core/text_font.h"
+
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr size_t kMaxWorkers = 4;
+
+struct Job {
+    TextFont* font;
+    std::string text;
+};
+
+struct Measuring {
+    std::mutex mutex;
+    std::deque<Job> queue;
+    std::unordered_set<const TextFont*> pending;  // queued or being measured
+    size_t running = 0;                           // workers still taking jobs
+    std::vector<std::thread> workers;             // joined by WaitForMeasuring
+
+    // A process that ends without shutting the kit down still ends cleanly.
+    ~Measuring()
+    {
+        for (std::thread& worker : workers)
+            worker.join();
+    }
+};
+
+Measuring& State()
+{
+    static Measuring measuring;
+    return measuring;
+}
+
+void Work(Measuring& m)
+{
+    std::unique_lock<std::mutex> lock(m.mutex);
+    while (!m.queue.empty()) {
+        Job job = std::move(m.queue.front());
+        m.queue.pop_front();
+        lock.unlock();
+        job.font->Layout(job.text.c_str(), -1, nullptr);
+        lock.lock();
+        m.pending.erase(job.font);
+    }
+    --m.running;
+}
+
+}  // namespace
+
+void MeasureAhead(TextFont* font, std::string text)
+{
+    Measuring& m = State();
+    bool busy;
+    {
+        std::lock_guard<std::mutex> lock(m.mutex);
+        busy = m.pending.count(font) != 0;
+    }
+    if (busy)
+        WaitForMeasuring();
+    std::lock_guard<std::mutex> lock(m.mutex);
+    m.pending.insert(font);
+    m.queue.push_back({font, std::move(text)});
+    if (m.running < kMaxWorkers) {
+        ++m.running;
+        m.workers.emplace_back(Work, std::ref(m));
+    }
+}
+
+void WaitForMeasuring()
+{
+    Measuring& m = State();
+    std::vector<std::thread> workers;
+    {
+        std::lock_guard<std::mutex> lock(m.mutex);
+        workers.swap(m.workers);
+    }
+    for (std::thread& worker : workers)
+        worker.join();
+}
