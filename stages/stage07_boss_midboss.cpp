@@ -10,8 +10,8 @@
 #include "services/numeric.h"
 #include "services/registries.h"
 #include "services/rng.h"
-#include "services/sound_manager.h"
 #include "stages/stage07.h"
+#include "stages/stage_sound.h"
 
 #include <cmath>
 
@@ -33,11 +33,6 @@ constexpr int32_t kBoxFirePeriod = 10;
 constexpr double kOpenBox = 9999.0;
 constexpr int32_t kBoxLayer = 5;
 
-void Sound(const char* key)
-{
-    gSoundManager.PlayEffect(key, 1.0);
-}
-
 // A note at the boss; the angle in degrees.
 void FireNote(const Boss& boss, const char* kind, double speed, double angle, const char* image, int32_t colour)
 {
@@ -53,7 +48,7 @@ void FireNote(const Boss& boss, const char* kind, double speed, double angle, co
 void FireNoteFan(const Boss& boss, const char* kind, double heading, double spread, const double (&speeds)[2],
                  const char* const (&images)[2], const int32_t (&colours)[2])
 {
-    Sound("SHOT");
+    PlaySound("SHOT");
     for (int32_t i = 0; i < 2; ++i) {
         FireNote(boss, kind, speeds[i], heading + spread, images[i], colours[i]);
         FireNote(boss, kind, speeds[i], heading - spread, images[i], colours[i]);
@@ -113,7 +108,7 @@ void LinesStep(Boss& boss, const LinesAttackValues& v)
         boss.facing = 0;
     const int32_t f = boss.phaseFrame;
     if (f == kLinesFrom) {
-        Sound("CONB");
+        PlaySound("CONB");
         SpawnBoxPicture(boss, "TRANS", v.transFrames);
         boss.vars[5] = 0.0;
     }
@@ -225,7 +220,7 @@ void BoxStep(Boss& boss, const BoxCardValues& v)
         boss.facing = 4;
     const int32_t f = boss.phaseFrame;
     if (f == kBoxFrom) {
-        Sound("CONB");
+        PlaySound("CONB");
         SpawnBoxPicture(boss, v.lapTwo ? "SCALE2" : "SCALE1", 0.0);
         boss.facing = 4;
     }

@@ -29,7 +29,7 @@ void ClearThreeVars(Boss& boss)
 // The second charge of a card, at a fixed frame: the short cue alone.
 void ShortCharge(Boss& boss)
 {
-    Sound("CONS");
+    PlaySound("CONS");
     boss.chargeShort = 1;
     boss.chargeStarted = 1;
 }
@@ -70,7 +70,7 @@ void SpawnBands(Boss& boss)
 
 void FireColouredShot(Boss& boss)
 {
-    Sound("SHOT");
+    PlaySound("SHOT");
     const int32_t c = DrawColour(boss);
     const int32_t a = RngNextInt(360);
     const int32_t s = RngNextInt(20);
@@ -83,7 +83,7 @@ void FireColouredShot(Boss& boss)
 // LAP 2 fans of yellow and green are denser than red and blue ones.
 void FireColouredFan(Boss& boss)
 {
-    Sound("SHOT");
+    PlaySound("SHOT");
     const int32_t c = DrawColour(boss);
     const int32_t a = RngNextInt(360);
     BulletSpawn shot = ColouredShot(boss, c);
@@ -120,7 +120,7 @@ constexpr int32_t kGiantSawLayer = 7;
 void RaiseGiantSaw(Boss& boss, int32_t p)
 {
     if (p == 60) {
-        Sound("CONS");
+        PlaySound("CONS");
         for (int32_t i = 0; i < 7; ++i)
             gEffectManager.Spawn(32 + 64 * i, 464.0, "POWER", 0, kPowerLayer, 60.0, 0);
     }
@@ -134,7 +134,7 @@ void RaiseGiantSaw(Boss& boss, int32_t p)
 // way from the one before; the fans' spread turns back after each volley.
 void FireCurlingFans(Boss& boss)
 {
-    Sound("SHOT");
+    PlaySound("SHOT");
     const bool two = LapTwo();
     boss.vars[0] = RngNextInt(360);
     const double turn = two ? 7.2 : 12.0;

@@ -56,7 +56,7 @@ bool PressDue(int32_t p)
 // within 32 pixels of the player; the circle grows and turns ring by ring.
 void FireMeltingRing(Boss& boss)
 {
-    Sound("SHOT");
+    PlaySound("SHOT");
     const bool two = LapTwo();
     const double sense = boss.vars[4] == 0.0 ? 1.0 : -1.0;
     BulletSpawn shot = MeltingShot(boss, 60.0);
@@ -85,7 +85,7 @@ void FireMeltingRing(Boss& boss)
 // within a drawn spread, at a drawn speed.
 void FireMeltingStream(Boss& boss)
 {
-    Sound("SHOT");
+    PlaySound("SHOT");
     const bool two = LapTwo();
     boss.vars[5] = RngNextInt(64);
     const int32_t a1 = RngNextInt(360);
@@ -105,7 +105,7 @@ void PressStep(Boss& boss)
     ChargeOnce(boss, "CONB", true, 4);
     const int32_t p = boss.phaseFrame;
     if (PressDue(p)) {
-        Sound("LVUN");
+        PlaySound("LVUN");
         gEffectManager.Spawn(gPlayer.x, gPlayer.y, "HOTPRESS", 0, kPressLayer, 0.0, 0);
     }
     if (p == 120) {
@@ -154,7 +154,7 @@ struct SwellValues {
 // Two fans of 24 from a drawn heading, curling opposite ways.
 void FireTurningFans(Boss& boss, const SwellValues& v)
 {
-    Sound("SHOT");
+    PlaySound("SHOT");
     boss.vars[0] = RngNextInt(360);
     BulletSpawn shot = SpinningShot(boss, v.fanImage, v.fanColour, 10.0, 5.0, 7.5);
     shot.additive = 1;
@@ -170,7 +170,7 @@ void FireTurningFans(Boss& boss, const SwellValues& v)
 
 void FireBigFan(const Boss& boss, const SwellValues& v)
 {
-    Sound("DON");
+    PlaySound("DON");
     BulletSpawn shot = SpinningShot(boss, v.bigImage, v.bigColour, 10.0, 14.0, 21.0);
     shot.additive = 1;
     shot.speed = 0.5;
@@ -182,12 +182,12 @@ void SwellStep(Boss& boss, const SwellValues& v)
 {
     const int32_t p = boss.phaseFrame;
     if (p == 240) {
-        Sound("CONB");
+        PlaySound("CONB");
         boss.chargeShort = 1;
         boss.facing = 4;
     }
     if (p == 360) {
-        Sound("BVUN");
+        PlaySound("BVUN");
         gEffectManager.Spawn(0.0, 0.0, v.fieldEffect, 0, kFieldLayer, 0.0, 0);
     }
     if (p > 60 && p % v.fanPeriod == 0) {

@@ -35,7 +35,7 @@ void StartRings(Boss& boss)
 void FireWarpRing(const Boss& boss, const char* kind, const char* image, int32_t colour, int32_t count,
                   double heading, double turnRate)
 {
-    Sound("SHOT");
+    PlaySound("SHOT");
     BulletSpawn shot = BossShot(boss, image, colour, 5.0, 5.0, 7.5);
     shot.angle = heading;
     shot.behaviour = kind;
@@ -76,7 +76,7 @@ void StartStrays(Boss& boss)
 
 void FireStrayFans(Boss& boss)
 {
-    Sound("BELL");
+    PlaySound("BELL");
     BulletSpawn rabbit = BossShot(boss, "USAGIW", 9, 0.0, 5.0, 7.5);
     rabbit.animated = 1;
     rabbit.behaviour = "STRAY";

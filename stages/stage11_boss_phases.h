@@ -4,6 +4,7 @@
 
 #include "play/boss_fight.h"
 #include "play/stage_hooks.h"
+#include "stages/stage_sound.h"
 
 #include <cstdint>
 
@@ -35,8 +36,6 @@ void SwellCard(Boss& boss);      // phase 1
 void OverdriveCard(Boss& boss);  // phase 99
 
 // ---- Shared by the phases -----------------------------------------------------
-
-void Sound(const char* key);
 
 // A shot of the fights at the boss: the image by key and its colour, the
 // appearance frames and the two radii.

@@ -6,10 +6,10 @@
 #include "play/boss.h"
 #include "services/numeric.h"
 #include "services/registries.h"
-#include "services/sound_manager.h"
 #include "stages/stage11.h"
 #include "stages/stage11_boss.h"
 #include "stages/stage_wander_switch.h"
+#include "stages/stage_sound.h"
 
 namespace Stage11Fight {
 
@@ -25,11 +25,6 @@ constexpr int32_t kWanderFrames = 60;
 int32_t CardOfLap(int32_t lapOneCard)
 {
     return LapTwo() ? lapOneCard + kStage11LapTwoOffset : lapOneCard;
-}
-
-void Sound(const char* key)
-{
-    gSoundManager.PlayEffect(key, 1.0);
 }
 
 BulletSpawn BossShot(const Boss& boss, const char* imageKey, int32_t colour, double appearFrames, double hitRadius,
@@ -71,7 +66,7 @@ bool ChargeOnce(Boss& boss, const char* sound, bool longCharge, int32_t facing)
 {
     if (boss.chargeStarted != 0)
         return false;
-    Sound(sound);
+    PlaySound(sound);
     if (longCharge)
         boss.chargeLong = 1;
     else

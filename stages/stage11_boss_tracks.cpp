@@ -38,7 +38,7 @@ void StartSpiral(Boss& boss)
 
 void PlaceBoxSaws()
 {
-    Sound("ROTSAW");
+    PlaySound("ROTSAW");
     const int32_t step = LapTwo() ? 50 : 150;
     for (int32_t i = 0; -134 + step * i < 616; ++i) {
         const double y = -134 + step * i;
@@ -63,7 +63,7 @@ bool SpiralDue(int32_t p)
 
 void FireSpiral(Boss& boss)
 {
-    Sound("SHOT");
+    PlaySound("SHOT");
     BulletSpawn shot = SpinningShot(boss, "SYOUDANW", 9, 5.0, 3.5, 5.25);
     shot.speed = 2.0;
     shot.angle = boss.vars[0] + boss.vars[1];
@@ -105,7 +105,7 @@ void ClearTwoVars(Boss& boss)
 
 void PlaceCircleSaws()
 {
-    Sound("ROTSAW");
+    PlaySound("ROTSAW");
     const bool two = LapTwo();
     const int32_t columnStep = two ? 100 : 200;
     const int32_t rowStep = two ? 100 : 200;
@@ -127,7 +127,7 @@ void PlaceCircleSaws()
 
 void FireBundles(Boss& boss)
 {
-    Sound("SHOT");
+    PlaySound("SHOT");
     const bool two = LapTwo();
     const double aim = Aim(boss);
     BulletSpawn shot = SpinningShot(boss, "SYOUDANW", 9, 5.0, 3.5, 5.25);
@@ -205,7 +205,7 @@ void PlaceBreathingSaws()
 
 void FireCross(Boss& boss)
 {
-    Sound("SHOT");
+    PlaySound("SHOT");
     const bool two = LapTwo();
     BulletSpawn shot = SpinningShot(boss, "SYOUDANW", 9, 5.0, 3.5, 5.25);
     shot.speed = 2.0;
@@ -219,7 +219,7 @@ void CrossStep(Boss& boss)
     ChargeOnce(boss, "CONS", false, 3);
     const int32_t p = boss.phaseFrame;
     if (p == kSawsAt) {
-        Sound("ROTSAW");
+        PlaySound("ROTSAW");
         for (int32_t j = 0; j < 5; ++j)
             PlaceSquareSaws(j);
         PlaceBreathingSaws();
@@ -251,7 +251,7 @@ void SwingingSaw(double x, double y, int32_t index, int32_t param)
 
 void PlaceLineSaws()
 {
-    Sound("ROTSAW");
+    PlaySound("ROTSAW");
     for (int32_t i = 0; i < 15; ++i) {
         const double y = 16 + 32 * i;
         Track(0.0, y, "SAWFRAME5", 0.0);
@@ -268,7 +268,7 @@ void PlaceLineSaws()
 
 void FireSlowingShots(Boss& boss)
 {
-    Sound("SHOT");
+    PlaySound("SHOT");
     const bool two = LapTwo();
     BulletSpawn shot = SpinningShot(boss, "TYUUDANW", 9, 5.0, 5.0, 7.5);
     shot.speed = 8.0;

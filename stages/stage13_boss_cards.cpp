@@ -10,11 +10,11 @@
 #include "services/numeric.h"
 #include "services/registries.h"
 #include "services/rng.h"
-#include "services/sound_manager.h"
 #include "stages/stage13.h"
 #include "stages/stage13_boss.h"
 #include "stages/stage_intro_attack.h"
 #include "stages/stage_phase_ends.h"
+#include "stages/stage_sound.h"
 
 #include <cmath>
 
@@ -24,11 +24,6 @@ namespace {
 
 constexpr int32_t kFlashLayer = 8;
 constexpr IntroStep kCardIntro{true, 224.0, 136.0, 180, true, 180, false};
-
-void Sound(const char* key)
-{
-    gSoundManager.PlayEffect(key, 1.0);
-}
 
 void ScreenEffect(const char* kind)
 {
@@ -109,7 +104,7 @@ void FireSwingingFan(Boss& boss)
 
 void FireMirrorRings(Boss& boss)
 {
-    Sound("BAN");
+    PlaySound("BAN");
     boss.vars[kRingAngle] = RngNextInt(360);
     const bool two = LapTwo();
     BulletSpawn s = Stage13Shot("TYUUDANY", 2, 5.0, 7.5, 5.0);
@@ -143,7 +138,7 @@ void MirrorAttack(Boss& boss)
     const int32_t t = boss.phaseFrame;
     const bool two = LapTwo();
     if (At(t, 240, 420)) {
-        Sound("CONS");
+        PlaySound("CONS");
         boss.chargeShort = 1;
         boss.chargeStarted = 1;
         boss.facing = 3;
@@ -154,7 +149,7 @@ void MirrorAttack(Boss& boss)
     if (t == 270)
         FireMirrorRings(boss);
     if (At(t, 300, 480)) {
-        Sound("BVUN");
+        PlaySound("BVUN");
         boss.vars[kMirror] = 1.0;
     }
     if (At(t, 390, 570))
@@ -220,12 +215,12 @@ void FocusAttack(Boss& boss)
     const bool charge = two ? t >= 300 && t % 150 == 0 : t > 300 && t % 360 == 0;
     const bool flip = two ? t >= 300 && t % 150 == 75 : t > 300 && t % 360 == 90;
     if (charge) {
-        Sound("CONS");
+        PlaySound("CONS");
         boss.chargeShort = 1;
         boss.chargeStarted = 1;
     }
     if (flip) {
-        Sound("BVUN");
+        PlaySound("BVUN");
         ToggleFocus();
     }
     const FocusFire fire = two ? FocusFire{"HANTENR", 0, 8, 45, 0.5, "TYUUDANB", 5, 75, 45, 8}
@@ -305,20 +300,20 @@ void FireSwapRing(const Boss& boss)
 void SwapAttack(Boss& boss)
 {
     if (boss.chargeStarted == 0) {
-        Sound("CONB");
+        PlaySound("CONB");
         boss.chargeLong = 1;
         boss.chargeStarted = 1;
         boss.facing = 4;
     }
     const int32_t t = boss.phaseFrame;
     if (t == 120) {
-        Sound("BVUN");
+        PlaySound("BVUN");
         ScreenEffect("HANTEN");
     }
     if (t > 120)
         SteerBoss(boss);
     if (t == 360) {
-        Sound("CONS");
+        PlaySound("CONS");
         boss.chargeLong = 1;
     }
     if (t == 420)
@@ -367,11 +362,11 @@ void TurnStep(Boss& boss, int32_t t, int32_t below, double stage, int32_t turn)
     if (boss.hp >= below)
         return;
     if (t == 60 && boss.vars[kTurnStage] == stage) {
-        Sound("CONS");
+        PlaySound("CONS");
         boss.chargeShort = 1;
         boss.vars[kTurnStage] = stage + 1.0;
     } else if (t == 120 && boss.vars[kTurnStage] == stage + 1.0) {
-        Sound("BVUN");
+        PlaySound("BVUN");
         boss.vars[turn] = 1.0;
         boss.vars[kTurnStage] = stage + 2.0;
     }
@@ -420,12 +415,12 @@ void OverdriveAttack(Boss& boss)
 {
     const int32_t t = boss.phaseFrame;
     if (t >= 300 && t % 60 == 0) {
-        Sound("CONS");
+        PlaySound("CONS");
         boss.chargeShort = 1;
         boss.chargeStarted = 1;
     }
     if (t >= 300 && t % 60 == 30) {
-        Sound("BVUN");
+        PlaySound("BVUN");
         ToggleFocus();
     }
     FireFocusPattern(boss, {"HANTENB", 5, 10, 36, 0.33, "TYUUDANY", 2, 30, 45, 8});

@@ -6,10 +6,10 @@
 #include "play/game_status.h"
 #include "services/numeric.h"
 #include "services/registries.h"
-#include "services/sound_manager.h"
 #include "stages/stage14_midboss_phases.h"
 #include "stages/stage_behaviours.h"
 #include "stages/stage_common.h"
+#include "stages/stage_sound.h"
 
 #include <cmath>
 
@@ -73,7 +73,7 @@ void OpeningFanVolley(Boss& boss)
 {
     if (!FanVolleyDue(boss.phaseFrame))
         return;
-    MidbossSound("SHOT");
+    PlaySound("SHOT");
     double* v = boss.vars;
     const double swing = 60 * Swing(boss);
     v[kSwing] = v[kAim] + swing;
@@ -93,7 +93,7 @@ void CrossingFanVolley(Boss& boss)
 {
     if (!FanVolleyDue(boss.phaseFrame))
         return;
-    MidbossSound("SHOT");
+    PlaySound("SHOT");
     double* v = boss.vars;
     const double s = Swing(boss);
     v[kSwing] = v[kAim] + 60 * s;
@@ -121,11 +121,6 @@ void CrossingFanVolley(Boss& boss)
 }
 
 }  // namespace
-
-void MidbossSound(const char* key)
-{
-    gSoundManager.PlayEffect(key, 1.0);
-}
 
 double MidbossAim(const Boss& boss)
 {

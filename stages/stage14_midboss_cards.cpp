@@ -64,7 +64,7 @@ void StartVirus(Boss& boss)
 void FireVirusVolley(Boss& boss, int32_t t)
 {
     boss.invulnerable = 0;
-    MidbossSound("SHOT");
+    PlaySound("SHOT");
     const float sine = static_cast<float>(std::sin(static_cast<double>(static_cast<float>(t * kDegToRad))));
     const double big = 40.0f + 40.0f * sine;
     const double small = static_cast<float>(std::sqrt(1000.0));
@@ -86,7 +86,7 @@ void FireVirusVolley(Boss& boss, int32_t t)
 // LAP 2: five rings close round her, all heading at the player.
 void FireVirusRings(const Boss& boss)
 {
-    MidbossSound("LVUN");
+    PlaySound("LVUN");
     BulletSpawn s = MidbossShot(boss, "VIRUSO", 1, 5.0, 3.0, 4.5, 4);
     s.speed = 2.0;
     s.angle = MidbossAim(boss);
@@ -119,7 +119,7 @@ void VirusAttack(Boss& boss)
 void FireSkullVolley(Boss& boss, int32_t t)
 {
     boss.invulnerable = 0;
-    MidbossSound("SHOT");
+    PlaySound("SHOT");
     const double big = 15 + 15 * Sin(t);
     const double small = 30.0;
     const bool two = LapTwo();
@@ -141,7 +141,7 @@ void FireSkullVolley(Boss& boss, int32_t t)
 // LAP 2: a fan of eight skulls round the player every ten frames.
 void FireSkullFan(const Boss& boss)
 {
-    MidbossSound("BELL");
+    PlaySound("BELL");
     BulletSpawn s = MidbossShot(boss, "SKULLDB", 6, 5.0, 5.0, 7.5, 0);
     s.speed = 2.5;
     s.behaviour = "DEATH";

@@ -4,6 +4,7 @@
 
 #include "play/boss_fight.h"
 #include "play/stage_hooks.h"
+#include "stages/stage_sound.h"
 
 #include <cstdint>
 
@@ -18,7 +19,6 @@ void MidbossSkullCard(Boss& boss);
 void MidbossExit(Boss& boss);
 
 // Shared by her phases.
-void MidbossSound(const char* key);
 // The heading from her to the player, in degrees.
 double MidbossAim(const Boss& boss);
 // A shot of hers at her place: the image by key and its colour, the

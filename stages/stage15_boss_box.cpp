@@ -55,7 +55,7 @@ BulletSpawn BoxShot(const Boss& boss)
 void FireAimedFan(Boss& boss)
 {
     boss.invulnerable = 0;
-    Sound("SHOT");
+    PlaySound("SHOT");
     BulletSpawn s = BoxShot(boss);
     s.angle = AimAtPlayer(boss.x, boss.y) + 18.0;
     gBulletManager.SpawnFan(s, 10, 36);
@@ -63,7 +63,7 @@ void FireAimedFan(Boss& boss)
 
 void FireStreamBullet(const Boss& boss)
 {
-    Sound("SHOT");
+    PlaySound("SHOT");
     BulletSpawn s = BoxShot(boss);
     const double aim = AimAtPlayer(boss.x, boss.y);
     s.angle = aim - 6.0 + RngNextInt(12);
@@ -82,7 +82,7 @@ void Attack(Boss& boss)
     if (boss.vars[kLoops] >= 2.0 && f >= kLoopStart && f % (LapTwo() ? 120 : 150) == 0)
         FireAimedFan(boss);
     if (f == 540) {
-        Sound("CONS");
+        PlaySound("CONS");
         boss.chargeShort = 1;
     }
     if (f >= 600 && (LapTwo() || f % 3 == 0))

@@ -49,7 +49,7 @@ BulletSpawn Shot(const char* image, int32_t colour)
 void FireCornerFans(Boss& boss)
 {
     boss.invulnerable = 0;
-    Sound("SHOT");
+    PlaySound("SHOT");
     const bool two = LapTwo();
     BulletSpawn left = two ? Shot("SYOUDANB", 5) : Shot("SYOUDANO", 1);
     BulletSpawn right = two ? Shot("SYOUDANO", 1) : Shot("SYOUDANB", 5);
@@ -69,7 +69,7 @@ void FireCornerFans(Boss& boss)
 // one way in one loop and the other way in the next.
 void FireCurlingRings(Boss& boss)
 {
-    Sound("SHOT");
+    PlaySound("SHOT");
     boss.vars[kRingAngle] = RngNextInt(360);
     const bool two = LapTwo();
     const double s = boss.vars[kSense] == 0.0 ? 1.0 : -1.0;
@@ -108,10 +108,10 @@ void MoveAfterCount(Boss& boss)
 {
     const int32_t f = boss.phaseFrame;
     if (f == 300) {
-        Sound("LVUN");
+        PlaySound("LVUN");
         LeaveField(boss);
     } else if (f == 360) {
-        Sound("LVUN");
+        PlaySound("LVUN");
         boss.x = RngNextInt(256) + 96;
         boss.y = RngNextInt(75) + 80;
         WarpFlash(boss.x, boss.y);
@@ -126,7 +126,7 @@ void Attack(Boss& boss)
 {
     const int32_t f = boss.phaseFrame;
     if (f == 60) {
-        Sound("CONS");
+        PlaySound("CONS");
         boss.chargeShort = 1;
         boss.facing = 3;
     }

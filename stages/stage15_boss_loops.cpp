@@ -43,7 +43,7 @@ const LoopFan& Fan(const Boss& boss)
 // by vars[4], which a fan may toggle.
 void FireLoopingFan(Boss& boss, int32_t count, int32_t step, const char* image, int32_t colour, bool toggles)
 {
-    Sound("BLASER");
+    PlaySound("BLASER");
     boss.invulnerable = 0;
     const LoopFan& fan = Fan(boss);
     LaserSpawn s{.speed = fan.speed, .uncancellable = 1, .image = gImageRegistry.Get(image), .colour = colour,
@@ -64,7 +64,7 @@ void FireLoopingFan(Boss& boss, int32_t count, int32_t step, const char* image, 
 
 void SetWrapsByHp(Boss& boss)
 {
-    Sound("BVUN");
+    PlaySound("BVUN");
     boss.vars[kSideWrap] = boss.hp > 400 && boss.hp <= 700 ? 0.0 : 1.0;
     boss.vars[kEndWrap] = boss.hp > 700 ? 0.0 : 1.0;
 }

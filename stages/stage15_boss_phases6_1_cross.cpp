@@ -15,7 +15,6 @@ namespace Stage15Late {
 
 namespace {
 
-using Stage15Fight::Sound;
 
 // vars: 0 the cross's heading, 1 volleys, 2 jumps, 3 the burst's heading,
 // 4 the burst's twist (0 or 1), 5 the gears' aim.
@@ -24,7 +23,7 @@ constexpr int32_t kCross = 0, kVolleys = 1, kJumps = 2, kBurst = 3, kTwist = 4, 
 void FireCross(Boss& boss)
 {
     boss.invulnerable = 0;
-    Sound("BELL");
+    PlaySound("BELL");
     const bool odd = ToInt32(boss.vars[kJumps]) % 4 == 3;
     BulletSpawn s = odd ? Shot(boss.x, boss.y, LapTwo() ? "SYOUDANR" : "SYOUDANB", LapTwo() ? 0 : 5, 3.5, 5.25, 2.0)
                         : Shot(boss.x, boss.y, "TSUBUDANW", 9, 3.0, 4.5, 2.0);
@@ -42,7 +41,7 @@ void FireCross(Boss& boss)
 
 void FireBurst(Boss& boss)
 {
-    Sound("BELL");
+    PlaySound("BELL");
     boss.vars[kBurst] = RngNextInt(360);
     const double s = boss.vars[kTwist] == 0.0 ? 1.0 : -1.0;
     BulletSpawn fan = Shot(boss.x, boss.y, "TSUBUDANW", 9, 3.0, 4.5, 5.0);
@@ -79,10 +78,10 @@ void MoveAndLoop(Boss& boss)
 {
     const int32_t f = boss.phaseFrame;
     if (f == 470) {
-        Sound("LVUN");
+        PlaySound("LVUN");
         Stage15Fight::LeaveField(boss);
     } else if (f == 530) {
-        Sound("LVUN");
+        PlaySound("LVUN");
         boss.x = RngNextInt(256) + 96;
         boss.y = RngNextInt(75) + 80;
         Stage15Fight::WarpFlash(boss.x, boss.y);
@@ -100,7 +99,7 @@ void Attack(Boss& boss)
     if (f > 60 && f <= 316 && f % (LapTwo() ? 2 : 3) == 0)
         FireCross(boss);
     if (f == 350) {
-        Sound("CONS");
+        PlaySound("CONS");
         boss.chargeShort = boss.chargeStarted = 1;
         boss.facing = 3;
     }

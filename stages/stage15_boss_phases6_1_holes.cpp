@@ -20,7 +20,6 @@ namespace Stage15Late {
 
 namespace {
 
-using Stage15Fight::Sound;
 
 // vars: 0 the part's counter, 1 its base heading (B: the holes' shift),
 // 2 the heading offset, 3 the sweep's direction (B), 5 and 6 random offsets.
@@ -82,7 +81,7 @@ void Power(double x, double y)
 
 void HolesFromCentre(Boss& boss)
 {
-    Sound("BVUN");
+    PlaySound("BVUN");
     const double a = boss.vars[kBase] + boss.vars[kTurn];
     const bool fast = boss.vars[kCount] > 600;
     if (!LapTwo()) {
@@ -111,7 +110,7 @@ void HolesFromCentre(Boss& boss)
 
 void StarFromCentre()
 {
-    Sound("SHOT");
+    PlaySound("SHOT");
     BulletSpawn s = LapTwo() ? Star(kCentreX, kCentreY, "STARW", 9, 3.5, 5.25, 0.0)
                              : Star(kCentreX, kCentreY, "STARY", 2, 3.5, 5.25, 0.0);
     s.angle = RngNextInt(360);
@@ -132,7 +131,7 @@ void PartA(Boss& boss)
 
 void HolesFromTop(Boss& boss)
 {
-    Sound("BVUN");
+    PlaySound("BVUN");
     if (!LapTwo()) {
         const double shift = boss.vars[kBase] != 0.0 ? 96.0 : 0.0;
         for (int32_t n = 0; n < 7; ++n) {
@@ -155,7 +154,7 @@ void HolesFromTop(Boss& boss)
 
 void StarsFromTop(Boss& boss)
 {
-    Sound("BELL2");
+    PlaySound("BELL2");
     const bool two = LapTwo();
     const int32_t slot = two ? kShiftTwo : kShift;
     boss.vars[slot] = RngNextInt(48);
@@ -192,7 +191,7 @@ void PartB(Boss& boss)
 
 void CurlingHoles(Boss& boss)
 {
-    Sound("BVUN");
+    PlaySound("BVUN");
     const bool two = LapTwo();
     BulletSpawn h = Hole(kPartCX, kPartCY, false, 0.0);
     h.angle = boss.vars[kBase] + boss.vars[kTurn];
@@ -215,7 +214,7 @@ void CurlingHoles(Boss& boss)
 
 void CurlingStars(const Boss& boss)
 {
-    Sound("BELL");
+    PlaySound("BELL");
     const bool two = LapTwo();
     BulletSpawn s = two ? Star(kPartCX, kPartCY, "BSTARPI", 8, 5.0, 7.5, 10.0)
                         : Star(kPartCX, kPartCY, "BSTARR", 0, 5.0, 7.5, 10.0);
@@ -250,7 +249,7 @@ void Darken(Boss& boss)
 
 void Leave(Boss& boss)
 {
-    Sound("BVUN");
+    PlaySound("BVUN");
     Stage15Fight::WarpFlash(boss.x, boss.y, 120.0);
     boss.x = 224;
     boss.y = kAway;
@@ -273,14 +272,14 @@ void Attack(Boss& boss)
     if (f == 120)
         Leave(boss);
     if (f == 180) {
-        Sound("CONS");
+        PlaySound("CONS");
         Power(kCentreX, kCentreY);
         boss.vars[kBase] = RngNextInt(360);
     }
     if (f > 240 && f <= 1440)
         PartA(boss);
     if (f == 1560) {
-        Sound("CONS");
+        PlaySound("CONS");
         for (int32_t x = 32; x <= 416; x += 32)
             Power(x, 16);
         SetUpPart(boss, 45.0, false);
@@ -288,7 +287,7 @@ void Attack(Boss& boss)
     if (f > 1620 && f <= 2820)
         PartB(boss);
     if (f == 2940) {
-        Sound("CONS");
+        PlaySound("CONS");
         Power(kPartCX, kPartCY);
         SetUpPart(boss, 0.0, true);
     }

@@ -18,7 +18,6 @@ namespace Stage15Late {
 
 namespace {
 
-using Stage15Fight::Sound;
 
 // vars: 0 the hit points' stage, 1 the knives' turn, 2 the volley's
 // heading, 4 the last stage reached (0 or 1), 5 the sign (0, then 1 and -1).
@@ -53,7 +52,7 @@ void PutUpPoints(int32_t stage, const PointStage& points)
 
 void FireKnives(Boss& boss, const PointAttack& a)
 {
-    Sound("SHOT");
+    PlaySound("SHOT");
     boss.vars[kHeading] = RngNextInt(360);
     const double h = boss.vars[kHeading];
     const double t = boss.vars[kTurn];
@@ -87,7 +86,7 @@ void FireKnives(Boss& boss, const PointAttack& a)
 
 void SwitchOff(Boss& boss)
 {
-    Sound("BVUN");
+    PlaySound("BVUN");
     boss.invulnerable = 0;
     Flash();
     PutUpPoints(0, PointStage{1, {0}});
@@ -96,7 +95,7 @@ void SwitchOff(Boss& boss)
 
 void NextStage(Boss& boss, int32_t stage, const PointStage& points)
 {
-    Sound("BVUN");
+    PlaySound("BVUN");
     ClearFieldToItems(gBoss);
     boss.vars[kStage] = stage;
     Flash();

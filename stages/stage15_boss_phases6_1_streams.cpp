@@ -16,7 +16,6 @@ namespace Stage15Late {
 
 namespace {
 
-using Stage15Fight::Sound;
 
 // vars: 0 the pair's place in a pass, 1 the side shots on, 2 the warp
 // counter, 3 frames since the side shots came on, 4 the pass's offset;
@@ -36,7 +35,7 @@ BulletSpawn StreamBullet(double x, double y, const char* imageKey, int32_t colou
 void FirePair(Boss& boss)
 {
     boss.invulnerable = 0;
-    Sound("BELL");
+    PlaySound("BELL");
     const double step = LapTwo() ? 64.0 : 90.0;
     const double along = step * boss.vars[kPair];
     for (const bool left : {true, false}) {
@@ -68,14 +67,14 @@ void WarpOnCount(Boss& boss)
 void FireSideShots(Boss& boss)
 {
     if (boss.hp < (LapTwo() ? 600 : 500) && boss.vars[kSideOn] == 0.0) {
-        Sound("CONS");
+        PlaySound("CONS");
         boss.chargeShort = 1;
         boss.vars[kSideOn] = 1.0;
     }
     if (boss.vars[kSideOn] != 1.0)
         return;
     if (boss.vars[kSideFrames] >= 60 && ToInt32(boss.vars[kSideFrames]) % (LapTwo() ? 150 : 180) == 0) {
-        Sound("SHOT");
+        PlaySound("SHOT");
         for (const bool left : {true, false}) {
             BulletSpawn s = StreamBullet(left ? 32 : 416, gPlayer.y, left ? "SHINREIR" : "SHINREIB",
                                          left ? 0 : 5, 10.0);
@@ -92,7 +91,7 @@ void FireSideShots(Boss& boss)
 void FireAimedFans(Boss& boss)
 {
     if (boss.hp < 300 && boss.vars[kFansOn] == 0.0) {
-        Sound("CONS");
+        PlaySound("CONS");
         boss.chargeShort = 1;
         boss.facing = 4;
         boss.vars[kFansOn] = 1.0;
@@ -100,7 +99,7 @@ void FireAimedFans(Boss& boss)
     if (boss.vars[kFansOn] != 1.0)
         return;
     if (boss.vars[kFanFrames] >= 60 && ToInt32(boss.vars[kFanFrames]) % 20 == 0) {
-        Sound("SHOT");
+        PlaySound("SHOT");
         BulletSpawn s = Shot(boss.x, boss.y, "SYOUDANG", 3, 3.5, 5.25, 5.0);
         s.angle = AimAtPlayer(boss.x, boss.y) + boss.vars[kFanTurn];
         s.speed = 0.75;

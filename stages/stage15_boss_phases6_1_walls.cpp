@@ -15,7 +15,6 @@ namespace Stage15Late {
 
 namespace {
 
-using Stage15Fight::Sound;
 
 // vars: 1 the volley's heading, 3 the curl (0 or 1).
 constexpr int32_t kHeading = 1, kCurl = 3;
@@ -43,7 +42,7 @@ void RaiseWalls()
 void FireRings(Boss& boss)
 {
     boss.invulnerable = 0;
-    Sound("SHOT");
+    PlaySound("SHOT");
     boss.vars[kHeading] = RngNextInt(360);
     const bool first = boss.vars[kCurl] == 0.0;
     const double s = first ? 1.0 : -1.0;

@@ -4,8 +4,8 @@
 #include "play/boss.h"
 #include "play/effect.h"
 #include "services/registries.h"
-#include "services/sound_manager.h"
 #include "stages/stage_common.h"
+#include "stages/stage_sound.h"
 
 #include <iterator>
 
@@ -61,11 +61,6 @@ int32_t CardOf(int32_t phase)
     return row ? LapValue(row->card) : -1;
 }
 
-void Sound(const char* key)
-{
-    gSoundManager.PlayEffect(key, 1.0);
-}
-
 int32_t Portrait()
 {
     return gImageRegistry.Get("WENDAROPIC");
@@ -78,7 +73,7 @@ void WarpFlash(double x, double y, double flashFrames)
 
 void Warp(Boss& boss, int32_t x, int32_t y, double flashFrames, bool fromFlash)
 {
-    Sound("LVUN");
+    PlaySound("LVUN");
     if (fromFlash)
         WarpFlash(boss.x, boss.y, flashFrames);
     boss.x = x;

@@ -5,6 +5,7 @@
 
 #include "play/boss_fight.h"
 #include "play/stage_hooks.h"
+#include "stages/stage_sound.h"
 
 #include <cstdint>
 
@@ -92,6 +93,5 @@ void WindCard(Boss& boss);
 
 // The boss's portrait in the cut-in.
 int32_t Portrait();
-void Sound(const char* key);
 
 }  // namespace Stage15Fight

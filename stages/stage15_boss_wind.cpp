@@ -29,7 +29,7 @@ constexpr int32_t kLoopEnd = 660;
 // vertical winds, rows at y 48 and 432 for the horizontal ones.
 void ShowWind(int32_t direction)
 {
-    Sound("UFO");
+    PlaySound("UFO");
     BulletSpawn s = PlainShot("OODAMAPU", 7, 15.0, 22.5, 0.0);
     s.uncancellable = 1;
     s.additive = 1;
@@ -66,7 +66,7 @@ void ShowWind(int32_t direction)
 // wind's direction.
 void ThrowBullets(Boss& boss)
 {
-    Sound("SHOT");
+    PlaySound("SHOT");
     boss.vars[kHeading] = RngNextInt(360);
     const bool two = LapTwo();
     BulletSpawn s = PlainShot("TYUUDANG", 3, 5.0, 7.5, 10.0);
@@ -121,7 +121,7 @@ void Blow(Boss& boss, int32_t direction)
 
 void Charge(Boss& boss)
 {
-    Sound("CONS");
+    PlaySound("CONS");
     boss.chargeShort = 1;
 }
 
@@ -133,7 +133,7 @@ void ThrowAndCharge(Boss& boss, int32_t f)
     if (f == 300)
         Charge(boss);
     if (f == 360)
-        Sound("DON");
+        PlaySound("DON");
 }
 
 void AttackLapOne(Boss& boss, int32_t f)
@@ -166,7 +166,7 @@ void AttackLapTwo(Boss& boss, int32_t f)
     if (f == 360)
         Charge(boss);
     if (f == 420) {
-        Sound("DON");
+        PlaySound("DON");
         boss.vars[kStrength] = kFullStrength;
     }
     if (420 <= f && f <= 480)

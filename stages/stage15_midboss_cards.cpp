@@ -7,8 +7,8 @@
 #include "play/effect.h"
 #include "play/player.h"
 #include "services/rng.h"
-#include "services/sound_manager.h"
 #include "stages/stage15_midboss.h"
+#include "stages/stage_sound.h"
 
 namespace Stage15Fight {
 
@@ -17,11 +17,6 @@ namespace {
 constexpr int32_t kLongCastPose = 4;
 constexpr int32_t kChargeLayer = 2;
 constexpr int32_t kScreenLayer = 7;
-
-void PlaySound(const char* key)
-{
-    gSoundManager.PlayEffect(key, 1.0);
-}
 
 // ---- 4: the drifting mines ---------------------------------------------------------
 // vars[0], vars[1] where the player stood, vars[2] the drawn heading,

@@ -12,9 +12,9 @@
 #include "services/numeric.h"
 #include "services/registries.h"
 #include "services/rng.h"
-#include "services/sound_manager.h"
 #include "stages/stage15_midboss.h"
 #include "stages/stage_card_hold.h"
+#include "stages/stage_sound.h"
 
 #include <cmath>
 
@@ -60,11 +60,6 @@ int32_t CardIndex()
 CardPhase Card()
 {
     return {CardIndex(), 1000, 70, LapTwo() ? 23000000u : 18000000u};
-}
-
-void PlaySound(const char* key)
-{
-    gSoundManager.PlayEffect(key, 1.0);
 }
 
 void Charge(int32_t index, double frames)

@@ -42,7 +42,7 @@ void GatherPowerAtEdges()
 
 void StandFrame(const Boss& boss)
 {
-    Sound("BVUN");
+    PlaySound("BVUN");
     BulletSpawn s = BossShot(boss, "OODAMAG", 3, 15.0, 22.5, 30.0);
     s.additive = 1;
     s.spinSprite = 1;
@@ -58,7 +58,7 @@ void StandFrame(const Boss& boss)
 
 void LayWindColumn(Boss& boss)
 {
-    Sound("BELL");
+    PlaySound("BELL");
     BulletSpawn s = BossShot(boss, "SYOUDANG", 3, 3.5, 5.25, 60.0);
     s.spinSprite = 1;
     s.spinSpeed = 150;
@@ -91,7 +91,7 @@ void Blow(Boss& boss)
 
 void FireBigFan(const Boss& boss)
 {
-    Sound("LVUN");
+    PlaySound("LVUN");
     BulletSpawn s = BossShot(boss, "OODAMAR", 0, 15.0, 22.5, 10.0);
     s.additive = 1;
     s.spinSprite = 1;
@@ -106,7 +106,7 @@ void WindCardAttack(Boss& boss)
     const int32_t f = boss.phaseFrame;
     boss.vars[0] = Aim(boss) * kDegToRad;
     if (boss.chargeStarted == 0) {
-        Sound("CONB");
+        PlaySound("CONB");
         boss.chargeShort = 1;
         boss.chargeStarted = 1;
         GatherPowerAtEdges();
@@ -116,16 +116,16 @@ void WindCardAttack(Boss& boss)
     if (f >= 120 && f <= 300 && f % ByLap(30, 21) == 0)
         LayWindColumn(boss);
     if (f == 360) {
-        Sound("CONS");
+        PlaySound("CONS");
         boss.chargeLong = 1;
     }
     if (f == 420)
-        Sound("WIND");
+        PlaySound("WIND");
     if (f > 420)
         Blow(boss);
     if (f == 600) {
         boss.invulnerable = 0;
-        Sound("CONS");
+        PlaySound("CONS");
         boss.chargeLong = 1;
     }
     if (f >= 661 && f % ByLap(75, 60) == 0)
@@ -145,7 +145,7 @@ void CalmWind(Boss& boss)
 
 void FireFanPair(Boss& boss)
 {
-    Sound("BELL");
+    PlaySound("BELL");
     const bool two = LapTwo();
     BulletSpawn s = BossShot(boss, two ? "OODAMAG" : "TYUUDANG", 3, two ? 15.0 : 5.0, two ? 22.5 : 7.5, 10.0);
     s.spinSprite = 1;
@@ -172,7 +172,7 @@ void TurningFansAttack(Boss& boss)
     if (f >= 90 && f % 30 == 0)
         FireFanPair(boss);
     if (f >= 120 && f % 30 == 0)
-        Sound("BELL2");
+        PlaySound("BELL2");
     ++boss.phaseFrame;
 }
 
@@ -201,7 +201,7 @@ void PlaceSword(const Boss& boss, const char* imageKey, int32_t colour, double t
 void DrawSwords(Boss& boss)
 {
     boss.invulnerable = 0;
-    Sound("SHOT");
+    PlaySound("SHOT");
     const double t = boss.vars[0];
     PlaceSword(boss, "SWORDY", 2, t, 20.0);
     if (LapTwo())
@@ -232,7 +232,7 @@ void StartRosette(Boss& boss)
 
 void LayBombRing(Boss& boss)
 {
-    Sound("CONS");
+    PlaySound("CONS");
     boss.vars[0] = RngNextInt(360);
     const double n = 2 * boss.vars[1] + 8;
     const double r = 80 * boss.vars[1] + 10;
@@ -250,7 +250,7 @@ void LayBombRing(Boss& boss)
 void FireSlowFan(Boss& boss)
 {
     boss.invulnerable = 0;
-    Sound("SHOT");
+    PlaySound("SHOT");
     BulletSpawn s = BossShot(boss, "SYOUDANW", 9, 3.5, 5.25, 10.0);
     s.spinSprite = 1;
     s.spinSpeed = 150;
@@ -306,7 +306,7 @@ void SweepLasers()
 void FireArrowEllipse(Boss& boss)
 {
     boss.invulnerable = 0;
-    Sound("SHOT");
+    PlaySound("SHOT");
     boss.vars[0] = Aim(boss);
     const bool two = LapTwo();
     BulletSpawn s = BossShot(boss, two ? "YADANW" : "YADANG", two ? 9 : 3, 3.0, 4.5, 10.0);
@@ -330,7 +330,7 @@ void WingCardAttack(Boss& boss)
     const int32_t f = boss.phaseFrame;
     StartCharge(false);
     if (f == 60) {
-        Sound("BVUN");
+        PlaySound("BVUN");
         SpawnFightEffect(0.0, 0.0, "OMEGAEFFECT", 0, kOverBossLayer, kWingPhase);
     }
     if (f >= 91 && f % 150 == 0)

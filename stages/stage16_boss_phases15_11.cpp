@@ -43,17 +43,17 @@ void OpeningBombsAttack(Boss& boss)
 {
     const int32_t f = boss.phaseFrame;
     if (boss.chargeStarted == 0) {
-        Sound("CONS");
+        PlaySound("CONS");
         boss.chargeStarted = 1;
         LayBombsRoundBoss(boss);
     }
     if (f > 150 && f < 380 && f % ByLap(45, 20) == 0) {
-        Sound("CONS");
+        PlaySound("CONS");
         SpawnFightEffect(gPlayer.x, gPlayer.y, "PANDB", 0, kFieldLayer, 120.0);
     }
     if (boss.vars[0] == 1.0 && f % ByLap(30, 15) == 0) {
         boss.invulnerable = 0;
-        Sound("SHOT");
+        PlaySound("SHOT");
         BulletSpawn s = BossShot(boss, "TSUBUDANW", 9, 3.0, 4.5, 5.0);
         s.speed = ByLap(3.0, 4.0);
         s.angle = Aim(boss);
@@ -76,7 +76,7 @@ void OpeningBombsAttack(Boss& boss)
 
 void SendWalls(Boss& boss)
 {
-    Sound("BVUN");
+    PlaySound("BVUN");
     boss.vars[0] += ByLap(15.0, -18.0);
     const int32_t step = ByLap(60, 72);
     const int32_t image = gImageRegistry.Get("ENERGY");
@@ -90,7 +90,7 @@ void SendWalls(Boss& boss)
 // Four times three bullets, each heading drawn before its speed.
 void ScatterVolley(Boss& boss)
 {
-    Sound("SHOT");
+    PlaySound("SHOT");
     boss.invulnerable = 0;
     BulletSpawn shots[3] = {BossShot(boss, "TSUBUDANW", 9, 3.0, 4.5, 5.0), BossShot(boss, "SYOUDANY", 2, 3.5, 5.25, 5.0),
                             BossShot(boss, "WAKUDANR", 0, 3.5, 5.25, 5.0)};
@@ -108,7 +108,7 @@ void WallCardAttack(Boss& boss)
 {
     const int32_t f = boss.phaseFrame;
     if (boss.chargeStarted == 0) {
-        Sound("CONB");
+        PlaySound("CONB");
         boss.chargeShort = 1;
         boss.chargeStarted = 1;
     }
@@ -135,7 +135,7 @@ void AimWalls(Boss& boss)
 
 void FireTurningFans(Boss& boss)
 {
-    Sound("BELL");
+    PlaySound("BELL");
     const bool two = LapTwo();
     BulletSpawn still = BossShot(boss, two ? "OODAMAB" : "TYUUDANB", 5, two ? 15.0 : 5.0, two ? 22.5 : 7.5, 10.0);
     still.spinSprite = 1;
@@ -173,7 +173,7 @@ void ReversingFansAttack(Boss& boss)
     if (f >= 90 && f % 60 == 0)
         FireTurningFans(boss);
     if (f >= ByLap(120, 105) && f % 30 == 0)
-        Sound("BELL2");
+        PlaySound("BELL2");
     ++boss.phaseFrame;
 }
 
@@ -197,7 +197,7 @@ void RaiseBlockRow(Boss& boss)
 void PourWater(Boss& boss)
 {
     boss.invulnerable = 0;
-    Sound("WATER");
+    PlaySound("WATER");
     BulletSpawn s = BossShot(boss, "KOUDANLB", 4, 3.5, 5.25, 0.0);
     s.additive = 1;
     s.animated = 1;
@@ -222,7 +222,7 @@ void WaterfallCardAttack(Boss& boss)
     if (f >= 61 && f % 128 == 0)
         RaiseBlockRow(boss);
     if (f == 300) {
-        Sound("CONS");
+        PlaySound("CONS");
         boss.chargeShort = 1;
     }
     if (f >= 361 && f % 5 == 0)
@@ -247,7 +247,7 @@ double& SpiralRadius(Boss& boss)
 
 void LaySpiralBombs(Boss& boss)
 {
-    Sound("CONS");
+    PlaySound("CONS");
     const double r = SpiralRadius(boss);
     for (int32_t d = 0; d < 360; d += 120) {
         const double b = ByLap(boss.vars[0] + d, -(boss.vars[0] + d));
@@ -261,7 +261,7 @@ void LaySpiralBombs(Boss& boss)
 
 void FireDrawnRing(Boss& boss)
 {
-    Sound("SHOT");
+    PlaySound("SHOT");
     boss.vars[7] = RngNextInt(360);
     BulletSpawn s = BossShot(boss, "TSUBUDANW", 9, 3.0, 4.5, 10.0);
     s.speed = ByLap(1.75, 2.0);

@@ -26,7 +26,7 @@ void DrawRingAngle(Boss& boss)
 
 void FireOrbitingRings(Boss& boss)
 {
-    Sound("BELL");
+    PlaySound("BELL");
     const bool two = LapTwo();
     BulletSpawn s = BossShot(boss, ByLap("TYUUDANLB", "OODAMALB"), 4, ByLap(5.0, 15.0), ByLap(7.5, 22.5), 10.0);
     s.additive = two ? 1 : 0;
@@ -53,7 +53,7 @@ void OrbitingRingsAttack(Boss& boss)
     if (f >= 90 && f % 30 == 0)
         FireOrbitingRings(boss);
     if (f >= 120 && f % 30 == 0)
-        Sound("BELL2");
+        PlaySound("BELL2");
     ++boss.phaseFrame;
 }
 
@@ -79,7 +79,7 @@ void ExplosionAttack(Boss& boss)
 {
     StartCharge(true);
     if (boss.phaseFrame == kWingsFrame) {
-        Sound("BVUN");
+        PlaySound("BVUN");
         SpawnFightEffect(0.0, 0.0, "OMEGAEFFECT", 0, 3, 4.0);
     }
     if (!LapTwo() && boss.phaseFrame == kFirstBall)

@@ -12,7 +12,6 @@
 #include "play/player.h"
 #include "services/registries.h"
 #include "services/rng.h"
-#include "services/sound_manager.h"
 #include "stages/stage16_boss.h"
 #include "stages/stage16_boss_shared.h"
 #include "stages/stage_common.h"
@@ -46,7 +45,7 @@ void ChargeBlock()
 
 void RaiseBlock(const Boss& boss)
 {
-    Sound("UFO");
+    PlaySound("UFO");
     BulletSpawn s = BossShot(boss, "OODAMALB", 4, 15.0, 22.5, 30.0);
     s.additive = 1;
     s.spinSprite = 1;
@@ -82,7 +81,7 @@ bool Within(int32_t f, int32_t from, int32_t to)
 // bottom after each.
 void WaveFromTheRight(Boss& boss)
 {
-    Sound("SHOT");
+    PlaySound("SHOT");
     boss.vars[kWaveOffset] = RngNextInt(64);
     const double offset = boss.vars[kWaveOffset];
     for (int32_t i = 0; i < 12; ++i) {
@@ -96,7 +95,7 @@ void WaveFromTheRight(Boss& boss)
 // after each.
 void WaveFromTheTop(Boss& boss)
 {
-    Sound("SHOT");
+    PlaySound("SHOT");
     boss.vars[kWaveOffset] = RngNextInt(64);
     const double offset = boss.vars[kWaveOffset];
     for (int32_t i = 0; i < 10; ++i) {
@@ -109,7 +108,7 @@ void WaveFromTheTop(Boss& boss)
 // Two fans from the field's centre, aimed from the boss above the field.
 void FansFromTheCentre(const Boss& boss)
 {
-    Sound("BELL2");
+    PlaySound("BELL2");
     const double aim = Aim(boss);
     BulletSpawn s = WaveShot(boss, "SYOUDANW", 9, ByLap(1.5, 1.75), aim);
     SpawnShotFan(kCentreX, kCentreY, s, 15, 24);
@@ -178,7 +177,7 @@ void RunConveyor(Boss& boss)
     if (v[kLastCorridor] != v[kCorridor]) {
         v[kCarried] = 0.0;
         v[kCarryGrowth] = 0.0;
-        Sound("CONB");
+        PlaySound("CONB");
         for (const auto& bomb : kExitBombs[side])
             SpawnFightEffect(bomb[0], bomb[1], "PANDBMINIS", 0, kFieldLayer, 120.0);
     }
@@ -196,14 +195,14 @@ void CorridorAttack(Boss& boss)
 {
     const int32_t f = boss.phaseFrame;
     if (boss.chargeStarted == 0) {
-        Sound("CONB");
+        PlaySound("CONB");
         boss.chargeStarted = 1;
         ChargeBlock();
     }
     if (f == 120)
         RaiseBlock(boss);
     if (f == 180)
-        Sound("CONS");
+        PlaySound("CONS");
     if (f == 240)
         SpawnFightEffect(0.0, 0.0, "GRAVR", 0, 1, 0.0);
     FireWaves(boss, f);

@@ -34,7 +34,7 @@ constexpr int32_t kLoopEnd = 900;
 
 void PlaceMark(const char* kind, double x, double y)
 {
-    Sound("LVUN");
+    PlaySound("LVUN");
     SpawnFightEffect(x, y, kind, gImageRegistry.Get("TARGET"), kMarkLayer, kMarkFrames);
 }
 
@@ -42,7 +42,7 @@ void PlaceMark(const char* kind, double x, double y)
 // along the heading in vars[0] (param 0).
 void FireCannon(const Boss& boss, double heading, int32_t param)
 {
-    Sound("CONB");
+    PlaySound("CONB");
     gBoss.chargeLong = 1;
     BulletSpawn s = BossShot(boss, ByLap("KAKUB", "KAKUG"), ByLap(5, 3), 70.0, 105.0, 0.0);
     s.additive = 1;

@@ -83,7 +83,7 @@ void FireLaserFan(const Boss& boss, const LastCardLayers& layers, const LaserFan
 
 void FireLasers(Boss& boss, const LastCardLayers& layers)
 {
-    Sound("BLASER");
+    PlaySound("BLASER");
     const double aim = Aim(boss);
     if (LayerOn(boss, kTurningBelow)) {
         const double turn = boss.vars[kLaserSense] == 0.0 ? kLaserTurn : -kLaserTurn;
@@ -102,12 +102,12 @@ void RunLayers(Boss& boss, const LastCardLayers& layers)
     const int32_t f = boss.phaseFrame;
     if (f >= kLayersFrom && f % Period(boss, layers.starPeriod, layers.starPeriodDesperate) == 0) {
         boss.invulnerable = 0;
-        Sound("BELL");
+        PlaySound("BELL");
         FireGrowingFan(boss, layers.stars, boss.vars[kStarAngle]);
     }
     if (LayerOn(boss, kIceBelow) && f >= kLayersFrom &&
         f % Period(boss, layers.icePeriod, layers.icePeriodDesperate) == 0) {
-        Sound("SHOT");
+        PlaySound("SHOT");
         FireGrowingFan(boss, layers.ice, boss.vars[kIceAngle]);
     }
     if (LayerOn(boss, kLasersBelow) && f >= kLayersFrom && f % layers.laserPeriod == 0)
@@ -125,7 +125,7 @@ void RunLastCardAttack(Boss& boss, const LastCardLayers& layers, double wingsPar
         boss.vars[kIceAngle] = boss.vars[kStarAngle];
     }
     if (boss.phaseFrame == kWingsFrame) {
-        Sound("BVUN");
+        PlaySound("BVUN");
         SpawnFightEffect(0.0, 0.0, "OMEGAEFFECT", 0, kWingsLayer, wingsParam);
     }
     RunLayers(boss, layers);

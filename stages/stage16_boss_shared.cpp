@@ -9,9 +9,9 @@
 #include "services/numeric.h"
 #include "services/registries.h"
 #include "services/rng.h"
-#include "services/sound_manager.h"
 #include "stages/stage16_boss.h"
 #include "stages/stage_common.h"
+#include "stages/stage_sound.h"
 
 #include <cmath>
 
@@ -30,11 +30,6 @@ int32_t Portrait()
 }
 
 }  // namespace
-
-void Sound(const char* key)
-{
-    gSoundManager.PlayEffect(key, 1.0);
-}
 
 void SpawnFightEffect(double x, double y, const char* kind, int32_t image, int32_t layer, double param)
 {

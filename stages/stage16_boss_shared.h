@@ -7,6 +7,7 @@
 #include "play/stage_hooks.h"
 #include "stages/stage_common.h"
 #include "stages/stage_single_trig.h"
+#include "stages/stage_sound.h"
 
 #include <cstdint>
 
@@ -19,7 +20,6 @@ inline constexpr double kWideShotRadius = 50.0;
 inline constexpr int32_t kAttackSeconds = 50;
 inline constexpr int32_t kCardSeconds = 70;
 
-void Sound(const char* key);
 // A stage-16 effect: the integer parameter is always 0.
 void SpawnFightEffect(double x, double y, const char* kind, int32_t image, int32_t layer, double param);
 
