@@ -1,8 +1,9 @@
-// Stage 7's bullet behaviours: flowers that open into circling petals,
-// shots that stop and set off again, the midboss's music notes bouncing
-// between lines or round a box, auras that stop and chase the player, walls
-// that fade near the boss and echoes that bounce far outside the field.
+// Stage 7's bullet behaviours: area 4's flowers, halting rings and ice
+// shots, the midboss's music notes bouncing between lines or round a box,
+// auras that stop and chase the player, walls that fade near the boss and
+// echoes that bounce far outside the field.
 #include "stages/stage07.h"
+#include "stages/stage_area4.h"
 #include "stages/stage_behaviours.h"
 #include "stages/stage_auras.h"
 #include "stages/stage_kinds.h"
@@ -32,87 +33,7 @@ void Age(Bullet& b)
     ++b.age;
 }
 
-// ---- Flowers -----------------------------------------------------------
-
-constexpr double kPetalRadius = 16.0;
-
-// The petals carry the flower's course in fields they do not otherwise use:
-// its x in speedLimit, its y in accel, its heading (radians) in scale.
-void OpenFlower(const Bullet& b)
-{
-    const bool two = LapTwo();
-    BulletSpawn petal = Stage07Shot(two ? "KOMEDANLB" : "KOMEDANPI", two ? 4 : 8, 10.0, 3.0, 4.5);
-    petal.x = b.x;
-    petal.y = b.y;
-    petal.speed = b.speed;
-    petal.speedLimit = b.x;
-    petal.angle = 270.0;
-    petal.accel = b.y;
-    petal.scale = b.angle;
-    petal.behaviour = "FLOWERC";
-    gBulletManager.SpawnRing(petal, two ? 8 : 5, two ? 45 : 72, 270.0, kPetalRadius);
-}
-
-void MoveFlower(Bullet& b)
-{
-    if (b.age == 1)
-        OpenFlower(b);
-    b.Advance();
-    Age(b);
-}
-
-// work[0], work[1]: the centre following the flower's old course; work[2]
-// the petal's place on the circle.
-void MovePetal(Bullet& b)
-{
-    if (b.age == 1) {
-        b.work[2] = b.angle;
-        b.work[0] = std::cos(b.scale) * b.speed + b.speedLimit;
-        b.work[1] = std::sin(b.scale) * b.speed + b.accel;
-    }
-    b.work[0] = b.work[0] + std::cos(b.scale) * b.speed;
-    b.work[1] = b.work[1] + std::sin(b.scale) * b.speed;
-    const double a = b.age * kDegToRad + b.work[2];
-    b.x = kPetalRadius * std::cos(a) + b.work[0];
-    b.y = kPetalRadius * std::sin(a) + b.work[1];
-    b.angle = std::atan2(b.y - b.work[1], b.x - b.work[0]);
-    Age(b);
-}
-
-// ---- Stop and go ---------------------------------------------------------
-
-// Slows for 89 frames, stands until 209, then sets off again violet.
-void MoveStopAndGo(Bullet& b)
-{
-    if (b.age < 90) {
-        b.Accelerate();
-        b.Advance();
-    } else if (b.age >= 210) {
-        // The new look and speed hold from age 210 on; nothing else
-        // changes them, so they are set once.
-        if (b.age == 210) {
-            b.image = gImageRegistry.Get("TYOUDANPU");
-            b.colour = 7;
-            b.speed = LapTwo() ? 4.0 : 2.0;
-            if (b.param == 1)
-                Bell();
-        }
-        b.Advance();
-    }
-    Age(b);
-}
-
-// Turns straight down at age 60.
-void MoveWide(Bullet& b)
-{
-    if (b.age == 60) {
-        if (b.param == 1)
-            Bell();
-        b.angle = kQuarterTurn;
-    }
-    b.Advance();
-    Age(b);
-}
+// ---- Zombies -----------------------------------------------------------
 
 // After 180 frames it starts turning and changing speed.
 void MoveZombie(Bullet& b)
@@ -391,7 +312,8 @@ void MoveEcho(Bullet& b)
 }
 
 constexpr BulletKind kKinds[] = {
-    {"FLOWERP", MoveFlower}, {"FLOWERC", MovePetal},     {"HOKANL", MoveStopAndGo},   {"WIDE", MoveWide},
+    {"FLOWERP", Area4::MoveFlowerParent}, {"FLOWERC", Area4::MoveFlowerChild},
+    {"HOKANL", Area4::MoveHaltingShot},   {"WIDE", Area4::MoveWideShot},
     {"MUSICM", MoveBetweenLines}, {"MUSIC", MoveRoundBox}, {"ZOMBIE", MoveZombie}, {"AULA", MoveAura},
     {"WALL", MoveWall},       {"ECHO", MoveEcho},
 };

@@ -1,5 +1,5 @@
-// What the two stages of area 4 share: the timeline's five waves, the small
-// enemies of the waves and the bullets they fire. Both teams meet the same
+// What the two stages of area 4 share: the timeline and its five waves, the
+// small enemies of the waves and the bullets they fire. Both teams meet the same
 // waves at the same clocks; each stage passes what its own copy changes.
 #pragma once
 
@@ -32,6 +32,26 @@ inline constexpr int32_t kWaveCSkip = 90;
 
 // One sunflower fairy (HOKAN) at (x, y); param1 0 enters to the right.
 void SpawnHokan(int32_t x, int32_t y, int32_t param1);
+
+// ---- The timeline -----------------------------------------------------------
+
+// One sunflower fairy's place and param1.
+struct Sunflower {
+    int32_t x, y, param1;
+};
+
+// What each stage sets in the timeline both share.
+struct Timeline {
+    const char* bossTheme;               // the boss's music file
+    bool waveAKeepsIndices;              // see WaveA
+    void (*startMidboss)();              // clock 600
+    void (*waitForMidboss)(StageState&); // clock 603 on, until she is beaten
+    Sunflower lastSunflowers[2];         // clock 1340
+    void (*startBoss)();                 // clock 3000
+};
+
+// The step due at the stage's clock, then the clock moves on.
+void RunTimeline(StageState& stage, const Timeline& timeline);
 
 // ---- Small enemies --------------------------------------------------------
 

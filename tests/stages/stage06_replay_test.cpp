@@ -52,11 +52,22 @@ constexpr const char* kInput =
 
 class Stage06ReplayTest : public PlayHarnessTest {
 protected:
+    // The stage's own row goes back after the test, for the tests that run
+    // after it in the same process.
+    void TearDown() override
+    {
+        gStageHooks[5] = savedRow_;
+        PlayHarnessTest::TearDown();
+    }
+
     static void UseBallStage()
     {
         gStageHooks[5] = {Stage06UpdateBullet, EmptyStageHook, BallScript,    EmptyStageHook,
                           EmptyStageHook,      EmptyStageHook, EmptyStageHook};
     }
+
+private:
+    const StageHooks savedRow_ = gStageHooks[5];
 };
 
 TEST_F(Stage06ReplayTest, BallsAnswerTheRecordedDirectionsInPlayback)

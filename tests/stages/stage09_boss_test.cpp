@@ -253,9 +253,10 @@ TEST_F(Stage09BossTest, SparkSweepsStartPastThePlayerAndBurst)
         const std::vector<Bullet> burst = NextVolley();
         ASSERT_EQ(burst.size(), lapTwo ? 3u : 5u) << lapTwo;
         EXPECT_EQ(burst[0].behaviour, lapTwo ? "STONE" : "NORMAL");
+        // 1 + n / 10 with n drawn from 0..30, both ends included.
         for (const Bullet& b : burst) {
             EXPECT_GE(b.speed, 1.0);
-            EXPECT_LE(b.speed, 3.9 + 1e-6);
+            EXPECT_LE(b.speed, 4.0 + 1e-6);
         }
     }
 }
