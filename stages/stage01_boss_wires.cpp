@@ -2,6 +2,7 @@
 // then homing lasers and fans come in cycles.
 #include "stages/stage01_boss.h"
 #include "stages/stage01_boss_phases.h"
+#include "stages/stage_gathered_laser.h"
 
 #include "services/registries.h"
 #include "services/rng.h"
@@ -40,11 +41,12 @@ void FireHomingLaser(Boss& boss)
     gSoundManager.PlayEffect("BLASER", 1.0);
     const double x = boss.x;
     const double y = boss.y;
-    gBulletManager.SpawnLaser({.x = x, .y = y, .speed = 5.0, .angle = boss.vars[0] * 18 + 225,
-                               .image = gImageRegistry.Get("HLASERG"), .colour = 3, .additive = 1,
-                               .halfWidth = 10.0, .hitRadius = 5.0, .grazeRadius = 34.0, .behaviour = "HOMING",
-                               .collidable = 1, .nodeCount = 26, .gathered = 1, .imageWidth = 16,
-                               .imageHeight = 256});
+    LaserSpawn laser = GatheredLaser("HLASERG", 3, 10.0, 5.0, 34.0, "HOMING", 26);
+    laser.x = x;
+    laser.y = y;
+    laser.speed = 5.0;
+    laser.angle = boss.vars[0] * 18 + 225;
+    gBulletManager.SpawnLaser(laser);
     boss.vars[0] += 1;
 }
 

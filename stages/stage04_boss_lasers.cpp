@@ -12,6 +12,7 @@
 #include "services/rng.h"
 #include "services/sound_manager.h"
 #include "stages/stage_common.h"
+#include "stages/stage_gathered_laser.h"
 
 namespace {
 
@@ -28,11 +29,13 @@ constexpr ShotSort kYellow{"HLASERY", 2, -1.0};
 
 void FireLasers(const Boss& boss, const LaserCardValues& v, double heading, const ShotSort& sort)
 {
-    const LaserSpawn laser{.x = BossX(boss), .y = BossY(boss), .speed = 5.0, .angle = heading, .turnRate = sort.turnRate,
-                           .image = gImageRegistry.Get(sort.image), .colour = sort.colour, .additive = 1,
-                           .halfWidth = 5.0, .hitRadius = 2.5, .grazeRadius = 10.0, .behaviour = "RABBITLASER",
-                           .param = v.bounces, .collidable = 1, .nodeCount = 26, .gathered = 1,
-                           .imageWidth = 16, .imageHeight = 256};
+    LaserSpawn laser = GatheredLaser(sort.image, sort.colour, 5.0, 2.5, 10.0, "RABBITLASER", 26);
+    laser.x = BossX(boss);
+    laser.y = BossY(boss);
+    laser.speed = 5.0;
+    laser.angle = heading;
+    laser.turnRate = sort.turnRate;
+    laser.param = v.bounces;
     gBulletManager.SpawnLaserFan(laser.x, laser.y, laser.speed, laser.speedLimit, laser.angle, laser.maxTurn,
                                  laser.red, laser.green, laser.blue, laser.turnRate, laser.accel,
                                  laser.uncancellable, laser.image, laser.colour, laser.additive, laser.halfWidth,

@@ -9,6 +9,7 @@
 #include "services/sound_manager.h"
 #include "stages/stage07.h"
 #include "stages/stage_common.h"
+#include "stages/stage_gathered_laser.h"
 
 #include "services/numeric.h"
 
@@ -77,10 +78,10 @@ void RunBrokenPartnerCycle(Boss& boss, int32_t f)
 
 void FireLaserFans(double x, double y, double heading, double sense, const LaserFans& fans)
 {
-    LaserSpawn laser{.x = x, .y = y, .speedLimit = fans.speedLimit, .image = gImageRegistry.Get("HLASERLB"),
-                     .colour = 4, .additive = 1, .halfWidth = 5.0, .hitRadius = 2.5, .grazeRadius = 10.0,
-                     .behaviour = "TAO", .collidable = 1, .nodeCount = 20, .gathered = 1, .imageWidth = 16,
-                     .imageHeight = 256};
+    LaserSpawn laser = GatheredLaser("HLASERLB", 4, 5.0, 2.5, 10.0, "TAO", 20);
+    laser.x = x;
+    laser.y = y;
+    laser.speedLimit = fans.speedLimit;
     const bool first = sense == 0.0;
     laser.angle = heading;
     laser.accel = 0.075;

@@ -2,6 +2,7 @@
 // orbs and roots, her cards' declaration, intro, attack frame and end, and
 // the wandering that closes a cycle.
 #include "stages/stage10_boss_phases.h"
+#include "stages/stage_gathered_laser.h"
 
 #include "play/boss.h"
 #include "play/effect.h"
@@ -18,21 +19,9 @@ double BossAim(const Boss& boss)
 
 LaserSpawn CurvingLaser(double x, double y, const char* image, int32_t colour, const char* kind)
 {
-    LaserSpawn l;
+    LaserSpawn l = GatheredLaser(image, colour, 5.0, 2.5, 10.0, kind, 20);
     l.x = x;
     l.y = y;
-    l.image = gImageRegistry.Get(image);
-    l.colour = colour;
-    l.additive = 1;
-    l.halfWidth = 5.0;
-    l.hitRadius = 2.5;
-    l.grazeRadius = 10.0;
-    l.behaviour = kind;
-    l.collidable = 1;
-    l.nodeCount = 20;
-    l.gathered = 1;
-    l.imageWidth = 16;
-    l.imageHeight = 256;
     return l;
 }
 

@@ -6,11 +6,11 @@
 #include "play/boss.h"
 #include "play/effect.h"
 #include "services/numeric.h"
-#include "services/registries.h"
 #include "services/rng.h"
 #include "services/sound_manager.h"
 #include "stages/stage12.h"
 #include "stages/stage_phase_ends.h"
+#include "stages/stage_gathered_laser.h"
 
 namespace Stage12Fight {
 
@@ -53,23 +53,11 @@ void Phase4Attack(Boss& boss)
 
 LaserSpawn Snakes(const Boss& boss)
 {
-    LaserSpawn l;
+    LaserSpawn l = GatheredLaser("HLASERY", 2, 5.0, 2.5, 10.0, "RHYTHM", 40);
     l.x = boss.x;
     l.y = boss.y;
     l.speed = 5.5;
     l.uncancellable = 1;
-    l.image = gImageRegistry.Get("HLASERY");
-    l.colour = 2;
-    l.additive = 1;
-    l.halfWidth = 5.0;
-    l.hitRadius = 2.5;
-    l.grazeRadius = 10.0;
-    l.behaviour = "RHYTHM";
-    l.collidable = 1;
-    l.nodeCount = 40;
-    l.gathered = 1;
-    l.imageWidth = 16;
-    l.imageHeight = 256;
     return l;
 }
 

@@ -5,12 +5,12 @@
 #include "play/boss.h"
 #include "play/bullet.h"
 #include "services/numeric.h"
-#include "services/registries.h"
 #include "services/rng.h"
 #include "services/sound_manager.h"
 #include "stages/stage14_boss.h"
 #include "stages/stage_common.h"
 #include "stages/stage_intro_attack.h"
+#include "stages/stage_gathered_laser.h"
 
 #include <cmath>
 
@@ -126,12 +126,12 @@ void SearchConeAttack(Boss& boss)
     if (t > 120 && EveryByLap(t, 90, 60)) {
         gSoundManager.PlayEffect("BLASER", 1.0);
         const double aim = AimAtPlayer(boss.x, boss.y);
-        SpawnLaserFan({.x = static_cast<double>(boss.x), .y = static_cast<double>(boss.y), .speed = two ? 8.0 : 6.0,
-                       .angle = aim - (two ? 18.0 : 22.5), .image = gImageRegistry.Get("BLASERR"), .colour = 0,
-                       .additive = 1, .halfWidth = 6.0, .hitRadius = 3.0, .grazeRadius = 24.0,
-                       .behaviour = "STRAIGHT", .param = 0, .collidable = 1, .nodeCount = 40, .gathered = 1,
-                       .imageWidth = 16, .imageHeight = 256},
-                      two ? 10 : 8, two ? 36 : 45);
+        LaserSpawn laser = GatheredLaser("BLASERR", 0, 6.0, 3.0, 24.0, "STRAIGHT", 40);
+        laser.x = static_cast<double>(boss.x);
+        laser.y = static_cast<double>(boss.y);
+        laser.speed = two ? 8.0 : 6.0;
+        laser.angle = aim - (two ? 18.0 : 22.5);
+        SpawnLaserFan(laser, two ? 10 : 8, two ? 36 : 45);
     }
     ++boss.phaseFrame;
 }

@@ -6,10 +6,10 @@
 
 #include "play/boss.h"
 #include "play/effect.h"
-#include "services/registries.h"
 #include "services/rng.h"
 #include "stages/stage_common.h"
 #include "stages/stage_phase_ends.h"
+#include "stages/stage_gathered_laser.h"
 
 namespace Stage15Fight {
 
@@ -46,17 +46,13 @@ void FireLoopingFan(Boss& boss, int32_t count, int32_t step, const char* image, 
     PlaySound("BLASER");
     boss.invulnerable = 0;
     const LoopFan& fan = Fan(boss);
-    LaserSpawn s{.speed = fan.speed, .uncancellable = 1, .image = gImageRegistry.Get(image), .colour = colour,
-                 .additive = 1, .halfWidth = 5.0, .hitRadius = 2.5, .grazeRadius = 10.0, .behaviour = "SLOOP"};
+    LaserSpawn s = GatheredLaser(image, colour, 5.0, 2.5, 10.0, "SLOOP", 35);
+    s.speed = fan.speed;
+    s.uncancellable = 1;
     s.x = boss.x;
     s.y = boss.y;
     s.angle = RngNextInt(30) + 30;
     s.turnRate = boss.vars[kTurnSense] == 0.0 ? fan.turn : -fan.turn;
-    s.collidable = 1;
-    s.nodeCount = 35;
-    s.gathered = 1;
-    s.imageWidth = 16;
-    s.imageHeight = 256;
     SpawnLaserFan(s, count, step);
     if (PhaseFour(boss) && toggles)
         boss.vars[kTurnSense] = 1.0 - boss.vars[kTurnSense];

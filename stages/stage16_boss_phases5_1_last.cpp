@@ -3,9 +3,9 @@
 
 #include "play/boss.h"
 #include "play/bullet.h"
-#include "services/registries.h"
 #include "stages/stage16_boss_shared.h"
 #include "stages/stage_common.h"
+#include "stages/stage_gathered_laser.h"
 
 namespace Stage16Fight {
 
@@ -61,23 +61,14 @@ void FireGrowingFan(const Boss& boss, const GrowingFan& fan, double& angle)
 
 void FireLaserFan(const Boss& boss, const LastCardLayers& layers, const LaserFan& fan, double aim, double turn)
 {
-    LaserSpawn l;
+    LaserSpawn l = GatheredLaser(layers.laserImageKey, layers.laserColour, 0.0, 0.0, 0.0, "EXTEND", 40);
     l.x = boss.x;
     l.y = boss.y;
     l.speed = 4.5;
     l.angle = aim + fan.offset;
     l.turnRate = turn;
     l.uncancellable = 1;
-    l.image = gImageRegistry.Get(layers.laserImageKey);
-    l.colour = layers.laserColour;
-    l.additive = 1;
-    l.behaviour = "EXTEND";
     l.param = 3;
-    l.collidable = 1;
-    l.nodeCount = 40;
-    l.gathered = 1;
-    l.imageWidth = 16;
-    l.imageHeight = 256;
     SpawnLaserFan(l, fan.count, fan.step);
 }
 
