@@ -14,6 +14,7 @@
 #include "stages/stage13_boss.h"
 #include "stages/stage_intro_attack.h"
 #include "stages/stage_phase_ends.h"
+#include "stages/stage_single_trig.h"
 #include "stages/stage_sound.h"
 
 #include <cmath>
@@ -145,7 +146,7 @@ void MirrorAttack(Boss& boss)
     }
     if (t > 90 && t % (two ? 6 : 10) == 0 && boss.vars[kMirror] == 0.0)
         FireSwingingFan(boss);
-    boss.vars[kSwing] = 96.0 * SwingSine(t);
+    boss.vars[kSwing] = 96.0 * SingleSin(3.0 * t);
     if (t == 270)
         FireMirrorRings(boss);
     if (At(t, 300, 480)) {

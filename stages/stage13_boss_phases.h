@@ -64,8 +64,6 @@ void FireArrow(const ArrowRain& rain, bool fromLeft);
 // The player's ship's mirror point through the field's centre.
 double MirrorX(double x);
 double MirrorY(double y);
-// The sine of a whole number of degrees times three, in single precision.
-double SwingSine(int32_t t);
 
 // The midboss: converging rings, crossing fans, wrapping streams, rising
 // rain (with an Extend and a Bomb at its end) and the exit.

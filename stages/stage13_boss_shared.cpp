@@ -3,12 +3,9 @@
 #include "stages/stage13_boss_phases.h"
 
 #include "play/boss.h"
-#include "services/numeric.h"
 #include "services/rng.h"
 #include "services/sound_manager.h"
 #include "stages/stage13.h"
-
-#include <cmath>
 
 namespace Stage13Fight {
 
@@ -127,12 +124,6 @@ double MirrorX(double x)
 double MirrorY(double y)
 {
     return 240.0 + (240.0 - y);
-}
-
-double SwingSine(int32_t t)
-{
-    const float angle = static_cast<float>(3.0 * t * kDegToRad);
-    return static_cast<float>(std::sin(static_cast<double>(angle)));
 }
 
 }  // namespace Stage13Fight
