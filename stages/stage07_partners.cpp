@@ -9,9 +9,9 @@
 #include "services/numeric.h"
 #include "services/registries.h"
 #include "services/rng.h"
-#include "services/sound_manager.h"
 #include "stages/stage07.h"
 #include "stages/stage07_boss_phases.h"
+#include "stages/stage_sound.h"
 #include "stages/stage_zako_steps.h"
 
 using namespace Stage07;
@@ -23,11 +23,6 @@ constexpr int32_t kEntryFrames = 180;
 constexpr int32_t kGuardedHp = 5000;
 constexpr int32_t kShadowLayer = 3;
 constexpr int32_t kBreakLayer = 8;
-
-void Sound(const char* key)
-{
-    gSoundManager.PlayEffect(key, 1.0);
-}
 
 bool CardRunning()
 {
@@ -67,14 +62,14 @@ void UndoDamage(Enemy& e)
 {
     if (e.hp == kGuardedHp)
         return;
-    Sound("PROTECT");
+    PlaySound("PROTECT");
     e.hp = kGuardedHp;
 }
 
 void PowerUp(const Enemy& e)
 {
     SpawnEffectAt(e, "POWERBAN", "ZAKOBREAKB", kShadowLayer);
-    Sound("BAN");
+    PlaySound("BAN");
 }
 
 BulletSpawn Knife(const char* image, int32_t colour, double hit, double graze)
@@ -124,7 +119,7 @@ struct MirrorPartner {
 
 void Break(Enemy& e)
 {
-    Sound("BFBREAK");
+    PlaySound("BFBREAK");
     SpawnEffectAt(e, "BOSSBREAK", "BOSSBREAK", kBreakLayer);
     e.intangible = 1;
     e.rotatedPose = 1;
@@ -182,7 +177,7 @@ constexpr double kRingTurns[] = {0.0, 180.0, 90.0, 270.0};
 // growing by `step`.
 void FireUpwardPair(Enemy& e, const BulletSpawn* sorts, int32_t count, double step)
 {
-    Sound("SHOT");
+    PlaySound("SHOT");
     for (int32_t i = 0; i < count; ++i) {
         BulletSpawn shot = sorts[i];
         for (const double side : {1.0, -1.0}) {
@@ -257,7 +252,7 @@ void RunMirrorPartner(Enemy& e, const MirrorPartner& p)
     if (e.state != kZakoMainState)
         return;
     if (e.stateTimer == 120) {
-        Sound("LVUN");
+        PlaySound("LVUN");
         e.work[4] = 0.0;
     }
     if (e.hp < p.threshold) {
@@ -284,7 +279,7 @@ void FireFallingKnife(const Enemy& e)
 {
     const bool two = LapTwo();
     const int32_t span = two ? 90 : 60;
-    Sound("SHOT");
+    PlaySound("SHOT");
     BulletSpawn knife = Knife("KUNAIDANDB", 6, 3.0, 4.5);
     knife.speedLimit = two ? 4.0 : 3.0;
     knife.accel = 0.0125;
@@ -305,7 +300,7 @@ void Pace(Enemy& e)
 
 void BreakForGood(Enemy& e)
 {
-    Sound("BFBREAK");
+    PlaySound("BFBREAK");
     SpawnEffectAt(e, "BOSSBREAK", "BOSSBREAK", kBreakLayer);
     e.work[0] = 1.0;
     e.intangible = 1;
@@ -356,7 +351,7 @@ void FireCirclerVolley(Enemy& e)
 {
     const bool two = LapTwo();
     e.work[1] = RngNextInt(360);
-    Sound("BLASER");
+    PlaySound("BLASER");
     FireLaserFans(e.x, e.y, e.work[1], e.work[2], two ? kPartnerFansLapTwo : kPartnerFansLapOne);
     e.work[2] = e.work[2] == 0.0 ? 1.0 : 0.0;
     if (two)
@@ -367,7 +362,7 @@ void FireCirclerVolley(Enemy& e)
 
 void FireEchoRing(Enemy& e)
 {
-    Sound("SHOT");
+    PlaySound("SHOT");
     BulletSpawn echo = Stage07Shot("UROKODANG", 3, 15.0, 2.25, 4.5);
     echo.speed = 2.0;
     echo.angle = e.work[0] + e.work[1];
@@ -477,7 +472,7 @@ void Stage07RunDorwenCircler(Enemy& e)
         return;
     if (e.stateTimer > 120) {
         if (e.stateTimer == 121)
-            Sound("BVUN");
+            PlaySound("BVUN");
         Circle(e);
     }
     if (e.stateTimer > 360 && e.stateTimer % 120 == 0)
@@ -514,7 +509,7 @@ void Stage07RunTamsuOverdrive(Enemy& e)
         return;
     const int32_t t = e.stateTimer;
     if (t == 0) {
-        Sound("CONB");
+        PlaySound("CONB");
         SpawnEffectAt(e, "POWER", nullptr, 2, 60.0);
         e.facing = 3;
     }

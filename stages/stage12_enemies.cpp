@@ -7,9 +7,9 @@
 #include "services/numeric.h"
 #include "services/registries.h"
 #include "services/rng.h"
-#include "services/sound_manager.h"
-#include "stages/stage_zako_steps.h"
+#include "stages/stage_sound.h"
 #include "stages/stage_zako_drops.h"
+#include "stages/stage_zako_steps.h"
 
 #include <cmath>
 #include <iterator>
@@ -30,11 +30,6 @@ void Sink(Enemy& e)
     e.y = ToInt32(e.y + 1.5);
     if (e.y > kOffBottom)
         e.dead = 1;
-}
-
-void Sound()
-{
-    gSoundManager.PlayEffect("SHOT", 1.0);
 }
 
 BulletSpawn Shot(const char* image, double speed, double appear, int32_t colour, double hit, double graze)
@@ -84,7 +79,7 @@ void RunRapid(Enemy& e)
         e.work[0] = AimAtPlayer(e.x, e.y) * kDegToRad;
     const bool two = LapTwo();
     if (t % (two ? 4 : 8) == 0) {
-        Sound();
+        PlaySound("SHOT");
         Fire(e, Shot("DANGANR", two ? 8.0 : 4.0, 5.0, 0, 3.0, 4.5), AimAtPlayer(e.x, e.y));
     }
     const double step = two ? 6.0 : 5.0;
@@ -113,7 +108,7 @@ void RunAula(Enemy& e)
     }
     const bool two = LapTwo();
     if (e.stateTimer % (two ? 15 : 30) == 0) {
-        gSoundManager.PlayEffect("LVUN", 1.0);
+        PlaySound("LVUN");
         BulletSpawn s = Shot("AURAY", 0.0, 10.0, 2, 5.0, 7.5);
         s.spinSprite = 1;
         s.spinSpeed = 150;
@@ -139,7 +134,7 @@ void RunLaser(Enemy& e)
     }
     const bool two = LapTwo();
     if (e.stateTimer % (two ? 15 : 30) == 0) {
-        gSoundManager.PlayEffect("BLASER", 1.0);
+        PlaySound("BLASER");
         LaserSpawn l = GatheredLaser("BLASERG", 3, 6.0, 3.0, 24.0, "STRAIGHT", 10);
         l.x = e.x;
         l.y = e.y;
@@ -156,7 +151,7 @@ void RunLaser(Enemy& e)
 
 void OnmyouVolley(const Enemy& e)
 {
-    Sound();
+    PlaySound("SHOT");
     const double aim = AimAtPlayer(e.x, e.y);
     if (LapTwo()) {
         FireFan(e, GlowShot("OODAMAPI", 3.0, 8, 15.0, 22.5), aim - 5, 3, 5);
@@ -203,7 +198,7 @@ void RunWall(Enemy& e)
     }
     const bool two = LapTwo();
     if (e.stateTimer % (two ? 30 : 45) == 0) {
-        Sound();
+        PlaySound("SHOT");
         BulletSpawn s = Shot("KOUDANPI", two ? 3.0 : 2.0, 5.0, 8, 3.5, 5.25);
         s.additive = 1;
         s.animated = 1;
@@ -225,7 +220,7 @@ void BlowVolley(Enemy& e)
     const bool two = LapTwo();
     if (!two && e.stateTimer % 2 != 0)
         return;
-    Sound();
+    PlaySound("SHOT");
     const double a = e.work[1] - (two ? 45 : 90) + e.work[2];
     Fire(e, Shot("KNIFEB", 3.0, 5.0, 5, 3.5, 5.25), a);
     e.work[2] = e.work[2] + (two ? 10 : 15);
@@ -269,7 +264,7 @@ void RunRensya(Enemy& e)
         return;
     }
     if (e.stateTimer > e.work[0]) {
-        Sound();
+        PlaySound("SHOT");
         Fire(e, Shot("TSUBUDANPU", LapTwo() ? 3.5 : 3.0, 5.0, 7, 3.0, 4.5), AimAtPlayer(e.x, e.y));
         e.stateTimer = 0;
         if (e.work[0] > 1.0)
@@ -290,7 +285,7 @@ void RunWinder(Enemy& e)
     }
     const bool two = LapTwo();
     if (e.stateTimer % (two ? 2 : 5) == 0) {
-        Sound();
+        PlaySound("SHOT");
         BulletSpawn s = two ? GlowShot("OODAMAPI", 4.0, 8, 15.0, 22.5) : GlowShot("TYUUDANPI", 4.0, 8, 5.0, 7.5);
         s.appearFrames = 2.0;
         Fire(e, s, e.work[0] + 270);
@@ -318,7 +313,7 @@ void OnmyouhEntry(Enemy& e)
 
 void OnmyouhVolley(const Enemy& e)
 {
-    Sound();
+    PlaySound("SHOT");
     const bool two = LapTwo();
     const double aim = AimAtPlayer(e.x, e.y);
     for (int32_t i = 0; i <= 4; ++i) {

@@ -9,10 +9,10 @@
 #include "services/numeric.h"
 #include "services/registries.h"
 #include "services/rng.h"
-#include "services/sound_manager.h"
 #include "stages/stage14_partner.h"
 #include "stages/stage_behaviours.h"
 #include "stages/stage_common.h"
+#include "stages/stage_sound.h"
 
 #include <cmath>
 
@@ -28,11 +28,6 @@ constexpr int32_t kBreakLayer = 8;
 // 4 which of the two shots comes next, 5 the first charge done, 6 how far
 // the fans have sped up.
 constexpr int32_t kBase = 1, kSweep = 2, kSense = 3, kNextShot = 4, kCharged = 5, kSpeedUp = 6;
-
-void Sound(const char* key)
-{
-    gSoundManager.PlayEffect(key, 1.0);
-}
 
 void Flip(double& flag)
 {
@@ -52,7 +47,7 @@ double HandY(const Enemy& e)
 
 void PowerUp(Enemy& e)
 {
-    Sound("CONS");
+    PlaySound("CONS");
     gEffectManager.Spawn(e.x, e.y, "POWER", 0, kPowerLayer, 30.0, 0);
     e.facing = kCastingPose;
 }
@@ -97,7 +92,7 @@ BulletSpawn SmallShot(double speed, double speedLimit, double accel)
 // its sense.
 void FireSweepFan(Enemy& e, BulletSpawn first, BulletSpawn second, int32_t count, int32_t step, double sweep)
 {
-    Sound("SHOT");
+    PlaySound("SHOT");
     double* v = e.work;
     BulletSpawn& s = v[kNextShot] == 0.0 ? first : second;
     s.angle = v[kBase] + v[kSweep];
@@ -159,7 +154,7 @@ void FireStandingRings(Enemy& e, const RingLook& look)
     const int32_t t = e.stateTimer;
     if (t >= 240 || t % 24 != 0)
         return;
-    Sound("SHOT");
+    PlaySound("SHOT");
     BulletSpawn s = PlainShot(look.image, look.colour, 5.0, 7.5, 30.0);
     s.x = 224.0;
     s.y = 240.0;
@@ -180,7 +175,7 @@ void FireStandingRings(Enemy& e, const RingLook& look)
 // A rope shot from the hand at the player.
 void FireRope(const Enemy& e, double speed, const char* image, int32_t colour)
 {
-    Sound("SHOT");
+    PlaySound("SHOT");
     BulletSpawn s = PlainShot(image, colour, 3.0, 4.5, 2.0);
     s.speed = speed;
     s.additive = 1;
@@ -229,7 +224,7 @@ void PlaceCloud(const Enemy& e, BulletSpawn s, double theta)
 
 void FireCloud(Enemy& e)
 {
-    Sound("SHOT");
+    PlaySound("SHOT");
     double* v = e.work;
     const bool turnsBack = v[kSpiralSense] == 1.0;
     const double theta = turnsBack ? v[kSpiralBase] - v[kSpiralTurn] : v[kSpiralBase] + v[kSpiralTurn];

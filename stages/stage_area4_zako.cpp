@@ -6,8 +6,9 @@
 
 #include "play/effect.h"
 #include "services/numeric.h"
+#include "services/registries.h"
 #include "services/rng.h"
-#include "services/sound_manager.h"
+#include "stages/stage_sound.h"
 
 #include <cmath>
 
@@ -15,11 +16,6 @@ namespace Area4 {
 namespace {
 
 constexpr double kRingFairyStep = 0.8;
-
-void PlaySound(const char* key)
-{
-    gSoundManager.PlayEffect(key, 1.0);
-}
 
 double SideAngle(const Enemy& e)
 {
