@@ -6,8 +6,9 @@
 // shield the boss from shots while the player is above its line, one lets
 // the boss move the surface (boss variable 3).
 //
-// State the play reads later is changed only in unpaused runs; paused runs
-// only draw (and set the slots' volumes, which the play never reads).
+// Paused runs draw, set the slots' volumes (which the play never reads) and
+// do what the kinds do in every run: the shield's glow, a bubble caught, the
+// air held at 100. The play is put back when the pause menu closes.
 #include "play/boss.h"
 #include "play/effect_draw.h"
 #include "play/effect_groups.h"
@@ -168,18 +169,17 @@ void StopShotsNearBoss()
 }
 
 // Raised while the player is above the line 64 pixels under the boss. Its
-// glow fades in and out only in unpaused runs, so that a pause leaves the
-// effect as it found it.
+// glow fades in and out also while paused (the play is put back when the
+// menu closes); shots are stopped only while the play goes on.
 void Shield(Effect& e)
 {
     double& alpha = e.scratch[kShieldAlpha];
-    const bool paused = PlayPaused();
     if (gBoss.y + 64 > gPlayer.y && SpellRuns()) {
-        if (alpha < 192.0 && !paused)
+        if (alpha < 192.0)
             alpha = std::min(alpha + 10.0, 192.0);
-        if (!paused && gTalk.active == 0)
+        if (!PlayPaused() && gTalk.active == 0)
             StopShotsNearBoss();
-    } else if (alpha > 0.0 && !paused) {
+    } else if (alpha > 0.0) {
         alpha = std::max(alpha - 12.8, 0.0);
     }
     BlendAlpha(Trunc(alpha));
@@ -286,24 +286,23 @@ bool Touches(const Effect& e, double radius)
 }
 
 // An air bubble swaying up from the bottom (scratch[0] its start x). It is
-// caught in unpaused runs only, so that a pause leaves it where it is.
+// caught also while paused (the play is put back when the menu closes).
 void RunBubble(Effect& e)
 {
     if (e.frame == 0)
         e.scratch[0] = e.x;
     if (!SpellRuns())
         e.dead = true;
-    const bool paused = PlayPaused();
-    if (!paused) {
+    if (!PlayPaused()) {
         e.x = std::sin(0.5 * e.frame * kEffectDeg) * 64.0 + e.scratch[0];
         e.y -= gStageState.lapTwo != 0 ? 1.5 : 1.0;
         if (e.y <= -100.0)
             e.dead = true;
-        if (Touches(e, 32.0)) {
-            gSoundManager.PlayEffect("SPELLGET", 1.0);
-            SetAir(std::min(Air() + 10.0, kFullAir));
-            e.dead = true;
-        }
+    }
+    if (Touches(e, 32.0)) {
+        gSoundManager.PlayEffect("SPELLGET", 1.0);
+        SetAir(std::min(Air() + 10.0, kFullAir));
+        e.dead = true;
     }
     BlendAdd(255);
     GfxDrawImage(Trunc(e.x - 32.0), Trunc(e.y - 32.0), e.image, 1);

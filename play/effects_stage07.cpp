@@ -187,20 +187,21 @@ int32_t ShadowColumn(const Effect& e)
     return Trunc(e.scratch[6]) % 3 == 2 ? 3 : 1;
 }
 
-// The run counter and the animation step stand while the game is paused,
-// so that a paused run only draws.
+// The run counter and the animation step move also while the game is
+// paused, the step in every run on a frame that is a multiple of 15 (so a
+// paused shadow flickers through its cells); the play is put back when the
+// pause menu closes.
 void DrawShadow(Effect& e, double x, double y)
 {
     const int32_t column = ShadowColumn(e);
+    e.scratch[6] += 1;
     BlendAdd(192);
     DrawCell(Trunc(x - kShadowHalf), Trunc(y - kShadowHalf), column * kShadowCell, 0, kShadowCell, kShadowCell,
              e.image);
     BlendOff();
-    if (e.AdvanceFrame()) {
-        e.scratch[6] += 1;
-        if (e.frame % kShadowStep == 0)
-            e.scratch[1] += 1;
-    }
+    e.AdvanceFrame();
+    if (e.frame % kShadowStep == 0)
+        e.scratch[1] += 1;
     if (gBoss.spellActive == 0 || e.frame >= kShadowFrames)
         e.dead = true;
 }

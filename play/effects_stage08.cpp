@@ -70,9 +70,8 @@ bool PlayerUnhurt()
     return gPlayer.dying == 0 && gPlayer.hit == 0 && gPlayer.bombing == 0 && gPlayer.invincible == 0;
 }
 
-// The hit is taken only in unpaused runs: a paused run sees the bullets and
-// the player exactly as the run before it did, so it could only repeat that
-// run's test, and a playback (which has no pauses) must meet the same hits.
+// The count and the hit are taken in every run, paused ones too: the play
+// is put back when the pause menu closes.
 void RunPoisonVeil(Effect& e)
 {
     if (e.frame == 0)
@@ -81,7 +80,7 @@ void RunPoisonVeil(Effect& e)
     DrawVeil(e);
     if (gBoss.spellActive != 0)
         DrawGauge(e);
-    if (!PlayPaused() && e.scratch[3] <= e.scratch[2] && PlayerUnhurt())
+    if (e.scratch[3] <= e.scratch[2] && PlayerUnhurt())
         HitPlayer();
     e.scratch[2] = 0.0;
     if (e.AdvanceFrame() && gBoss.GetVar(0) > 0)

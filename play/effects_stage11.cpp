@@ -3,9 +3,10 @@
 // their colour, the giant saw rising from the bottom and the press that
 // crushes the place where the player stood.
 //
-// A paused run only draws: the tracks' bob, the saw's and the press's hits,
-// the press's glow and sound wait for the next unpaused run, so that a
-// recording (which has no pauses) meets the same play.
+// A paused run draws, and the giant saw still reaches the player below it
+// (the play is put back when the pause menu closes); the tracks' bob and
+// everything the press does wait for the next unpaused run, so that its
+// glow does not climb while the game stands.
 #include "play/boss.h"
 #include "play/effect_draw.h"
 #include "play/effect_groups.h"
@@ -141,7 +142,7 @@ constexpr double kSawReach = 45.0;
 void RunGiantSaw(Effect& e)
 {
     DrawRotated(Trunc(e.x), Trunc(e.y), 1.0, 0.0, e.image);
-    if (!PlayPaused() && e.y - kSawReach < gPlayer.y && PlayerTouchable())
+    if (e.y - kSawReach < gPlayer.y && PlayerTouchable())
         HitPlayer();
     if (!PlayPaused()) {
         if (e.frame < 120)

@@ -172,3 +172,59 @@ TEST_F(PausedKindTest, ARecordingWithItPlaysBackAlikeAtEveryFrame)
     EXPECT_EQ(FirstDifference(recorded, played), "");
     EXPECT_EQ(gProbeState.pausedRuns, 0);
 }
+
+// --- the stage kinds that act while paused ------------------------------------
+
+namespace {
+
+// From clock 150 the fifth phase of a card: the partner's two shadows, which
+// count their runs also while paused, and the giant saw, which reaches the
+// player below it also while paused.
+void ShowerShadowsAndSaw(StageState& stage)
+{
+    if (stage.stageClock == 150) {
+        gBoss.spellActive = 1;
+        gBoss.phasesLeft = 5;
+        gEffectManager.Spawn(0, 0, "DORWENS", 0, 3, 0, 0);
+        gEffectManager.Spawn(0, 0, "DORWENM", 0, 3, 0, 0);
+        gEffectManager.Spawn(224, 528, "NOKOGIRI", 0, 7, 0, 0);
+    }
+    RandomShower(stage);
+}
+
+const Effect* FirstOfKind(const char* kind)
+{
+    for (const Effect& e : gEffectManager.effects)
+        if (e.kind == kind)
+            return &e;
+    return nullptr;
+}
+
+}  // namespace
+
+TEST_F(PausePlaybackTest, ShadowsAndTheSawActingWhilePausedPlayBackAlike)
+{
+    InstallTestStage(ShowerShadowsAndSaw);
+    PlayCheckOptions options;
+    options.fixedSeed = true;
+    options.seed = 711;
+    options.invulnerable = true;
+    // Down at the field's foot, under the saw's reach; the menu opens at
+    // pass 220, a resume is asked at 260.
+    options.inputScript = "0 Z DOWN\n220 Z DOWN ESC\n221 Z DOWN\n260 Z DOWN ESC\n261 Z DOWN\n";
+    StartPlay(options);
+    Run(222);
+    ASSERT_EQ(gPauseMenu.paused, 1);
+    const Effect* shadow = FirstOfKind("DORWENS");
+    ASSERT_NE(shadow, nullptr);
+    const double runs = shadow->scratch[6];
+    Run(10);
+    EXPECT_EQ(shadow->scratch[6], runs + 10) << "the paused shadow counts its runs";
+    EndPlay();
+
+    std::vector<PlayDigests> recorded, played;
+    RecordAndPlayBack(options, 500, recorded, played);
+    ASSERT_GE(played.size(), recorded.size());
+    played.resize(recorded.size());
+    EXPECT_EQ(FirstDifference(recorded, played), "");
+}

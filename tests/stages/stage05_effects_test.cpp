@@ -157,7 +157,8 @@ TEST_F(Stage05EffectTest, FloodBreathesAboveAndEbbs)
 
 // With the player above the shield line every shot within 100 pixels of the
 // boss stops, the bomb's included; not during dialogue, nor while paused,
-// nor with the player below the line. A pause also holds the shield's glow.
+// nor with the player below the line. The shield's glow rises above the
+// line in every run, paused ones too.
 TEST_F(Stage05EffectTest, ShieldStopsShotsNearTheBoss)
 {
     struct Case {
@@ -190,8 +191,7 @@ TEST_F(Stage05EffectTest, ShieldStopsShotsNearTheBoss)
         for (const PlayerShot& s : gPlayerShotManager.shots)
             stopped += s.dead;
         EXPECT_EQ(stopped, c.stopped) << c.name;
-        // The shield's glow rises above the line, and stands while paused.
-        EXPECT_EQ(Find("FLOODSP2")->scratch[4] - glow, c.paused || c.playerY > 160.0 ? 0.0 : 10.0) << c.name;
+        EXPECT_EQ(Find("FLOODSP2")->scratch[4] - glow, c.playerY > 160.0 ? 0.0 : 10.0) << c.name;
         gTalk.active = 0;
         gPauseMenu.paused = 0;
     }
@@ -224,21 +224,20 @@ TEST_F(Stage05EffectTest, BigBubbleShrinksWhileTouchedAndGrowsBack)
     EXPECT_EQ(RunsUntilGone("BUBBLE2", kBubbleLayer), 1);
 }
 
-// A small bubble caught gives 10 air (up to 100); caught only when the pause
-// is over, so that a pause leaves the air as it was.
-TEST_F(Stage05EffectTest, BubbleCaughtOnlyOutsideThePause)
+// A small bubble caught gives 10 air (up to 100), also in a paused run; a
+// paused bubble does not rise.
+TEST_F(Stage05EffectTest, BubbleCaughtAlsoWhilePaused)
 {
     gBoss.SetVar(1, 95.0);
     Spawn("BUBBLE", kBubbleLayer, 0.0, 0, 100.0, 300.0);
+    Spawn("BUBBLE", kBubbleLayer, 0.0, 0, 300.0, 300.0);
     gPlayer.x = 100.0;
     gPlayer.y = 300.0;
     gPauseMenu.paused = 1;
     Run(kBubbleLayer, 3);
-    EXPECT_NE(Find("BUBBLE"), nullptr);
-    EXPECT_EQ(Air(), 95.0);
     gPauseMenu.paused = 0;
-    Run(kBubbleLayer);
-    EXPECT_EQ(Find("BUBBLE"), nullptr);
+    ASSERT_EQ(Count("BUBBLE"), 1);
+    EXPECT_EQ(Find("BUBBLE")->y, 300.0);
     EXPECT_EQ(Air(), 100.0);
 }
 

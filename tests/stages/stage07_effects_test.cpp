@@ -134,8 +134,10 @@ TEST_F(Stage07EffectTest, ShadowsStandByLap)
 }
 
 // The shadow's column: 0, 1, 2 and in place of 3 column 1, every third run
-// column 3; it ends with the card. Paused runs draw and change nothing.
-TEST_F(Stage07EffectTest, ShadowAnimatesOnlyWhilePlayGoesOn)
+// column 3; it ends with the card. Paused runs count as runs, and on a frame
+// that is a multiple of 15 each one steps the animation: the paused shadow
+// flickers, its frame standing.
+TEST_F(Stage07EffectTest, ShadowCountsItsRunsAlsoWhilePaused)
 {
     gBoss.spellActive = 1;
     Spawn("DORWENS", 3, 0.0, 57);
@@ -144,9 +146,16 @@ TEST_F(Stage07EffectTest, ShadowAnimatesOnlyWhilePlayGoesOn)
     Run(3, 20);
     gPauseMenu.paused = 0;
     EXPECT_EQ(e->frame, 0);
-    EXPECT_EQ(e->scratch[1], 0.0);
-    EXPECT_EQ(e->scratch[6], 0.0);
+    EXPECT_EQ(e->scratch[1], 20.0);
+    EXPECT_EQ(e->scratch[6], 20.0);
     EXPECT_EQ(Calls(KitOp::GfxDrawImagePart).size(), 20u);
+    Run(3);
+    gPauseMenu.paused = 1;
+    Run(3, 5);
+    gPauseMenu.paused = 0;
+    EXPECT_EQ(e->frame, 1);
+    EXPECT_EQ(e->scratch[1], 20.0);
+    EXPECT_EQ(e->scratch[6], 26.0);
     e->scratch[1] = 3.0;
     std::string columns;
     for (const int32_t runs : {0, 1, 2}) {
@@ -204,17 +213,18 @@ TEST_F(Stage07EffectTest, GrowingBoxWidensFromTheBoss)
 
 // A run with the pause menu up only draws: no kind's frame, counters or
 // life change, no bullet is fired, and the random numbers stay as they were.
+// (The shadows count their runs also while paused: above.)
 TEST_F(Stage07EffectTest, PausedRunsLeaveTheStageObjectsAsTheyWere)
 {
-    // Run first to a frame where a counter would move: 15 is a step of the
-    // shadows' animation and a shot of the fountain.
+    // Run first to a frame where a counter would move: 15 is a shot of the
+    // fountain.
     struct Case {
         const char* kind;
         int32_t layer;
         int32_t runsBefore;
     };
     const Case cases[] = {{"SETSHOT", 0, 15},  {"TRANS", 5, 15},    {"SCALE1", 5, 15},   {"SCALE2", 5, 15},
-                          {"AURAWAKU", 0, 15}, {"AURASPARK", 2, 3}, {"DORWENS", 3, 15}, {"DORWENM", 3, 15}};
+                          {"AURAWAKU", 0, 15}, {"AURASPARK", 2, 3}};
     for (const Case& c : cases) {
         gEffectManager.Clear();
         gBulletManager.ClearAll();

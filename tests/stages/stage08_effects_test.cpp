@@ -52,9 +52,8 @@ protected:
 };
 
 // 12 bullets inside 64 pixels hit on LAP 1, 22 on LAP 2; one fewer, or a
-// bullet exactly 64 away, does not. A paused run takes no hit: the hit comes
-// with the next unpaused run.
-TEST_F(Stage08EffectTest, FullCountHitsTheUnhurtPlayerOutsideThePause)
+// bullet exactly 64 away, does not. A paused run counts and hits too.
+TEST_F(Stage08EffectTest, FullCountHitsTheUnhurtPlayerPausedOrNot)
 {
     struct Case {
         uint8_t lapTwo;
@@ -65,7 +64,7 @@ TEST_F(Stage08EffectTest, FullCountHitsTheUnhurtPlayerOutsideThePause)
     };
     const Case cases[] = {
         {0, 12, 10.0, 0, true},  {0, 11, 10.0, 0, false}, {0, 12, 64.0, 0, false},
-        {1, 22, 63.9, 0, true},  {1, 21, 10.0, 0, false}, {0, 30, 10.0, 1, false},
+        {1, 22, 63.9, 0, true},  {1, 21, 10.0, 0, false}, {0, 30, 10.0, 1, true},  {0, 11, 10.0, 1, false},
     };
     for (const Case& c : cases) {
         Reset(c.lapTwo);
@@ -76,10 +75,6 @@ TEST_F(Stage08EffectTest, FullCountHitsTheUnhurtPlayerOutsideThePause)
         const std::string name = std::to_string(c.inside) + " at " + std::to_string(c.distance) + " LAP " +
                                  std::to_string(c.lapTwo + 1) + (c.paused ? " paused" : "");
         EXPECT_EQ(gPlayer.hit, c.hit ? 1 : 0) << name;
-        if (c.paused) {
-            gEffectManager.RunLayer(kLayer);
-            EXPECT_EQ(gPlayer.hit, 1) << name;
-        }
     }
     // A player already hurt is not hit again.
     Reset(0);

@@ -1,6 +1,6 @@
 // The stage objects of stage 11's boss: the saw tracks and bands bound to
 // their phases, the bands' motion, the press's deadly frames, the giant
-// saw's reach, and paused runs that only draw.
+// saw's reach, and what paused runs do.
 #include "play/boss.h"
 #include "play/player.h"
 #include "play/stage_state.h"
@@ -126,15 +126,19 @@ TEST_F(Stage11EffectTest, GiantSawReachesEverythingBelowIt)
     gStageState.lapTwo = 0;
 }
 
-// A run with the pause menu up only draws: no frame, motion, glow or hit.
-TEST_F(Stage11EffectTest, PausedRunsOnlyDraw)
+// A run with the pause menu up draws and moves nothing: no frame, motion or
+// glow. The giant saw still reaches a player below it; the press, whose
+// glow would climb while the game stands, waits with its crush too.
+TEST_F(Stage11EffectTest, PausedRunsDrawAndOnlyTheSawHits)
 {
     struct Case {
         const char* kind;
         int32_t layer, phase, frame;
+        bool hit;
     };
-    const Case cases[] = {{"SAWFRAME1", 2, 8, 30},  {"SAWFRAME4", 2, 4, 30}, {"COLORFULT", 1, 7, 30},
-                          {"NOKOGIRI", 7, 5, 30},   {"HOTPRESS", 7, 3, 10},  {"HOTPRESS", 7, 3, 200}};
+    const Case cases[] = {{"SAWFRAME1", 2, 8, 30, false}, {"SAWFRAME4", 2, 4, 30, false},
+                          {"COLORFULT", 1, 7, 30, false}, {"NOKOGIRI", 7, 5, 30, true},
+                          {"HOTPRESS", 7, 3, 10, false},  {"HOTPRESS", 7, 3, 200, false}};
     for (const Case& c : cases) {
         gEffectManager.Clear();
         gBoss.phasesLeft = c.phase;
@@ -156,7 +160,7 @@ TEST_F(Stage11EffectTest, PausedRunsOnlyDraw)
         EXPECT_EQ(e->y, before.y) << c.kind;
         for (int32_t i = 0; i < kEffectScratchCount; ++i)
             EXPECT_EQ(e->scratch[i], before.scratch[i]) << c.kind << " scratch " << i;
-        EXPECT_EQ(gPlayer.hit, 0) << c.kind << " " << c.frame;
+        EXPECT_EQ(gPlayer.hit, c.hit ? 1 : 0) << c.kind << " " << c.frame;
     }
 }
 
