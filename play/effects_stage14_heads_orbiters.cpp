@@ -29,9 +29,7 @@ double& SharedGauge()
 
 double DistanceFromCentre(const Effect& e)
 {
-    const double dx = e.x - kCentreX;
-    const double dy = e.y - kCentreY;
-    return std::sqrt(dx * dx + dy * dy);
+    return Distance(e.x - kCentreX, e.y - kCentreY);
 }
 
 void OrbitCentre(Effect& e)
@@ -166,8 +164,14 @@ void DrawRay(const Effect& e)
 // cone's heading in radians, scratch[3] speed, scratch[4] range; param the
 // orbit angle.
 
-constexpr double kFullTurn = 6.2831855;
-constexpr double kConeHalf = 0.7853982;
+// A full turn and the cone's half width (45 degrees), as single-precision
+// values; the sweep turns a degree a frame, on LAP 2 one and a half, and
+// the orbit half a degree.
+constexpr double kFullTurn = 6.2831854820251465;
+constexpr double kConeHalf = 0.7853981852531433;
+constexpr double kSweepStep = kEffectDeg;
+constexpr double kSweepStepLapTwo = 1.5 * kEffectDeg;
+constexpr double kOrbitStep = 0.5 * kEffectDeg;
 
 // The orbit's radius as it stands, then the cone's heading and its sense,
 // drawn in that order, and the range.
@@ -185,13 +189,13 @@ void Sweep(Effect& e, const Aim& aim)
     if (e.frame == kWatchFrom)
         gSoundManager.PlayEffect("BVUN", 1.0);
     OrbitCentre(e);
-    e.param += two ? 0.008726646 : -0.008726646;
+    e.param += two ? kOrbitStep : -kOrbitStep;
     double& heading = e.scratch[2];
     if (heading < 0)
         heading += kFullTurn;
     else if (heading > kFullTurn)
         heading -= kFullTurn;
-    const double k = two ? 0.026179938577115536 : 0.017453292;
+    const double k = two ? kSweepStepLapTwo : kSweepStep;
     heading += e.scratch[1] == 0 ? k : -k;
     double& gauge = SharedGauge();
     ResetIfSpared(gauge);
@@ -224,7 +228,7 @@ double SweepScale()
 void DrawSweep(const Effect& e)
 {
     BeginLight(e, 96);
-    DrawPivotedLight(e, "SEARCH", 192, SweepScale(), e.scratch[2] - 1.5707964);
+    DrawPivotedLight(e, "SEARCH", 192, SweepScale(), e.scratch[2] - kQuarterTurn);
     EndLight();
     DrawGaugeNumbers(SharedGauge());
 }

@@ -182,6 +182,45 @@ TEST_F(Stage14HeadTest, GaugeDrainsByTheLapsLossOutsideTheLight)
     }
 }
 
+// The sweeping cone turns a degree a frame (LAP 2 one and a half), is put
+// back into 0..2 pi by a full turn and reaches 45 degrees either side, each
+// by the single-precision value the game holds. The headings lie next to a
+// rounding tie, where a constant typed short of that value lands one step
+// off: one degree from 0.0244, the wrap from -0.0135, and the cone's edge
+// just short of a player 1 right and 2 down.
+TEST_F(Stage14HeadTest, SweepTurnsWrapsAndReachesByTheGamesConstants)
+{
+    struct Case {
+        bool lapTwo;
+        double heading;
+        double playerX, playerY;
+        double after;
+        double seen;
+    };
+    const Case cases[] = {
+        {false, 0.024416644126176834, 400.0, 20.0, 0.041869938373565674, 0.0},
+        {false, -0.013484732247889042, 400.0, 20.0, 6.287153720855713, 0.0},
+        {true, 0.29557058215141296, 225.0, 242.0, 0.3217505216598511, 0.0},
+        {true, 0.29557058215141296, 225.0, 241.0, 0.3217505216598511, 1.0},
+    };
+    for (const Case& c : cases) {
+        Reset(c.lapTwo);
+        SpawnHead("HEAD3", 224, 200);
+        RunTo(250);
+        Effect& e = Head();
+        e.x = 224.0;
+        e.y = 240.0;
+        e.scratch[0] = 0.0;  // orbiting on the centre itself
+        e.scratch[1] = 0.0;
+        e.scratch[2] = c.heading;
+        gPlayer.x = c.playerX;
+        gPlayer.y = c.playerY;
+        Run(kHeadLayer);
+        EXPECT_EQ(Head().scratch[2], c.after) << c.heading << " LAP " << (c.lapTwo ? 2 : 1);
+        EXPECT_EQ(Head().scratch[5], c.seen) << c.heading << " at " << c.playerX << ", " << c.playerY;
+    }
+}
+
 // The cone turns half a degree a frame toward the player, and its heading
 // is put within half a turn of the player's direction first, so that it
 // follows the short way across 0 degrees.
