@@ -10,6 +10,15 @@ inline constexpr double kDegToRad = 0.01745329238474369;
 inline constexpr double kRadToDeg = 57.295780181884766;
 inline constexpr double kQuarterTurn = 1.5707963705062866;
 
+// The distance of a point dx, dy away, as the game's arithmetic takes it:
+// the squares, their sum and the root each rounded like every other
+// operation. std::hypot works in full double precision inside and is not
+// used.
+inline double Distance(double dx, double dy)
+{
+    return std::sqrt(dx * dx + dy * dy);
+}
+
 // Cuts a double toward zero to a 32-bit integer. NaN, infinities and values
 // outside the int32 range give INT32_MIN, the value the processor's own
 // conversion yields, so replays recorded with such values stay in step.

@@ -67,7 +67,7 @@ bool CanPullPlayer(int32_t f)
 // The distance is measured from the field centre, the angle from the boss.
 void PullPlayer(Boss& boss, double turn, double pull)
 {
-    boss.vars[0] = std::hypot(kCentreX - gPlayer.x, kCentreY - gPlayer.y);
+    boss.vars[0] = Distance(kCentreX - gPlayer.x, kCentreY - gPlayer.y);
     boss.vars[1] = std::atan2(gPlayer.y - boss.y, gPlayer.x - boss.x) * kRadToDeg;
     const double heading = boss.vars[1] * kDegToRad + turn;
     const double distance = boss.vars[0] - pull;

@@ -249,7 +249,7 @@ void MovePhoenix(Bullet& b)
 void MoveFrog(Bullet& b)
 {
     if (b.work[0] == 0.0) {
-        b.work[1] = std::hypot(b.x - kFieldCentreX, b.y - kFieldCentreY);
+        b.work[1] = Distance(b.x - kFieldCentreX, b.y - kFieldCentreY);
         b.work[2] = b.work[1] / 90.0;
         b.work[3] = std::atan2(b.y - kFieldCentreY, b.x - kFieldCentreX);
         b.work[0] = 1.0;

@@ -4,6 +4,7 @@
 // medium robots' aura shots.
 #include "stages/stage12.h"
 
+#include "services/numeric.h"
 #include "services/registries.h"
 #include "services/sound_manager.h"
 #include "stages/stage_auras.h"
@@ -126,7 +127,7 @@ double SpeedToNextWall(const Bullet& b)
         px = px + std::cos(b.angle) * kProbeStep;
         py = py + std::sin(b.angle) * kProbeStep;
     } while (InBox(px, py));
-    const double speed = std::hypot(b.x - px, b.y - py) / kBeat;
+    const double speed = Distance(b.x - px, b.y - py) / kBeat;
     return speed < 1.0 ? 1.0 : speed;
 }
 

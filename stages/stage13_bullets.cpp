@@ -226,7 +226,7 @@ void FlyToMirror(Bullet& b)
     if (b.work[0] == 0.0) {
         b.work[1] = kMirrorX + (kMirrorX - b.x);
         b.work[2] = kMirrorY + (kMirrorY - b.y);
-        b.work[3] = std::hypot(b.work[1] - b.x, b.work[2] - b.y);
+        b.work[3] = Distance(b.work[1] - b.x, b.work[2] - b.y);
         b.work[4] = b.work[3] / kMirrorFrames;
         b.work[5] = std::atan2(b.work[2] - b.y, b.work[1] - b.x);
     }

@@ -173,7 +173,7 @@ void MoveStopAndGoAway(Bullet& b)
 {
     if (!StopAndGo(b))
         return;
-    const double d = std::hypot(gBoss.x - gPlayer.x, gBoss.y - gPlayer.y);
+    const double d = Distance(gBoss.x - gPlayer.x, gBoss.y - gPlayer.y);
     const double tx = gBoss.x + d * std::cos(static_cast<double>(b.param));
     const double ty = gBoss.y + d * std::sin(static_cast<double>(b.param));
     b.angle = std::atan2(b.y - ty, b.x - tx);

@@ -328,7 +328,7 @@ void OverdriveRings(Enemy& e)
         e.MoveTo(224.0, 76.0, 120);
     if (t == 360) {
         PowerUp(e);
-        e.work[kRadius] = std::hypot(e.x - 224.0, e.y - 240.0);
+        e.work[kRadius] = Distance(e.x - 224.0, e.y - 240.0);
     }
     FireOverdriveRopes(e);
     if (t >= 540)

@@ -85,7 +85,7 @@ void MoveOrbitingBoss(Bullet& b)
 {
     double& distance = b.work[0];
     if (b.age == 1)
-        distance = std::hypot(b.x - gBoss.x, b.y - gBoss.y);
+        distance = Distance(b.x - gBoss.x, b.y - gBoss.y);
     if (SwitchDue(b)) {
         if (b.param == 1) {
             TakeLook(b, {"TYUUDANLB", "OODAMALB", 4});

@@ -219,6 +219,9 @@ TEST_F(Stage13BulletTest, MirrorFlightThroughTheCentre)
         EXPECT_EQ(b->collidable, 0);
         EXPECT_EQ(b->alpha, 160);
         EXPECT_EQ(b->age, 1);
+        // The flight's length, squares, sum and root each rounded to single
+        // precision (a full-precision hypotenuse is 374.03743128...).
+        EXPECT_EQ(b->work[3], 374.0374450683594);
         gBoss.vars[0] = 0.0;
         Step(b, 1);
         EXPECT_EQ(b->collidable, 1);

@@ -229,6 +229,16 @@ TEST_F(Stage16BulletTest, OrbitingBulletFollowsTheBossAndSpiralsOut)
     EXPECT_LT(b->work[0], 464.0 + 1.61);
 }
 
+// Its first distance from the boss is taken in the game's arithmetic, each
+// step rounded to single precision: 1 right and 40 down, 40.012497 and then
+// 41.612495 (a full-precision hypotenuse would give 41.612499).
+TEST_F(Stage16BulletTest, OrbitingBulletTakesItsDistanceAsTheGameRoundsIt)
+{
+    Bullet* b = Spawn("HANTEN3", 224.0 + 1.0, 120.0 + 40.0, 0.0, 0.0, 1);
+    Step(b, 1);
+    EXPECT_EQ(b->work[0], 41.61249542236328);
+}
+
 // Boss vars 0 and 1 carry it; past an edge it comes back on the other side
 // in the same frame, at each lap's own edges.
 TEST_F(Stage16BulletTest, WindCarriesBulletsAndWrapsThemRoundTheField)
