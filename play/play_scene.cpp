@@ -11,6 +11,8 @@
 #include "services/save_file.h"
 #include "services/sound_manager.h"
 
+#include <vector>
+
 namespace {
 
 constexpr int32_t kStartLives = 3;
@@ -29,6 +31,20 @@ constexpr int32_t kPlaybackStopFadeFrames = 30;
 bool Practice()
 {
     return gGameStatus.practice != 0;
+}
+
+// Built on first use, so that values registered during static
+// initialisation find it.
+std::vector<double*>& StageValuesResetWithEveryPlay()
+{
+    static std::vector<double*> values;
+    return values;
+}
+
+void ResetStageValues()
+{
+    for (double* value : StageValuesResetWithEveryPlay())
+        *value = 0.0;
 }
 
 void ResetStageState()
@@ -179,6 +195,12 @@ void TickMenuLocks()
 
 }  // namespace
 
+bool ResetWithEveryPlay(double& value)
+{
+    StageValuesResetWithEveryPlay().push_back(&value);
+    return true;
+}
+
 void EndReplayPlayback(int32_t frontEndScreen)
 {
     gFrontEnd.LoadScoreTotals();
@@ -220,6 +242,7 @@ void PlayScene::Start()
         }
     }
     ResetStageState();
+    ResetStageValues();
     ResetGameStatus();
     gPauseMenu.ResetForPlay(Practice());
     DropKeptPlay();

@@ -19,6 +19,13 @@ struct PlayScene {
     static bool RunsPlayThisPass();
 };
 
+// A value that a stage keeps outside the engine's objects, such as a
+// background's scroll, and that starts every play at 0 so that no play
+// depends on the one before it in the same process. Registered once, at
+// namespace scope:
+//     const bool kScrollReset = ResetWithEveryPlay(gScroll);
+bool ResetWithEveryPlay(double& value);
+
 // The end of a playback (its end marker, or Pause): the score totals
 // reloaded, the field emptied, the front end on the given screen, the music
 // stopped and the replay stream closed.

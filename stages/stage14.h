@@ -11,8 +11,9 @@ void Stage14UpdateBullet(Bullet& bullet);
 void Stage14UpdateLaser(Laser& laser);
 void Stage14UpdateZako(Enemy& enemy);
 
-// The scroll values of the backgrounds: they live for the whole process;
-// only the field's scroll goes back to 0, when the picture is loaded.
+// The scroll values of the backgrounds: the field's goes back to 0 when its
+// picture is loaded, the spell backgrounds' carry on from one fight to the
+// next and start every play at 0.
 extern double gStage14BackgroundScroll;
 extern double gStage14OverlayScroll;
 extern double gStage14PairMidScroll;

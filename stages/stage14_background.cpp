@@ -7,6 +7,7 @@
 
 #include "platform/kit.h"
 #include "play/play_field.h"
+#include "play/play_scene.h"
 #include "play/stage_state.h"
 #include "services/numeric.h"
 
@@ -17,6 +18,13 @@ double gStage14PairMidAngle = 0.0;
 double gStage14PairOverlayScroll = 0.0;
 
 namespace {
+
+// The spell backgrounds' own scrolls carry on from one fight to the next
+// and start every play afresh; the field's scroll starts with its picture.
+const bool kOverlayReset = ResetWithEveryPlay(gStage14OverlayScroll);
+const bool kPairMidReset = ResetWithEveryPlay(gStage14PairMidScroll);
+const bool kPairAngleReset = ResetWithEveryPlay(gStage14PairMidAngle);
+const bool kPairOverlayReset = ResetWithEveryPlay(gStage14PairOverlayScroll);
 
 constexpr int32_t kLoadClock = 1;
 constexpr double kFieldWrap = 448.0;

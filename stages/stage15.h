@@ -10,8 +10,8 @@ void Stage15UpdateLaser(Laser& laser);
 void Stage15UpdateZako(Enemy& enemy);
 void Stage15DrawSpellBackground(Boss& boss);
 
-// The sideways drifts of the boss's two glows: they live for the whole
-// process and carry on from one fight to the next.
+// The sideways drifts of the boss's two glows: they carry on from one fight
+// to the next and start every play at 0.
 extern double gStage15SpellDriftA;
 extern double gStage15SpellDriftB;
 

@@ -1,10 +1,11 @@
 // Stage 15's spell backgrounds: for the midboss a picture under a veil that
 // scrolls down; for the boss a picture under a band scrolling up, a slowly
 // turning wheel and two glows drifting sideways. The drifts carry on from
-// one fight, and one play, to the next.
+// one fight to the next and start every play afresh.
 #include "stages/stage15.h"
 
 #include "platform/kit.h"
+#include "play/play_scene.h"
 #include "services/numeric.h"
 
 #include <string_view>
@@ -13,6 +14,9 @@ double gStage15SpellDriftA = 0.0;
 double gStage15SpellDriftB = 0.0;
 
 namespace {
+
+const bool kDriftAReset = ResetWithEveryPlay(gStage15SpellDriftA);
+const bool kDriftBReset = ResetWithEveryPlay(gStage15SpellDriftB);
 
 constexpr int32_t kFieldLeft = 32;
 constexpr int32_t kFieldTop = 16;
