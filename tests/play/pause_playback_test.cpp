@@ -6,6 +6,7 @@
 #include "play/effect_draw.h"
 #include "play/paused_play.h"
 #include "services/rng.h"
+#include "tests/play/object_helpers.h"
 #include "tests/play/play_harness.h"
 
 namespace {
@@ -192,14 +193,6 @@ void ShowerShadowsAndSaw(StageState& stage)
     RandomShower(stage);
 }
 
-const Effect* FirstOfKind(const char* kind)
-{
-    for (const Effect& e : gEffectManager.effects)
-        if (e.kind == kind)
-            return &e;
-    return nullptr;
-}
-
 }  // namespace
 
 TEST_F(PausePlaybackTest, ShadowsAndTheSawActingWhilePausedPlayBackAlike)
@@ -215,8 +208,8 @@ TEST_F(PausePlaybackTest, ShadowsAndTheSawActingWhilePausedPlayBackAlike)
     StartPlay(options);
     Run(222);
     ASSERT_EQ(gPauseMenu.paused, 1);
-    const Effect* shadow = FirstOfKind("DORWENS");
-    ASSERT_NE(shadow, nullptr);
+    ASSERT_EQ(EffectsOfKind("DORWENS").size(), 1u);
+    const Effect* shadow = EffectsOfKind("DORWENS")[0];
     const double runs = shadow->scratch[6];
     Run(10);
     EXPECT_EQ(shadow->scratch[6], runs + 10) << "the paused shadow counts its runs";

@@ -142,17 +142,18 @@ TEST_F(Stage07EffectTest, ShadowCountsItsRunsAlsoWhilePaused)
     gBoss.spellActive = 1;
     Spawn("DORWENS", 3, 0.0, 57);
     Effect* e = Find("DORWENS");
-    gPauseMenu.paused = 1;
-    Run(3, 20);
-    gPauseMenu.paused = 0;
+    const auto runPaused = [](int32_t runs) {
+        gPauseMenu.paused = 1;
+        Run(3, runs);
+        gPauseMenu.paused = 0;
+    };
+    runPaused(20);
     EXPECT_EQ(e->frame, 0);
     EXPECT_EQ(e->scratch[1], 20.0);
     EXPECT_EQ(e->scratch[6], 20.0);
     EXPECT_EQ(Calls(KitOp::GfxDrawImagePart).size(), 20u);
     Run(3);
-    gPauseMenu.paused = 1;
-    Run(3, 5);
-    gPauseMenu.paused = 0;
+    runPaused(5);
     EXPECT_EQ(e->frame, 1);
     EXPECT_EQ(e->scratch[1], 20.0);
     EXPECT_EQ(e->scratch[6], 26.0);
