@@ -4,6 +4,8 @@
 #include "platform/base/fs.h"
 #include "tools/standin/standin.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -16,10 +18,26 @@ void BuildData(const std::string& dir, bool media)
     ASSERT_TRUE(BuildStandinData(dir, VELMORIA_STANDIN_MANIFEST, summary, error, options)) << error;
 }
 
+void CopyStandinData(const std::string& dir)
+{
+    const char* shared = std::getenv("VELMORIA_TEST_DATA");
+    if (!shared || !*shared) {
+        BuildData(dir);
+        return;
+    }
+    // A copy, not links: plays write their saves and replays into it, and
+    // some tests change the files they load.
+    std::error_code error;
+    std::filesystem::copy(shared, dir,
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing,
+                          error);
+    ASSERT_FALSE(error) << "copying the stand-in data from " << shared << ": " << error.message();
+}
+
 void GeneratedDataTest::SetUp()
 {
     KitTest::SetUp();
-    BuildData(dir->Path());
+    CopyStandinData(dir->Path());
 }
 
 bool ReadPngFile(const std::string& path, int32_t& width, int32_t& height, std::vector<uint8_t>& rgba)

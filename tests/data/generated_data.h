@@ -17,5 +17,10 @@ protected:
 // movies only when asked (they take seconds to encode).
 void BuildData(const std::string& dir, bool media = false);
 
+// Fills dir with the stand-in data (no music, no movies) for a test that
+// only reads it: a copy of the directory VELMORIA_TEST_DATA names, which the
+// suite builds once for every test, or else built there as BuildData does.
+void CopyStandinData(const std::string& dir);
+
 // Decodes a PNG file to RGBA; false when it cannot be read.
 bool ReadPngFile(const std::string& path, int32_t& width, int32_t& height, std::vector<uint8_t>& rgba);

@@ -41,7 +41,7 @@ TEST(Standin, BuildsSettingsOnceAndNeverTouchesSaves)
 TEST(Standin, EachDirectoryExistsOnceWhateverItsSpellings)
 {
     TempDir dir;
-    BuildData(dir.Path());
+    CopyStandinData(dir.Path());
     int32_t top = 0;
     for (const fs::directory_entry& e : fs::directory_iterator(dir.Path()))
         top += e.is_directory() ? 1 : 0;
@@ -54,7 +54,7 @@ TEST(Standin, EachDirectoryExistsOnceWhateverItsSpellings)
 TEST(Standin, FontsAnswerToEveryFaceTheGameAsksFor)
 {
     TempDir dir;
-    BuildData(dir.Path());
+    CopyStandinData(dir.Path());
     const char* files[] = {"ipagp.ttf", "ipamp.ttf", "entsans.ttf", "CP Font.ttf", "Pomtre-Luminescence.ttf"};
     std::vector<std::string> resolved;
     for (const char* f : files) {
@@ -76,7 +76,7 @@ TEST(Standin, FontsAnswerToEveryFaceTheGameAsksFor)
 TEST(Standin, PanelIsOpaqueAroundTheFieldAndLogosFitTheirSquare)
 {
     TempDir dir;
-    BuildData(dir.Path());
+    CopyStandinData(dir.Path());
     int32_t w = 0, h = 0;
     std::vector<uint8_t> rgba;
     ASSERT_TRUE(ReadPngFile(FsResolveExisting("GameData/img/System/stgframe/frameimg.png"), w, h, rgba));
@@ -126,7 +126,7 @@ WavInfo ReadWav(const std::string& bytes)
 TEST(Standin, SoundEffectsAreShortAudibleDistinctTones)
 {
     TempDir dir;
-    BuildData(dir.Path());
+    CopyStandinData(dir.Path());
     std::set<std::string> distinct;
     for (const SoundEffectEntry& e : CatalogueSoundEffects()) {
         std::ifstream in(FsResolveExisting(e.path), std::ios::binary);

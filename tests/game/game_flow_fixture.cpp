@@ -55,7 +55,7 @@ void GameFlowTest::SetUp()
     ResetPlayObjects();
     gGame = Game();
     gCalendarClock = CalendarClock{FixedTime, LocalTime};
-    BuildData(dir->Path());
+    CopyStandinData(dir->Path());
 }
 
 void GameFlowTest::TearDown()

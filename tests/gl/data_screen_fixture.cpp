@@ -16,7 +16,7 @@ void DataScreenTest::SetUp()
     GlTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
         return;
-    BuildData(dir->Path());
+    CopyStandinData(dir->Path());
     for (const auto& entry : std::filesystem::recursive_directory_iterator(dir->Path()))
         if (entry.path().extension() == ".ttf")
             fonts_.push_back(entry.path().string());

@@ -47,6 +47,20 @@ std::string ReadWhole(const fs::path& path)
     _exit(127);
 }
 
+// The suite's data copied, or else the generator run into dir.
+bool FillDataDir(const std::string& dir)
+{
+    const char* shared = std::getenv("VELMORIA_TEST_MEDIA_DATA");
+    if (shared && *shared) {
+        std::error_code error;
+        fs::copy(shared, dir, fs::copy_options::recursive, error);
+        return !error;
+    }
+    std::string command = VELMORIA_STANDIN;
+    command += " '" + dir + "' > /dev/null";
+    return std::system(command.c_str()) == 0;
+}
+
 }  // namespace
 
 GameDataDir::GameDataDir()
@@ -55,8 +69,7 @@ GameDataDir::GameDataDir()
     if (!mkdtemp(pattern))
         throw std::runtime_error("mkdtemp failed");
     path_ = pattern;
-    const std::string command = std::string(VELMORIA_STANDIN) + " '" + path_ + "' > /dev/null";
-    built_ = std::system(command.c_str()) == 0;
+    built_ = FillDataDir(path_);
     fs::create_directories(fs::path(path_) / "lock");
 }
 

@@ -7,8 +7,10 @@
 #include <map>
 #include <string>
 
-// A fresh data directory built by the stand-in generator (removed with
-// everything in it afterwards).
+// A fresh data directory of stand-in data with music and movies (removed
+// with everything in it afterwards): a copy of the directory that
+// VELMORIA_TEST_MEDIA_DATA names, which the suite builds once, or else
+// built there by the stand-in generator.
 class GameDataDir {
 public:
     GameDataDir();

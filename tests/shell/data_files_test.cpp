@@ -63,7 +63,7 @@ protected:
     void SetUp() override
     {
         PlayHarnessTest::SetUp();
-        BuildData(dir->Path());
+        CopyStandinData(dir->Path());
         // The heard marks are written as the game writes them, into the
         // file the start of the game creates.
         gSaveFile.CreateIfMissing("SAVEDATA\\Music.svd");

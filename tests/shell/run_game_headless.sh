@@ -1,21 +1,22 @@
 #!/usr/bin/env bash
-# Starts the game headless in a fresh data directory built by the stand-in
-# data generator (Config.cfg, empty SAVEDATA and Replay, every catalogue
-# file), answers the screen-mode question "no" and lets it run 600
-# passes: Load, the logo, the title. It must exit 0, having created the save
-# files, without a sequence error or a save-file error. With an input script
-# (KIT_NULL_INPUT) and a check script, the check then runs in the data
-# directory and must exit 0 too; a prepare script runs there before the
-# game, and RUN_PASSES sets how many passes the game runs.
+# Starts the game headless in a fresh copy of a data directory built by the
+# stand-in data generator (Config.cfg, empty SAVEDATA and Replay, every
+# catalogue file, music and movies), answers the screen-mode question "no"
+# and lets it run 600 passes: Load, the logo, the title. It must exit 0,
+# having created the save files, without a sequence error or a save-file
+# error. With an input script (KIT_NULL_INPUT) and a check script, the
+# check then runs in the data directory and must exit 0 too; a prepare
+# script runs there before the game, and RUN_PASSES sets how many passes the
+# game runs.
 set -euo pipefail
 game=$1
-standin=$2
+data=$2
 input=${3:-}
 check=${4:-}
 prepare=${5:-}
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
-"$standin" "$dir" > /dev/null
+cp -R "$data/." "$dir/"
 mkdir -p "$dir/lock"
 cd "$dir"
 if [ -n "$prepare" ]; then
