@@ -9,6 +9,7 @@
 #include "play/item.h"
 #include "play/player.h"
 #include "play/talk.h"
+#include "services/front_end.h"
 #include "services/numeric.h"
 #include "services/save_file.h"
 #include "stages/stage15_boss.h"
@@ -401,23 +402,34 @@ TEST_F(Stage15MidbossTest, LastCardWaitsThenLaysItsGridAndRefillsLostMines)
     }
 }
 
-// In spell practice the last card waits 30 frames and she never flies in:
-// she sways across the top at y -100, out of the shots' reach, so the card
-// can only be outlasted.
-TEST_F(Stage15MidbossTest, PracticedLastCardStaysAboveTheField)
+// In spell practice her last card has no fly-in: the practice start puts
+// her where it would have left her, and she sways across the field at
+// y 166, in reach of the shots. The card waits 30 frames and declares in
+// the 31st.
+TEST_F(Stage15MidbossTest, PracticedLastCardStandsWhereItsFlyInEnds)
 {
-    gGameStatus.practice = 1;
-    StartMidboss(false, 1);
-    const int32_t startY = gBoss.y;
-    Steps(30);
-    EXPECT_EQ(gBoss.phaseStarted, 0);
-    Step();
-    EXPECT_EQ(gBoss.phaseStarted, 1);
-    EXPECT_EQ(gSaveFile.ReadInt(kSpellsPracticeFile, 2 * kStage15TargetCard), 1);
-    ToAttackFrame(400);
-    EXPECT_EQ(gBoss.y, startY);
-    EXPECT_LT(gBoss.y, -68);
-    EXPECT_NE(gBoss.x, 224);
+    for (const bool lapTwo : {false, true}) {
+        ResetFight();
+        gGameStatus.practice = 1;
+        gStageState.lapTwo = lapTwo ? 1 : 0;
+        gFrontEnd.practiceSpell = 2;
+        gFrontEnd.practiceMode = lapTwo ? 1 : 0;
+        gStageState.stageClock = 60;
+        Step();  // the practice script starts her
+        ASSERT_EQ(gBoss.present, 1) << lapTwo;
+        EXPECT_EQ(gBoss.phasesLeft, 1) << lapTwo;
+        EXPECT_EQ(gBoss.x, 224) << lapTwo;
+        EXPECT_EQ(gBoss.y, 166) << lapTwo;
+        Steps(30);
+        EXPECT_EQ(gBoss.phaseStarted, 0) << lapTwo;
+        Step();
+        EXPECT_EQ(gBoss.phaseStarted, 1) << lapTwo;
+        const int32_t k = lapTwo ? kStage15TargetCardLapTwo : kStage15TargetCard;
+        EXPECT_EQ(gSaveFile.ReadInt(kSpellsPracticeFile, 2 * k), 1) << lapTwo;
+        ToAttackFrame(400);
+        EXPECT_EQ(gBoss.y, 166) << lapTwo;
+        EXPECT_NE(gBoss.x, 224) << lapTwo;
+    }
 }
 
 }  // namespace
