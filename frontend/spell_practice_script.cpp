@@ -69,6 +69,8 @@ constexpr PracticeBoss kPracticeBosses[] = {
     {14, 2, "HULVETDOT", Billed(Fighter::Hulvet), kSame, kNoY},
     {14, 4, "HULVETDOT", Billed(FighterGroup::HulvetOstria), kSame, kNoY},
     {15, 0, "PEMBADOT", Billed(Fighter::Pemba), kSame, kNoY},
+    // Her last card has no fly-in in practice: she starts where it ends.
+    {15, 2, "PEMBADOT", Billed(Fighter::Pemba), kSame, 166},
     {15, 3, "WENDARODOT", Billed(Fighter::Wendaro), kSame, kNoY},
     {16, 0, "NARVDOT", Billed(Fighter::Narvosk), kSame, kNoY},
 };

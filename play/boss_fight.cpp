@@ -98,8 +98,11 @@ void DeclareSpellWithCutIn(const char* name, int32_t cardIndex, const char* cutI
     gBoss.startTick = SysGetTickMs();
     gBoss.attempts = gSaveFile.ReadInt(SpellsFile(), 2 * cardIndex);
     gBoss.captures = gSaveFile.ReadInt(SpellsFile(), 2 * cardIndex + 1);
-    if (gGameStatus.replaying == 0)
-        gSaveFile.WriteInt(SpellsFile(), 2 * cardIndex, gBoss.attempts + 1);
+    // The history line counts this attempt too; a playback counts none.
+    if (gGameStatus.replaying == 0) {
+        ++gBoss.attempts;
+        gSaveFile.WriteInt(SpellsFile(), 2 * cardIndex, gBoss.attempts);
+    }
 }
 
 int32_t LastDeclaredSpellCard()

@@ -4,9 +4,6 @@
 // gives a row's LAP 1 version and then its LAP 2 version consecutive numbers.
 // The LAP 1 and LAP 2 versions of a row are the fighter's cards of the same
 // order, so where LAP 2 has one card more it is the fighter's last.
-//
-// Cards whose names are not written yet carry stand-ins ("Stage s Card r");
-// those with no lap in the stand-in show one name on both laps.
 #include "play/spell_cards.h"
 
 namespace {

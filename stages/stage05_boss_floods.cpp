@@ -276,9 +276,10 @@ void SecondFloodCard(Boss& boss, int32_t card)
 
 void LastFloodCard(Boss& boss, int32_t card)
 {
-    if (boss.phaseStep == 0) {
+    if (boss.phaseStep == 0)
         WaitBeforeCard(boss);
-    } else if (boss.phaseStep == kDeclareStep) {
+    // The wait's last frame declares the card.
+    if (boss.phaseStep == kDeclareStep) {
         DeclareLastCard(boss, card);
     } else if (boss.phaseStep == 3) {
         LastFloodAttack(boss);

@@ -234,7 +234,8 @@ void HopperCard(Boss& boss)
 {
     if (boss.phaseStep == 0)
         Pause(boss);
-    else if (boss.phaseStep == kDeclareStep)
+    // The pause's last frame declares the card.
+    if (boss.phaseStep == kDeclareStep)
         Declare(boss);
     else if (boss.phaseStep == kAttackStep)
         HoppersStep(boss);

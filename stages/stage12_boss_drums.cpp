@@ -85,13 +85,8 @@ void GrainRing(Boss& boss, double offset, double unit)
     gSoundManager.PlayEffect("SHOT", 1.0);
     const int32_t j = gStage12DrumOrder[ToInt32(boss.vars[1])];
     const Point p = DrumAt(unit * j + offset);
-    BulletSpawn s;
-    s.speed = 2.0;
+    BulletSpawn s = ShotFrom(boss, "KYUY", 2, 2.0, 3.0, 4.5);
     s.angle = RngNextInt(360);
-    s.image = gImageRegistry.Get("KYUY");
-    s.colour = 2;
-    s.hitRadius = 3.0;
-    s.grazeRadius = 4.5;
     SpawnShotFan(p.x, p.y, s, 45, 8);
     boss.vars[1] += 1.0;
 }
@@ -102,14 +97,9 @@ void ChildRing(Boss& boss, double offset, double unit)
     gSoundManager.PlayEffect("DON", 1.0);
     const int32_t j = gStage12DrumOrder[ToInt32(boss.vars[2])];
     const Point p = DrumAt(unit * j + offset);
-    BulletSpawn s;
-    s.speed = 5.0;
+    BulletSpawn s = ShotFrom(boss, "TYUUDANW", 9, 5.0, 5.0, 7.5);
     s.accel = -0.05;
-    s.image = gImageRegistry.Get("TYUUDANW");
-    s.colour = 9;
     s.additive = 1;
-    s.hitRadius = 5.0;
-    s.grazeRadius = 7.5;
     s.spinSprite = 1;
     s.spinSpeed = 150;
     s.behaviour = "CHILD";

@@ -7,7 +7,6 @@
 #include "play/boss.h"
 #include "play/effect.h"
 #include "services/numeric.h"
-#include "services/registries.h"
 #include "services/rng.h"
 #include "services/sound_manager.h"
 #include "stages/stage12.h"
@@ -90,14 +89,9 @@ void EdgeShot(Boss& boss, int32_t corner)
     const double y = boss.vars[kPointY];
     const int32_t turn = RngNextInt(330);
     const double heading = turn + std::atan2(boss.vars[kSafeY] - y, boss.vars[kSafeX] - x) * kRadToDeg + 15;
-    BulletSpawn shot;
-    shot.speed = 2.0;
+    BulletSpawn shot = ShotFrom(boss, "KYUY", 2, 2.0, 3.0, 4.5);
     shot.angle = heading;
     shot.uncancellable = 1;
-    shot.image = gImageRegistry.Get("KYUY");
-    shot.colour = 2;
-    shot.hitRadius = 3.0;
-    shot.grazeRadius = 4.5;
     SpawnShot(x, y, shot);
 }
 

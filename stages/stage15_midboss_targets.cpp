@@ -183,7 +183,8 @@ void MidbossTargetCard(Boss& boss)
 {
     if (boss.phaseStep == 0)
         HoldClock(boss);
-    else if (boss.phaseStep == 1)
+    // The hold's last frame declares the card.
+    if (boss.phaseStep == 1)
         Declare(boss);
     else if (boss.phaseStep == 3)
         TargetAttack(boss);

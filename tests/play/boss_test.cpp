@@ -8,6 +8,7 @@
 #include "services/save_file.h"
 #include "tests/play/object_helpers.h"
 
+#include <cstdio>
 #include <vector>
 
 namespace {
@@ -235,26 +236,42 @@ TEST_F(BossTest, SpellClockCountsSecondsBegun)
     EXPECT_EQ(gBoss.spellClockFrames, 61);
 }
 
+// The declaration counts the attempt in the boss (the history line shows
+// it) and in the file; a playback counts none, and a missing Spells file
+// reads -1, so the attempt makes 0 and nothing is written.
 TEST_F(BossTest, SpellCardCountsItsAttemptAndCaptureOutsidePlayback)
 {
     constexpr int32_t k = 7;
-    for (const uint8_t replaying : {uint8_t{0}, uint8_t{1}}) {
+    const struct {
+        const char* name;
+        uint8_t replaying;
+        bool fileThere;
+        int32_t attempts, captures;                    // in the boss after the declaration
+        int32_t storedAttempts, storedCaptures;        // in the file after the capture
+    } cases[] = {
+        {"play", 0, true, 4, 1, 4, 2},
+        {"playback", 1, true, 3, 1, 3, 1},
+        {"no Spells file", 0, false, 0, -1, -1, -1},
+    };
+    for (const auto& c : cases) {
         EmptySaveFiles();
         gSaveFile.WriteInt(kSpellsFile, 2 * k, 3);
         gSaveFile.WriteInt(kSpellsFile, 2 * k + 1, 1);
-        gGameStatus.replaying = replaying;
+        if (!c.fileThere)
+            std::remove((dir->Path() + "/SAVEDATA/Spells.svd").c_str());
+        gGameStatus.replaying = c.replaying;
         StartBossFight(2, 1, 0, "BOSS", "Test");
         BeginSpell(30, 1000);
         DeclareSpell("Card", k, 0);
-        EXPECT_EQ(gBoss.attempts, 3);
-        EXPECT_EQ(gBoss.captures, 1);
+        EXPECT_EQ(gBoss.attempts, c.attempts) << c.name;
+        EXPECT_EQ(gBoss.captures, c.captures) << c.name;
         EXPECT_STREQ(gBoss.spellName, "Card");
         EndSpell(1, k, 0);
-        EXPECT_EQ(gBoss.defeated, 1);
-        EXPECT_EQ(gSaveFile.ReadInt(kSpellsFile, 2 * k), replaying ? 3 : 4);
-        EXPECT_EQ(gSaveFile.ReadInt(kSpellsFile, 2 * k + 1), replaying ? 1 : 2);
+        EXPECT_EQ(gBoss.defeated, 1) << c.name;
+        EXPECT_EQ(gSaveFile.ReadInt(kSpellsFile, 2 * k), c.storedAttempts) << c.name;
+        EXPECT_EQ(gSaveFile.ReadInt(kSpellsFile, 2 * k + 1), c.storedCaptures) << c.name;
     }
-    EXPECT_EQ(Plays("SPELLATTACK"), 2);
+    EXPECT_EQ(Plays("SPELLATTACK"), 3);
 }
 
 TEST_F(BossTest, PlainPhaseEndPaysTheConnectBonusWithoutASpellResult)

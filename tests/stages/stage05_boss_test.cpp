@@ -27,8 +27,8 @@ constexpr int32_t kStage05Cards[] = {kStage05FirstFloodCard,        kStage05Seco
                                      kStage05OverdriveCard};
 
 // The robots come down for 45 frames; the boss's plain phases have intros of
-// 90, its cards of 181; the last card waits 181 frames and declares in its
-// 182nd, then shields the boss for 119 more. A fighter without hit points
+// 90, its cards of 181; the last card waits 180 frames and declares in its
+// 181st, then shields the boss for 119 more. A fighter without hit points
 // falls in the next frame of its attack.
 const FightCase kFights[] = {
     {"LAP 1 Searcher", false, "MIDDLE1", 1, 0, {{1, kPlain, 46}}},
@@ -38,13 +38,13 @@ const FightCase kFights[] = {
       {4, kStage05FirstFloodCard, 182},
       {3, kPlain, 91},
       {2, kStage05SecondFloodCard, 182},
-      {1, kStage05LastFloodCard, 302}}},
+      {1, kStage05LastFloodCard, 301}}},
     {"LAP 2 boss", true, "BOSS", 5, 3,
      {{5, kPlain, 91},
       {4, kStage05FirstFloodCardLapTwo, 182},
       {3, kPlain, 91},
       {2, kStage05SecondFloodCardLapTwo, 182},
-      {1, kStage05LastFloodCardLapTwo, 302}}},
+      {1, kStage05LastFloodCardLapTwo, 301}}},
 };
 
 class Stage05BossTest : public StageRowFightTest {
@@ -103,7 +103,7 @@ struct TimeOutCase {
 
 // These phases end as soon as the clock shows 0, not on the last frame of
 // the last second: 60 x T + 1 frames after their start (the last card's
-// clock starts at its declaration, after its 181-frame wait). The robots
+// after its declaration, which ends its 180-frame wait). The robots
 // explode and drop their items also when out of time, and touch no spell
 // card.
 TEST_F(Stage05BossTest, TimeOutsEndWhenTheClockShowsZero)
@@ -113,7 +113,7 @@ TEST_F(Stage05BossTest, TimeOutsEndWhenTheClockShowsZero)
         {"LAP 2 Interceptor", true, "MIDDLE2", 1, 60 * 80 + 1, kPlain, 40, 1, 1, true},
         {"LAP 2 rings", true, "BOSS", 3, 60 * 40 + 1, kPlain, 0, 0, 0, false},
         {"LAP 1 second flood", false, "BOSS", 2, 60 * 80 + 1, kStage05SecondFloodCard, 16, 0, 0, false},
-        {"LAP 2 last flood", true, "BOSS", 1, 181 + 60 * 70, kStage05LastFloodCardLapTwo, 16, 0, 0, true},
+        {"LAP 2 last flood", true, "BOSS", 1, 180 + 60 * 70 + 1, kStage05LastFloodCardLapTwo, 16, 0, 0, true},
     };
     for (const TimeOutCase& c : cases) {
         ResetFight();
@@ -167,13 +167,16 @@ TEST_F(Stage05BossTest, InterceptorShieldedAtFirst)
     }
 }
 
-// The last card stands at 70 seconds and 750 hit points for its wait,
-// declares with 1000 and keeps the boss shielded until the 120th frame
-// after the declaration.
+// The last card stands at 70 seconds and 750 hit points for its 180-frame
+// wait, declares with 1000 in the wait's last frame and keeps the boss
+// shielded until the 120th frame after the declaration; LAP 2 alike.
 TEST_F(Stage05BossTest, LastCardHoldsItsClockAndHitPointsUntilDeclared)
 {
-    Start(false, "BOSS", 1, 1);
-    ExpectHeldCard(181, kStage05LastFloodCard);
+    for (const bool lapTwo : {false, true}) {
+        ResetFight();
+        Start(lapTwo, "BOSS", 1, 1);
+        ExpectHeldCard(180, lapTwo ? kStage05LastFloodCardLapTwo : kStage05LastFloodCard);
+    }
 }
 
 // The second flood: hurt only while the player is 64 or more pixels below

@@ -51,17 +51,17 @@ protected:
 
 // Plain intros count before they compare (31 frames for Solka's 30-frame
 // wait, 61 and 91 for Nolve's); the cards compare first (182 for 180);
-// Solka's last card stands 181 frames first. A boss without hit points
+// Solka's last card stands 180 frames first and declares in the last. A boss without hit points
 // falls in the attack's first frame. In playback no attempt is counted.
 TEST_F(Stage11BossTest, EachFightGoesThroughItsPhases)
 {
     const FightCase fights[] = {
         {"midboss LAP 1", false, "MIDDLE", 3, 2,
-         {{3, kPlainPhase, 31}, {2, kStage11MidbossFirstCard, 182}, {1, kStage11MidbossLastCard, 362}}},
+         {{3, kPlainPhase, 31}, {2, kStage11MidbossFirstCard, 182}, {1, kStage11MidbossLastCard, 361}}},
         {"midboss LAP 2", true, "MIDDLE", 3, 2,
          {{3, kPlainPhase, 31},
           {2, kStage11MidbossFirstCard + kLapTwo, 182},
-          {1, kStage11MidbossLastCard + kLapTwo, 362}}},
+          {1, kStage11MidbossLastCard + kLapTwo, 361}}},
         {"boss LAP 1", false, "BOSS", 8, 4,
          {{8, kPlainPhase, 61},
           {7, kStage11BandCard, 182},
@@ -93,9 +93,9 @@ TEST_F(Stage11BossTest, TimeOutsEndOnTheLastFrame)
     const PhaseTimeOut cases[] = {
         {"midboss rings", false, "MIDDLE", 3, 60 * 40 + 59, kPlainPhase, false},
         {"midboss strays", true, "MIDDLE", 2, 60 * 70 + 59, kStage11MidbossFirstCard + kLapTwo, false},
-        // The pause leaves the second's fraction at 0, so the card's first
-        // second is over in its first frame.
-        {"midboss hoppers", false, "MIDDLE", 1, 181 + 1 + 60 * 69 + 59, kStage11MidbossLastCard, true},
+        // The 180-frame pause, the frame that declares, then the card's 70
+        // seconds: the pause leaves the second's fraction at 0.
+        {"midboss hoppers", false, "MIDDLE", 1, 180 + 1 + 60 * 70, kStage11MidbossLastCard, true},
         {"band card", false, "BOSS", 7, 60 * 70 + 59, kStage11BandCard, false},
         {"lines", true, "BOSS", 2, 60 * 40 + 59, kPlainPhase, false},
         {"swell card", true, "BOSS", 1, 60 * 70 + 59, kStage11SwellCard + kLapTwo, true},
@@ -152,8 +152,8 @@ TEST_F(Stage11BossTest, FirstPhasesWaitForTheDialogue)
 }
 
 // Before her last card Solka stands with a full gauge of 750, shielded,
-// her clock stopped at 70; then she declares with 800. In spell practice
-// the pause is 30 frames and she does not glide.
+// her clock stopped at 70; the pause's last frame declares with 800. In
+// spell practice the pause is 30 frames and she does not glide.
 TEST_F(Stage11BossTest, SolkaPausesBeforeHerLastCard)
 {
     struct Case {
@@ -175,8 +175,6 @@ TEST_F(Stage11BossTest, SolkaPausesBeforeHerLastCard)
         EXPECT_EQ(gBoss.time, 70) << c.practice;
         EXPECT_EQ(gBoss.invulnerable, 1) << c.practice;
         EXPECT_EQ(gBoss.gaugeLength2, 317.0) << c.practice;
-        EXPECT_EQ(gBoss.spellActive, 0) << c.practice;
-        Step();
         EXPECT_EQ(gBoss.spellActive, 0) << c.practice;
         Step();
         EXPECT_EQ(gBoss.spellActive, 1) << c.practice;

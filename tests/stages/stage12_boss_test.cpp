@@ -291,7 +291,8 @@ TEST_F(Stage12BossTest, ThunderCardThrowsOneBallPerDiagonal)
 }
 
 // Every shot of the last card starts outside the square of half side 96
-// round its centre and flies at least 15 degrees off the line to it.
+// round its centre and flies at least 15 degrees off the line to it; like
+// the fight's other shots it takes 5 frames to appear.
 TEST_F(Stage12BossTest, LastCardShotsAvoidTheSafeSquare)
 {
     for (const bool lapTwo : {false, true}) {
@@ -311,6 +312,7 @@ TEST_F(Stage12BossTest, LastCardShotsAvoidTheSafeSquare)
             const double toCentre = std::atan2(cy - b.y, cx - b.x);
             const double off = std::fabs(std::remainder(b.angle - toCentre, 2 * 3.14159265358979));
             EXPECT_GE(off, Radians(15) - 1e-6) << b.x << "," << b.y;
+            EXPECT_EQ(b.appearFrames, 5.0);
         }
     }
 }
@@ -385,6 +387,35 @@ TEST_F(Stage12BossTest, DrumCircleSkipsItsMiddleFrames)
     for (const Bullet& b : gBulletManager.bullets)
         drums += b.behaviour == "DRUM" ? 1 : 0;
     EXPECT_EQ(drums, 8);
+}
+
+// The drum circle's rings of grains (f 120) and of children (f 600) take
+// the fight's usual 5 frames to appear; the drums themselves 15.
+TEST_F(Stage12BossTest, DrumRingsAppearLikeTheFightsOtherShots)
+{
+    StartBoss(true, 5);
+    Steps(181 + 119);  // the intro, then f = 1..119 of the attack
+    struct Ring {
+        int32_t frame;
+        const char* behaviour;
+        int32_t count;
+    };
+    for (const Ring r : {Ring{120, "NORMAL", 45}, Ring{600, "CHILD", 120}}) {
+        gBulletManager.bullets.RemoveIf([](const Bullet& b) { return b.behaviour != "DRUM"; });
+        gBoss.phaseFrame = r.frame;
+        Stage12UpdateBoss(gBoss);
+        int32_t count = 0;
+        for (const Bullet& b : gBulletManager.bullets) {
+            if (b.behaviour == "DRUM") {
+                EXPECT_EQ(b.appearFrames, 15.0);
+                continue;
+            }
+            ++count;
+            EXPECT_EQ(b.behaviour, r.behaviour) << r.frame;
+            EXPECT_EQ(b.appearFrames, 5.0) << r.frame;
+        }
+        EXPECT_EQ(count, r.count) << r.frame;
+    }
 }
 
 // The rhythm card's end: the card's result and ring, then a second clear

@@ -196,9 +196,13 @@ TEST_F(Stage15LateBossTest, SteeredStreamsAddShotsAsHitPointsFall)
         Step();
         EXPECT_EQ(gBoss.vars[5], c.lapTwo ? 1.0 : 0.0) << c.lapTwo;
     }
+    std::vector<const Bullet*> streams;
     for (const Bullet* b : Bullets())
         if (b->behaviour == "SRT")
-            EXPECT_EQ(b->killOffscreen, 0);
+            streams.push_back(b);
+    ASSERT_FALSE(streams.empty());
+    for (const Bullet* b : streams)
+        EXPECT_EQ(b->killOffscreen, 0);
 }
 
 // The first warp at f 390, then every 210 frames.

@@ -9,6 +9,7 @@
 #include "play/item.h"
 #include "play/player.h"
 #include "play/talk.h"
+#include "services/front_end.h"
 #include "services/numeric.h"
 #include "services/save_file.h"
 #include "stages/stage15_boss.h"
@@ -70,8 +71,9 @@ protected:
 
 // Two plain phases and three cards, each card counted once; the intro
 // lengths: 90 frames for the plain phases, 181 for the cards that fly in,
-// and 181 + 180 for the last card's wait and declaration. The last card
-// leaves the Extend at (320, 180) and the Bomb at (128, 180).
+// and 180 + 181 for the last card's wait and declaration (the wait's last
+// frame declares). The last card leaves the Extend at (320, 180) and the
+// Bomb at (128, 180).
 TEST_F(Stage15MidbossTest, GoesThroughItsPhasesAndDropsAnExtendAndABomb)
 {
     for (const bool lapTwo : {false, true}) {
@@ -80,7 +82,7 @@ TEST_F(Stage15MidbossTest, GoesThroughItsPhasesAndDropsAnExtendAndABomb)
         const std::vector<PhaseSeen> seen = FightThrough(kSpellsFile, kStage15MidbossCards);
         const int32_t k = lapTwo ? kStage15MineCardLapTwo : kStage15MineCard;
         const std::vector<PhaseSeen> want = {
-            {5, kPlainPhase, 91}, {4, k, 182}, {3, kPlainPhase, 91}, {2, k + 1, 182}, {1, k + 2, 362}};
+            {5, kPlainPhase, 91}, {4, k, 182}, {3, kPlainPhase, 91}, {2, k + 1, 182}, {1, k + 2, 361}};
         EXPECT_EQ(seen, want) << lapTwo;
         EXPECT_EQ(gBoss.defeated, 1);
         EXPECT_EQ(ItemsOfKind(ItemKindExtend), 1) << lapTwo;
@@ -331,17 +333,17 @@ TEST_F(Stage15MidbossTest, CloudedScreenPillarsStandAndFansGrowAsSheWeakens)
     }
 }
 
-// The last card waits 181 frames with 750 hit points and 70 seconds
-// shown, declares with 1000, and attacks 179 frames later. At t 120 nine
-// standing mines on the grid, indexed column by column; at 240 two marks
-// opposite each other (one draw). A mine that is gone is marked at 510 and
-// comes back at the next 240 with the other cancellability.
+// The last card waits 180 frames with 750 hit points and 70 seconds
+// shown, declares with 1000 in the next, and attacks 179 frames later. At
+// t 120 nine standing mines on the grid, indexed column by column; at 240
+// two marks opposite each other (one draw). A mine that is gone is marked
+// at 510 and comes back at the next 240 with the other cancellability.
 TEST_F(Stage15MidbossTest, LastCardWaitsThenLaysItsGridAndRefillsLostMines)
 {
     for (const bool lapTwo : {false, true}) {
         ResetFight();
         StartMidboss(lapTwo, 1);
-        Steps(181);
+        Steps(180);
         EXPECT_EQ(gBoss.phaseStarted, 0);
         EXPECT_EQ(gBoss.hp, 750);
         EXPECT_EQ(gBoss.time, 70);
@@ -400,23 +402,34 @@ TEST_F(Stage15MidbossTest, LastCardWaitsThenLaysItsGridAndRefillsLostMines)
     }
 }
 
-// In spell practice the last card waits 31 frames and she never flies in:
-// she sways across the top at y -100, out of the shots' reach, so the card
-// can only be outlasted.
-TEST_F(Stage15MidbossTest, PracticedLastCardStaysAboveTheField)
+// In spell practice her last card has no fly-in: the practice start puts
+// her where it would have left her, and she sways across the field at
+// y 166, in reach of the shots. The card waits 30 frames and declares in
+// the 31st.
+TEST_F(Stage15MidbossTest, PracticedLastCardStandsWhereItsFlyInEnds)
 {
-    gGameStatus.practice = 1;
-    StartMidboss(false, 1);
-    const int32_t startY = gBoss.y;
-    Steps(31);
-    EXPECT_EQ(gBoss.phaseStarted, 0);
-    Step();
-    EXPECT_EQ(gBoss.phaseStarted, 1);
-    EXPECT_EQ(gSaveFile.ReadInt(kSpellsPracticeFile, 2 * kStage15TargetCard), 1);
-    ToAttackFrame(400);
-    EXPECT_EQ(gBoss.y, startY);
-    EXPECT_LT(gBoss.y, -68);
-    EXPECT_NE(gBoss.x, 224);
+    for (const bool lapTwo : {false, true}) {
+        ResetFight();
+        gGameStatus.practice = 1;
+        gStageState.lapTwo = lapTwo ? 1 : 0;
+        gFrontEnd.practiceSpell = 2;
+        gFrontEnd.practiceMode = lapTwo ? 1 : 0;
+        gStageState.stageClock = 60;
+        Step();  // the practice script starts her
+        ASSERT_EQ(gBoss.present, 1) << lapTwo;
+        EXPECT_EQ(gBoss.phasesLeft, 1) << lapTwo;
+        EXPECT_EQ(gBoss.x, 224) << lapTwo;
+        EXPECT_EQ(gBoss.y, 166) << lapTwo;
+        Steps(30);
+        EXPECT_EQ(gBoss.phaseStarted, 0) << lapTwo;
+        Step();
+        EXPECT_EQ(gBoss.phaseStarted, 1) << lapTwo;
+        const int32_t k = lapTwo ? kStage15TargetCardLapTwo : kStage15TargetCard;
+        EXPECT_EQ(gSaveFile.ReadInt(kSpellsPracticeFile, 2 * k), 1) << lapTwo;
+        ToAttackFrame(400);
+        EXPECT_EQ(gBoss.y, 166) << lapTwo;
+        EXPECT_NE(gBoss.x, 224) << lapTwo;
+    }
 }
 
 }  // namespace
