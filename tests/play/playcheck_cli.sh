@@ -58,6 +58,16 @@ grep -q 'do not apply' "$work/err.txt"
 if "$check" --play "$work/r.rpy" --continues 1 2> "$work/err.txt"; then exit 1; fi
 grep -q 'do not apply' "$work/err.txt"
 
+# An invulnerable play fast-forwarded: hits dealt while the frames are drawn
+# (stage 10's orb follows the player) are dropped between the four frames
+# of each pass too, so the playback ends as the plain one does.
+"$check" --stage 10 --invulnerable --hold shot,skip --seed 10 --record "$work/o.rpy" > "$work/o.txt"
+end_line "$work/o.txt" | grep -q ' cleared=1 '
+after_frames() { grep '^end ' | sed 's/^end frames=[0-9]* //'; }
+played=$(after_frames < "$work/o.txt")
+[ "$("$check" --play "$work/o.rpy" --invulnerable | after_frames)" = "$played" ]
+[ "$("$check" --play "$work/o.rpy" --invulnerable --hold skip | after_frames)" = "$played" ]
+
 # Continues: the first game over restarts the stage through the menu, the
 # second leaves for the title (the save question). Each play keeps its
 # recording and its digests (the first under the names given, the next with

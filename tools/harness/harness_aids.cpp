@@ -1,6 +1,5 @@
 #include "tools/harness/harness_aids.h"
 
-#include "platform/null/null_backend.h"
 #include "services/game.h"
 #include "tools/harness/invulnerability.h"
 
@@ -15,14 +14,6 @@ bool EnvIs(const char* name, const char* value)
     return v && std::strcmp(v, value) == 0;
 }
 
-// Hits that the drawing pass dealt are dropped before the next pass's
-// update counts them.
-void DropHitsBeforePlayUpdate()
-{
-    if (gGame.sceneState == SceneState::Play)
-        DropPlayerHits();
-}
-
 }  // namespace
 
 void InstallHarnessAids()
@@ -32,6 +23,8 @@ void InstallHarnessAids()
     if (EnvIs("VELMORIA_HARNESS_INVULNERABLE", "1")) {
         for (int32_t stage = 1; stage <= kStageCount; ++stage)
             WrapScriptDroppingHits(stage);
-        TheNullBackend().SetPumpHook(DropHitsBeforePlayUpdate);
+        // Hits that a frame's drawing dealt are dropped before the next
+        // frame's update counts them, also between the frames of a fast-forward.
+        gGame.afterPlayRound = DropPlayerHits;
     }
 }

@@ -4,7 +4,8 @@
 // only on the headless backend (KIT_BACKEND=null), where no one plays.
 //
 //   VELMORIA_HARNESS_INVULNERABLE=1  the player is never hit (hits are
-//       dropped after each stage script and before each pass), as the play
+//       dropped after each stage script and after each play frame's
+//       drawing, also between the frames of a fast-forward), as the play
 //       checker's --invulnerable; a recording made with it plays back only
 //       with it.
 #pragma once

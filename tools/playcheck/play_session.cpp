@@ -54,10 +54,11 @@ bool PlaySession::Start(const PlayCheckOptions& options, std::string& error)
         error = "the replay cannot be played: " + options.playback;
         return false;
     }
-    // Hits are dropped after the stage's script and again after the pass:
-    // effects hit the player while they are drawn. The practice script
-    // stands in for the stage's, so there only the pass end drops them.
-    dropHits_ = options.invulnerable;
+    // Hits are dropped after the stage's script and again after each play
+    // frame's drawing (effects hit the player while they are drawn), also
+    // between the frames of a fast-forward pass. The practice script stands
+    // in for the stage's, so there only the drawing's end drops them.
+    gGame.afterPlayRound = options.invulnerable ? DropPlayerHits : nullptr;
     SetMortalInFights(options.invulnerable && options.mortalInFights);
     if (options.invulnerable && gGameStatus.practice == 0)
         MakeInvulnerable(gStageState.stage);
@@ -176,10 +177,6 @@ bool PlaySession::Pass()
         --continuesLeft_;
         ++plays_;
     }
-    // Field objects of the drawing pass hit the player after the script:
-    // their hits are dropped here.
-    if (dropHits_ || hookedStage_ != 0)
-        DropPlayerHits();
     pauses_.Saw(frames_);
     ++frames_;
     const bool continues = gGame.sceneState == SceneState::StartPlay && continuesLeft_ > 0;
@@ -189,6 +186,7 @@ bool PlaySession::Pass()
 void PlaySession::Finish()
 {
     gInputState.CloseReplayStream();
+    gGame.afterPlayRound = nullptr;
     if (hookedStage_ != 0)
         RestoreStageHooks(hookedStage_, savedHooks_);
     hookedStage_ = 0;

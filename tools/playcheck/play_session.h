@@ -66,7 +66,6 @@ private:
     int32_t continuesLeft_ = -1;    // -1: game overs are left alone
     StageHooks savedHooks_ = {};
     int32_t hookedStage_ = 0;       // the stage whose script hook is wrapped, 0 none
-    bool dropHits_ = false;         // hits dropped after each pass
     std::vector<InputScriptStep> steps_;  // the input, frames in message pumps
     PauseDriver pauses_;
     ContinueDriver gameOver_;
