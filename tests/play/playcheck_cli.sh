@@ -83,6 +83,19 @@ for play in "" .1; do
 done
 [ ! -e "$work/g.rpy.2" ]
 
+# A quick restart from the pause menu (R) starts the run's next play as a
+# continue does, without --continues: each play keeps its recording and
+# digests and plays back to them.
+printf '0 Z\n100 Z ESC\n101 Z\n130 Z R\n131 Z\n' > "$work/restart.txt"
+"$check" --stage 1 --seed 5 --frames 400 --input "$work/restart.txt" --record "$work/k.rpy" \
+  --digests "$work/k.txt" > "$work/k-run.txt"
+grep -q ' play restarted$' "$work/k-run.txt"
+for play in "" .1; do
+  frames=$(wc -l < "$work/k.txt$play")
+  "$check" --play "$work/k.rpy$play" --frames "$frames" --digests "$work/kp.txt$play" > /dev/null
+  cmp <(cut -d' ' -f1 "$work/k.txt$play") <(cut -d' ' -f1 "$work/kp.txt$play")
+done
+
 # A replay cut before its stage number is refused; one cut inside its
 # records plays on without input.
 head -c 4 "$work/r.rpy" > "$work/short.rpy"

@@ -161,26 +161,24 @@ void PlaySession::MakeInvulnerable(int32_t stage)
     savedHooks_ = WrapScriptDroppingHits(stage);
 }
 
-bool PlaySession::ContinueAhead() const
-{
-    return continuesLeft_ > 0 && gPauseMenu.gameOver != 0 && gGame.sceneState == SceneState::Play;
-}
-
+// A restart, whether the checker chose it at a game over or the input asked
+// for it (R, or Left with Slow, in a menu), goes on with the StartPlay pass
+// of the next play; only the checker's own restarts use up a continue.
 bool PlaySession::Pass()
 {
-    const bool starting = gGame.sceneState == SceneState::StartPlay && continuesLeft_ > 0;
+    const bool starting = gGame.sceneState == SceneState::StartPlay;
     if (gGame.sceneState != SceneState::Play && !starting)
         return false;
+    const bool continued = starting && gPauseMenu.gameOver != 0 && continuesLeft_ > 0;
     PressKeys();
     const bool open = gGame.RunPass();
-    if (starting) {
-        --continuesLeft_;
+    if (starting)
         ++plays_;
-    }
+    if (continued)
+        --continuesLeft_;
     pauses_.Saw(frames_);
     ++frames_;
-    const bool continues = gGame.sceneState == SceneState::StartPlay && continuesLeft_ > 0;
-    return open && (gGame.sceneState == SceneState::Play || continues);
+    return open && (gGame.sceneState == SceneState::Play || gGame.sceneState == SceneState::StartPlay);
 }
 
 void PlaySession::Finish()
