@@ -2,16 +2,30 @@
 
 #include "services/game.h"
 #include "tools/harness/invulnerability.h"
+#include "tools/harness/play_digest_log.h"
 
 #include <cstdlib>
 #include <cstring>
 
 namespace {
 
+bool gDropHits = false;
+PlayDigestLog gDigests;
+
 bool EnvIs(const char* name, const char* value)
 {
     const char* v = std::getenv(name);
     return v && std::strcmp(v, value) == 0;
+}
+
+// After each play frame's drawing: the hits it dealt are dropped before the
+// next frame's update counts them (also between the frames of a
+// fast-forward), and then the frame's digests are written.
+void AfterPlayRound()
+{
+    if (gDropHits)
+        DropPlayerHits();
+    gDigests.Write();
 }
 
 }  // namespace
@@ -20,11 +34,13 @@ void InstallHarnessAids()
 {
     if (!EnvIs("KIT_BACKEND", "null"))
         return;
-    if (EnvIs("VELMORIA_HARNESS_INVULNERABLE", "1")) {
+    gDropHits = EnvIs("VELMORIA_HARNESS_INVULNERABLE", "1");
+    if (gDropHits) {
         for (int32_t stage = 1; stage <= kStageCount; ++stage)
             WrapScriptDroppingHits(stage);
-        // Hits that a frame's drawing dealt are dropped before the next
-        // frame's update counts them, also between the frames of a fast-forward.
-        gGame.afterPlayRound = DropPlayerHits;
     }
+    const char* digests = std::getenv("VELMORIA_HARNESS_DIGESTS");
+    const bool logging = digests && *digests && gDigests.Open(digests);
+    if (gDropHits || logging)
+        gGame.afterPlayRound = AfterPlayRound;
 }

@@ -8,6 +8,9 @@
 //       drawing, also between the frames of a fast-forward), as the play
 //       checker's --invulnerable; a recording made with it plays back only
 //       with it.
+//   VELMORIA_HARNESS_DIGESTS=FILE  the digests of every play frame, one
+//       line each, written to FILE as the play checker's --digests writes
+//       them (play_digest_log.h): a play and its playback write the same.
 #pragma once
 
 // Reads the switches and installs the aids asked for; does nothing unless

@@ -6,9 +6,10 @@
 #include "services/game.h"
 #include "services/input_state.h"
 #include "services/replay_header.h"
+#include "tools/harness/play_digest_log.h"
+#include "tools/harness/play_state_hash.h"
 #include "tools/playcheck/play_events.h"
 #include "tools/playcheck/play_session.h"
-#include "tools/playcheck/play_state_hash.h"
 #include "tools/playcheck/playcheck_options.h"
 #include "tools/playcheck/random_input.h"
 #include "tools/playcheck/recording_keeper.h"
@@ -62,41 +63,18 @@ bool StartKit()
     return SysInit() == 0 && GfxSetDrawScreen(KitScreenBack) == 0;
 }
 
-// One line per pass that left the play unpaused: the play-state digest and
-// the looks digest, so that a recording and its playback, whose pauses
-// differ, line up frame by frame. The ending of the last stages is not
-// replayed (playback goes from the fade straight to the replay list), so
-// its frames are left out. Each play of a run has a file of its own.
-class DigestFiles {
-public:
-    ~DigestFiles() { Close(); }
-    bool Open(const std::string& path, int32_t play)
-    {
-        Close();
-        return path.empty() || (file_ = std::fopen(PlayPath(path, play).c_str(), "w")) != nullptr;
-    }
-    void Write() const
-    {
-        if (!file_ || PlayPaused() || gStageState.InEnding())
-            return;
-        const PlayDigests d = PlayStateDigests();
-        std::fprintf(file_, "%016" PRIx64 " %016" PRIx64 "\n", d.play, d.looks);
-    }
-    void Close()
-    {
-        if (file_)
-            std::fclose(file_);
-        file_ = nullptr;
-    }
-
-private:
-    FILE* file_ = nullptr;
-};
+// The digests of every pass that ran the play (play_digest_log.h), so that
+// a recording and its playback, whose pauses differ, line up frame by
+// frame. Each play of a run has a file of its own.
+bool OpenDigests(PlayDigestLog& digests, const std::string& path, int32_t play)
+{
+    return digests.Open(path.empty() ? path : PlayPath(path, play));
+}
 
 // A play that a restart ends keeps its recording and digests as the next
 // play begins.
-bool Watch(PlaySession& session, const PlayCheckCommand& command, PlayEventWatcher& watcher, DigestFiles& digests,
-           RecordingKeeper& recordings)
+bool Watch(PlaySession& session, const PlayCheckCommand& command, PlayEventWatcher& watcher,
+           PlayDigestLog& digests, RecordingKeeper& recordings)
 {
     std::vector<std::string> lines;
     watcher.Look(lines);
@@ -106,7 +84,7 @@ bool Watch(PlaySession& session, const PlayCheckCommand& command, PlayEventWatch
         const int32_t play = session.Plays();
         const bool goesOn = session.Pass();
         if (session.Plays() != play &&
-            (!recordings.Keep(play) || !recordings.Hold() || !digests.Open(command.digestsPath, session.Plays())))
+            (!recordings.Keep(play) || !recordings.Hold() || !OpenDigests(digests, command.digestsPath, session.Plays())))
             return false;
         if (session.Plays() == play)
             digests.Write();
@@ -142,9 +120,9 @@ int Run(const PlayCheckCommand& command)
     const bool playback = gGameStatus.replaying != 0;
     std::printf("play stage=%d lap=%d team=%d seed=%d%s\n", gStageState.stage, gStageState.lapTwo + 1,
                 gPlayer.team, PlaySeed(playback ? command.play.playback : kRecordingPath), playback ? " playback" : "");
-    DigestFiles digests;
+    PlayDigestLog digests;
     PlayEventWatcher watcher;
-    if (!recordings.Hold() || !digests.Open(command.digestsPath, 1) ||
+    if (!recordings.Hold() || !OpenDigests(digests, command.digestsPath, 1) ||
         !Watch(session, command, watcher, digests, recordings)) {
         std::fprintf(stderr, "velmoria-playcheck: cannot write the digests or a recording\n");
         session.Finish();
