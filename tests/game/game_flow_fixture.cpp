@@ -60,6 +60,7 @@ void GameFlowTest::SetUp()
 
 void GameFlowTest::TearDown()
 {
+    ExpectEveryCutInsideItsImage();
     gInputState.CloseReplayStream();
     std::copy(std::begin(gSavedHooks), std::end(gSavedHooks), gStageHooks);
     ResetPlayObjects();

@@ -8,6 +8,7 @@
 #include "services/replay_header.h"
 #include "tools/harness/play_digest_log.h"
 #include "tools/harness/play_state_hash.h"
+#include "tools/playcheck/data_fit.h"
 #include "tools/playcheck/play_events.h"
 #include "tools/playcheck/play_session.h"
 #include "tools/playcheck/playcheck_options.h"
@@ -74,7 +75,7 @@ bool OpenDigests(PlayDigestLog& digests, const std::string& path, int32_t play)
 // A play that a restart ends keeps its recording and digests as the next
 // play begins.
 bool Watch(PlaySession& session, const PlayCheckCommand& command, PlayEventWatcher& watcher,
-           PlayDigestLog& digests, RecordingKeeper& recordings)
+           PlayDigestLog& digests, RecordingKeeper& recordings, DataFitWatch& fit)
 {
     std::vector<std::string> lines;
     watcher.Look(lines);
@@ -88,6 +89,7 @@ bool Watch(PlaySession& session, const PlayCheckCommand& command, PlayEventWatch
             return false;
         if (session.Plays() == play)
             digests.Write();
+        fit.LookAtBullets();
         watcher.Look(lines);
         for (const std::string& line : lines)
             std::printf("%8" PRId64 "  %s\n", session.Frames(), line.c_str());
@@ -96,6 +98,16 @@ bool Watch(PlaySession& session, const PlayCheckCommand& command, PlayEventWatch
             break;
     }
     return true;
+}
+
+// Data that does not fit what the play drew from it (data_fit.h), on
+// stderr; false when there was any.
+bool ReportMisfits(const DataFitWatch& fit)
+{
+    const std::vector<std::string> misfits = fit.Misfits();
+    for (const std::string& line : misfits)
+        std::fprintf(stderr, "velmoria-playcheck: %s\n", line.c_str());
+    return misfits.empty();
 }
 
 // The seed as the replay's header holds it.
@@ -122,8 +134,9 @@ int Run(const PlayCheckCommand& command)
                 gPlayer.team, PlaySeed(playback ? command.play.playback : kRecordingPath), playback ? " playback" : "");
     PlayDigestLog digests;
     PlayEventWatcher watcher;
+    DataFitWatch fit;
     if (!recordings.Hold() || !OpenDigests(digests, command.digestsPath, 1) ||
-        !Watch(session, command, watcher, digests, recordings)) {
+        !Watch(session, command, watcher, digests, recordings, fit)) {
         std::fprintf(stderr, "velmoria-playcheck: cannot write the digests or a recording\n");
         session.Finish();
         return 1;
@@ -138,7 +151,7 @@ int Run(const PlayCheckCommand& command)
                      PlayPath(command.recordPath, session.Plays()).c_str());
         return 1;
     }
-    return 0;
+    return ReportMisfits(fit) ? 0 : 1;
 }
 
 }  // namespace
