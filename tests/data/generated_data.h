@@ -15,7 +15,7 @@ protected:
 };
 
 // Fails naming each cut (a part drawn or an image derived) that reached
-// beyond its image since the kit started, but the two the game asks for
+// beyond its image since the kit started, but the three the game asks for
 // (tools/playcheck/data_fit.h): the stand-in data must hold every cell that
 // the game cuts from it.
 void ExpectEveryCutInsideItsImage();

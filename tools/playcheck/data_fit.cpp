@@ -12,14 +12,20 @@ bool FileIs(const CutBeyondImage& cut, std::string_view name)
     return cut.file.ends_with(name);
 }
 
-// The two cuts beyond their images that the game's drawing asks for.
+// A part that a growth of `step` pixels a frame takes past the image's
+// width or height by its last step.
+bool LastGrowthStep(const CutBeyondImage& cut, int32_t step)
+{
+    return cut.op == KitOp::GfxDrawImagePart && cut.w - cut.imageWidth < step && cut.h - cut.imageHeight < step;
+}
+
+// The three cuts beyond their images that the game's drawing asks for.
 bool AskedForByTheGame(const CutBeyondImage& cut)
 {
     const bool laserStrip = cut.op == KitOp::GfxDeriveImage && FileIs(cut, "/LASER02.PNG") && cut.w == 20;
-    const bool lastWingStep = cut.op == KitOp::GfxDrawImagePart &&
-                              (FileIs(cut, "/OMEGA01.PNG") || FileIs(cut, "/OMEGA02.PNG")) &&
-                              cut.imageWidth == 262 && cut.w == 264;
-    return laserStrip || lastWingStep;
+    const bool wings = (FileIs(cut, "/OMEGA01.PNG") || FileIs(cut, "/OMEGA02.PNG")) && LastGrowthStep(cut, 8);
+    const bool secondLogo = FileIs(cut, "/CLOGOB.PNG") && LastGrowthStep(cut, 5);
+    return laserStrip || wings || secondLogo;
 }
 
 }  // namespace
