@@ -102,10 +102,11 @@ void DrawStyle4(const Enemy& e)
     GfxSetBlendMode(KitBlendNone, 0);
 }
 
+// Style 5: a 32 x 64 sheet of two cells, the second turning over the first.
 void DrawStyle5(const Enemy& e)
 {
     DrawCellRotated(e, 32, 0, 0, e.scale, 0.0);
-    DrawCellRotated(e, 32, 1, 0, e.scale, Degrees(7.5 * e.animTick));
+    DrawCellRotated(e, 32, 0, 1, e.scale, Degrees(7.5 * e.animTick));
 }
 
 // Styles 6 and 7: one row, turned toward the side it moves to.

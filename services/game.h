@@ -25,6 +25,10 @@ public:
     int32_t cycleStartMs = 0;             // tick at the end of the cycle's pass 0
     int32_t frameMs[kFramesPerCycle] = {};
     double averageFrameMs = 0.0;          // 0 until the first cycle has ended
+    // Called after each round of a Play pass (a play frame and its drawing):
+    // the seam through which a headless harness aid acts between the rounds
+    // of a fast-forward pass as between passes. The game sets none.
+    void (*afterPlayRound)() = nullptr;
 
     // Runs passes until the window closes, the screen cannot be cleared or
     // quit is asked for.

@@ -34,6 +34,7 @@ void RunStartPlayScene()
 // random numbers too). The count is fixed first; the rounds stop once one
 // has left the play (a playback ended by Pause or by its end marker), so
 // that no frame runs on an emptied field as if it were a play of its own.
+// A harness aid hooked in runs after every round.
 void RunPlayScene()
 {
     int32_t rounds = 1;
@@ -44,6 +45,8 @@ void RunPlayScene()
         PlayScene::Update();
         DrawPlayScreen();
         gGame.DrawFps(580, 470);
+        if (gGame.afterPlayRound)
+            gGame.afterPlayRound();
     }
 }
 

@@ -1,5 +1,6 @@
 // Drawing: state, image and primitive draws, screen copies and pixel shaders.
 #include "archive/stream.h"
+#include "platform/core/cut_watch.h"
 #include "platform/core/debug_overlay.h"
 #include "platform/core/kit_state.h"
 #include "platform/core/mov.h"
@@ -28,6 +29,12 @@ void RefreshMovieTexture(int32_t handle, const KitImage& image)
         KitBackend().UpdateTexture(KitImageView(image).texture, 0, 0, w, h, rgba);
 }
 
+bool DrawsPart(KitOp op)
+{
+    return op == KitOp::GfxDrawImagePart || op == KitOp::GfxDrawImagePartRotated ||
+           op == KitOp::GfxDrawImagePartRotatedAbout || op == KitOp::GfxDrawImagePartRotatedF;
+}
+
 int32_t Submit(KitOp op, int32_t imageHandle, std::initializer_list<double> args)
 {
     bool needsImage = op != KitOp::GfxDrawBox && op != KitOp::GfxDrawCircle && op != KitOp::GfxDrawLine;
@@ -36,6 +43,11 @@ int32_t Submit(KitOp op, int32_t imageHandle, std::initializer_list<double> args
     KitTraceAdd(op, result, args);
     if (result != 0)
         return result;
+    // Every part draw takes its source rectangle as the arguments 2 to 5.
+    if (DrawsPart(op)) {
+        const double* a = args.begin();
+        KitWatchCut(op, *image, int32_t(a[2]), int32_t(a[3]), int32_t(a[4]), int32_t(a[5]));
+    }
     if (image && image->movie)
         RefreshMovieTexture(imageHandle, *image);
     Backend& backend = KitBackend();

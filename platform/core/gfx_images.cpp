@@ -1,5 +1,6 @@
 // Images: loading, cutting, creating and releasing; the kit's state object.
 #include "archive/stream.h"
+#include "platform/core/cut_watch.h"
 #include "platform/core/image_prefetch.h"
 #include "platform/core/kit_state.h"
 #include "platform/core/png_decode.h"
@@ -151,6 +152,7 @@ void KitResetState()
     for (auto& [handle, shader] : gKit.shaders)
         KitBackend().DeletePixelShader(shader.program);
     gKit = KitState{};
+    KitForgetCutsBeyondImages();
 }
 
 const KitImage* KitFindImage(int32_t handle)
@@ -209,6 +211,7 @@ int32_t GfxDeriveImage(int32_t x, int32_t y, int32_t w, int32_t h, int32_t sourc
     int32_t result = -1;
     const KitImage* src = gKit.images.Find(source);
     if (src && !src->movie && w > 0 && h > 0) {
+        KitWatchCut(KitOp::GfxDeriveImage, *src, x, y, w, h);
         // Clip the cut to the source's rectangle.
         int32_t x1 = std::clamp(x, 0, src->width), y1 = std::clamp(y, 0, src->height);
         int32_t x2 = std::clamp(x + w, 0, src->width), y2 = std::clamp(y + h, 0, src->height);

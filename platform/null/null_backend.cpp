@@ -43,8 +43,6 @@ bool NullBackend::PumpEvents()
 {
     ++pumps_;
     ApplyScript();
-    if (pumpHook_)
-        pumpHook_();
     return frameLimit_ > 0 && pumps_ > frameLimit_;
 }
 

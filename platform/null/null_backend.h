@@ -49,10 +49,6 @@ public:
     int64_t Pumps() const { return pumps_; }
     int64_t Presents() const { return presents_; }
     void SetClock(int64_t ms) { clockMs_ = ms; }
-    // Harness aids: a step run at the end of every pump, after the script's
-    // keys are in and before the pass's update reads them. nullptr: none.
-    using PumpHook = void (*)();
-    void SetPumpHook(PumpHook hook) { pumpHook_ = hook; }
 
 private:
     void ApplyScript();
@@ -66,7 +62,6 @@ private:
     uint8_t keys_[256] = {};
     uint32_t pad_ = 0;
     uint32_t nextTexture_ = 1;
-    PumpHook pumpHook_ = nullptr;
 };
 
 // The process's headless backend.

@@ -2,6 +2,7 @@
 
 #include "platform/core/png_decode.h"
 #include "platform/base/fs.h"
+#include "tools/playcheck/data_fit.h"
 #include "tools/standin/standin.h"
 
 #include <cstdlib>
@@ -38,6 +39,18 @@ void GeneratedDataTest::SetUp()
 {
     KitTest::SetUp();
     CopyStandinData(dir->Path());
+}
+
+void GeneratedDataTest::TearDown()
+{
+    ExpectEveryCutInsideItsImage();
+    KitTest::TearDown();
+}
+
+void ExpectEveryCutInsideItsImage()
+{
+    for (const std::string& misfit : CutMisfits())
+        ADD_FAILURE() << misfit;
 }
 
 bool ReadPngFile(const std::string& path, int32_t& width, int32_t& height, std::vector<uint8_t>& rgba)

@@ -11,7 +11,14 @@
 class GeneratedDataTest : public KitTest {
 protected:
     void SetUp() override;
+    void TearDown() override;
 };
+
+// Fails naming each cut (a part drawn or an image derived) that reached
+// beyond its image since the kit started, but the three the game asks for
+// (tools/playcheck/data_fit.h): the stand-in data must hold every cell that
+// the game cuts from it.
+void ExpectEveryCutInsideItsImage();
 
 // Builds the stand-in data into dir with the project's manifest; music and
 // movies only when asked (they take seconds to encode).

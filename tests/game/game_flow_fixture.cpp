@@ -12,7 +12,7 @@
 #include "services/save_file.h"
 #include "tests/data/generated_data.h"
 #include "tests/play/play_fixture.h"
-#include "tools/playcheck/play_state_hash.h"
+#include "tools/harness/play_state_hash.h"
 
 #include <algorithm>
 #include <iterator>
@@ -60,6 +60,7 @@ void GameFlowTest::SetUp()
 
 void GameFlowTest::TearDown()
 {
+    ExpectEveryCutInsideItsImage();
     gInputState.CloseReplayStream();
     std::copy(std::begin(gSavedHooks), std::end(gSavedHooks), gStageHooks);
     ResetPlayObjects();

@@ -30,6 +30,7 @@ void DataScreenTest::SetUp()
 // The fonts go with the data directory.
 void DataScreenTest::TearDown()
 {
+    ExpectEveryCutInsideItsImage();
     for (const std::string& font : fonts_)
         WinRemoveFontPrivate(font.c_str());
     ResetPlayObjects();

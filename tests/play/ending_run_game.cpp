@@ -27,7 +27,8 @@ std::string ReadWhole(const fs::path& path)
 
 // In the child: the game's directory, its environment and its stderr, then
 // the game itself.
-[[noreturn]] void ExecGame(const std::string& dir, const std::string& input, const std::string& errPath)
+[[noreturn]] void ExecGame(const std::string& dir, const std::string& input, const std::string& errPath,
+                           const std::string& digestsPath)
 {
     if (chdir(dir.c_str()) != 0)
         _exit(126);
@@ -39,6 +40,7 @@ std::string ReadWhole(const fs::path& path)
     setenv("KIT_DEBUG_PRINT", "1", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("VELMORIA_HARNESS_INVULNERABLE", "1", 1);
+    setenv("VELMORIA_HARNESS_DIGESTS", digestsPath.c_str(), 1);
     unsetenv("KIT_NULL_FRAMES");
     unsetenv("KIT_MAX_FRAMES");
     if (!freopen(errPath.c_str(), "w", stderr) || !freopen("/dev/null", "w", stdout))
@@ -90,7 +92,8 @@ InDirectory::~InDirectory()
     fs::current_path(previous_, ec);
 }
 
-GameRunResult RunGameHeadless(const std::string& dir, const std::string& inputScript, int32_t timeoutSeconds)
+GameRunResult RunGameHeadless(const std::string& dir, const std::string& inputScript, int32_t timeoutSeconds,
+                              const std::string& digestsName)
 {
     const std::string input = dir + "/keyboard.input";
     const std::string errPath = dir + "/stderr.txt";
@@ -102,7 +105,7 @@ GameRunResult RunGameHeadless(const std::string& dir, const std::string& inputSc
     if (pid < 0)
         return result;
     if (pid == 0)
-        ExecGame(dir, input, errPath);
+        ExecGame(dir, input, errPath, dir + "/" + digestsName);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
     int status = 0;
     while (waitpid(pid, &status, WNOHANG) == 0) {

@@ -46,10 +46,13 @@ struct GameRunResult {
 };
 
 // Runs the game in the directory, headless, with the input script's text as
-// its keyboard and the player made invulnerable by the harness aid. No
-// frame limit is set: the run must leave through the title's QUIT, or it is
-// stopped after timeoutSeconds and reported as not having exited.
-GameRunResult RunGameHeadless(const std::string& dir, const std::string& inputScript, int32_t timeoutSeconds);
+// its keyboard, the player made invulnerable by the harness aid and the
+// digests of every play frame written to the file digestsName in the
+// directory. No frame limit is set: the run must leave through the title's
+// QUIT, or it is stopped after timeoutSeconds and reported as not having
+// exited.
+GameRunResult RunGameHeadless(const std::string& dir, const std::string& inputScript, int32_t timeoutSeconds,
+                              const std::string& digestsName);
 
 // Every file under the directory's SAVEDATA and Replay: its bytes and its
 // modification time, to tell whether a run wrote anything.

@@ -4,8 +4,8 @@
 // the clear, through the ending dialogue and the staff roll, keeps the
 // replay and leaves through QUIT; the results, the heard music and the
 // unlocks are then read back through the game's own code. The kept replay,
-// played back from the replay list, ends on the list again and writes
-// nothing.
+// played back fast-forwarded from the replay list, is the play again frame
+// by frame, ends on the list again and writes nothing.
 #include "tests/frontend/front_end_fixture.h"
 #include "tests/play/ending_run_game.h"
 
@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <sstream>
@@ -128,6 +129,15 @@ void ExpectCleanExit(const GameRunResult& run, const char* what)
         EXPECT_EQ(run.stderrText.find(error), std::string::npos) << what << " reported " << error;
 }
 
+std::vector<std::string> ReadLines(const std::string& path)
+{
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
 ReplayHeader ReadReplayHeader(const char* path)
 {
     ReplayHeader h;
@@ -178,6 +188,17 @@ void ExpectReplayKept(const Ending& e)
     EXPECT_EQ(h.mode, 1);
 }
 
+// The playback is the play: the same digests after every play frame.
+void ExpectSameFrames(const std::string& played, const std::string& playedBack)
+{
+    const std::vector<std::string> a = ReadLines(played), b = ReadLines(playedBack);
+    ASSERT_GT(a.size(), 1000u) << "the play wrote no digests";
+    const auto [left, right] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+    EXPECT_TRUE(left == a.end() && right == b.end())
+        << "the playback leaves the play at frame " << left - a.begin() << " of " << a.size() << " ("
+        << b.size() << " played back)";
+}
+
 class EndingRunTest : public FrontEndTest, public testing::WithParamInterface<Ending> {
 protected:
     // The save files and the front end's texts of the run, in the
@@ -223,7 +244,8 @@ TEST_P(EndingRunTest, PlaysFromTheTitleThroughTheEndingAndItsReplayWritesNothing
         PrepareEarlierClears();
     }
 
-    const GameRunResult run = RunGameHeadless(data.Path(), PlayToTheEndingScript(e), kRunTimeoutSeconds);
+    const GameRunResult run =
+        RunGameHeadless(data.Path(), PlayToTheEndingScript(e), kRunTimeoutSeconds, "played.txt");
     ExpectCleanExit(run, "the play to the ending");
     {
         InDirectory in(data.Path());
@@ -232,8 +254,10 @@ TEST_P(EndingRunTest, PlaysFromTheTitleThroughTheEndingAndItsReplayWritesNothing
     }
 
     const SaveSnapshot before = SnapshotSaveFiles(data.Path());
-    const GameRunResult playback = RunGameHeadless(data.Path(), PlayBackScript(e), kRunTimeoutSeconds);
+    const GameRunResult playback =
+        RunGameHeadless(data.Path(), PlayBackScript(e), kRunTimeoutSeconds, "played-back.txt");
     ExpectCleanExit(playback, "the playback");
+    ExpectSameFrames(data.Path() + "/played.txt", data.Path() + "/played-back.txt");
     const SaveSnapshot after = SnapshotSaveFiles(data.Path());
     for (const auto& [path, state] : after) {
         const auto was = before.find(path);

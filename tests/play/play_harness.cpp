@@ -5,7 +5,7 @@
 #include "services/rng.h"
 #include "stages/stage_common.h"
 #include "tests/play/object_helpers.h"
-#include "tools/playcheck/play_state_hash.h"
+#include "tools/harness/play_state_hash.h"
 
 #include <cinttypes>
 #include <cstdio>

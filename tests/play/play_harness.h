@@ -6,9 +6,9 @@
 #pragma once
 
 #include "tests/play/play_fixture.h"
+#include "tools/harness/play_state_hash.h"
 #include "tools/playcheck/play_events.h"
 #include "tools/playcheck/play_session.h"
-#include "tools/playcheck/play_state_hash.h"
 
 #include <ostream>
 #include <string>

@@ -102,6 +102,38 @@ TEST_F(HarnessTest, AFastForwardedPlaybackRunsFourFramesAPassInStep)
         EXPECT_EQ(digests[i], recorded[4 * i + 3]) << "pass " << i;
 }
 
+// An orb that follows the player and hits it while it is drawn: an
+// invulnerable player's hit is dropped after each drawing, so a
+// fast-forwarded playback, which draws four frames a pass, stays in step.
+TEST_F(HarnessTest, AnInvulnerableFastForwardDropsTheDrawnHitsOfEveryFrame)
+{
+    InstallTestStage([](StageState& stage) {
+        if (stage.stageClock == 20)
+            gEffectManager.Spawn(gPlayer.x, gPlayer.y, "ITEMSHOT", 0, 2, 0.0, 0);
+    });
+    RegisterTestSounds();
+    KitTraceEnable(true);
+    PlayCheckOptions options;
+    options.fixedSeed = true;
+    options.invulnerable = true;
+    StartPlay(options);
+    Run(200);
+    const std::vector<uint64_t> recorded = digests;
+    EndPlay("Replay1.rpy");
+    ASSERT_GT(Plays("MISS"), 100);
+
+    PlayCheckOptions playback;
+    playback.playback = "Replay/Replay1.rpy";
+    playback.invulnerable = true;
+    playback.inputScript = "0 LCTRL\n";
+    StartPlay(playback);
+    Run(50);
+    ASSERT_EQ(digests.size(), 50u);
+    for (size_t i = 0; i < digests.size(); ++i)
+        ASSERT_EQ(digests[i], recorded[4 * i + 3]) << "pass " << i;
+    EXPECT_EQ(gPlayer.hit, 0);
+}
+
 // Pause stops a fast-forwarded playback in the pass's first round; no
 // round after it runs the script on the emptied field or opens the menu.
 TEST_F(HarnessTest, PauseStopsAFastForwardedPlaybackWithinItsPass)

@@ -58,6 +58,16 @@ grep -q 'do not apply' "$work/err.txt"
 if "$check" --play "$work/r.rpy" --continues 1 2> "$work/err.txt"; then exit 1; fi
 grep -q 'do not apply' "$work/err.txt"
 
+# An invulnerable play fast-forwarded: hits dealt while the frames are drawn
+# (stage 10's orb follows the player) are dropped between the four frames
+# of each pass too, so the playback ends as the plain one does.
+"$check" --stage 10 --invulnerable --hold shot,skip --seed 10 --record "$work/o.rpy" > "$work/o.txt"
+end_line "$work/o.txt" | grep -q ' cleared=1 '
+after_frames() { grep '^end ' | sed 's/^end frames=[0-9]* //'; }
+played=$(after_frames < "$work/o.txt")
+[ "$("$check" --play "$work/o.rpy" --invulnerable | after_frames)" = "$played" ]
+[ "$("$check" --play "$work/o.rpy" --invulnerable --hold skip | after_frames)" = "$played" ]
+
 # Continues: the first game over restarts the stage through the menu, the
 # second leaves for the title (the save question). Each play keeps its
 # recording and its digests (the first under the names given, the next with
@@ -72,6 +82,19 @@ for play in "" .1; do
   cmp <(cut -d' ' -f1 "$work/g.txt$play") <(cut -d' ' -f1 "$work/gp.txt$play")
 done
 [ ! -e "$work/g.rpy.2" ]
+
+# A quick restart from the pause menu (R) starts the run's next play as a
+# continue does, without --continues: each play keeps its recording and
+# digests and plays back to them.
+printf '0 Z\n100 Z ESC\n101 Z\n130 Z R\n131 Z\n' > "$work/restart.txt"
+"$check" --stage 1 --seed 5 --frames 400 --input "$work/restart.txt" --record "$work/k.rpy" \
+  --digests "$work/k.txt" > "$work/k-run.txt"
+grep -q ' play restarted$' "$work/k-run.txt"
+for play in "" .1; do
+  frames=$(wc -l < "$work/k.txt$play")
+  "$check" --play "$work/k.rpy$play" --frames "$frames" --digests "$work/kp.txt$play" > /dev/null
+  cmp <(cut -d' ' -f1 "$work/k.txt$play") <(cut -d' ' -f1 "$work/kp.txt$play")
+done
 
 # A replay cut before its stage number is refused; one cut inside its
 # records plays on without input.

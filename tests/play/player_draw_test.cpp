@@ -166,6 +166,19 @@ TEST_F(PlayerDrawTest, EnemyCells)
     }
 }
 
+// Style 5 (the charms, whose sheets are 32 x 64): the first cell, then the
+// cell below it turning over it.
+TEST_F(PlayerDrawTest, EnemyStyleFiveTurnsTheCellBelowOverTheFirst)
+{
+    Enemy& e = *gEnemyManager.Spawn(100, 100, "E", 5, 5, 0, 0, 0, 0);
+    const std::vector<TraceRecord> s = Sprites([&] { e.Draw(); });
+    ASSERT_EQ(s.size(), 2u);
+    EXPECT_EQ(s[0].IntArg(2), 0);
+    EXPECT_EQ(s[0].IntArg(3), 0);
+    EXPECT_EQ(s[1].IntArg(2), 0);
+    EXPECT_EQ(s[1].IntArg(3), 32);
+}
+
 // Shots: additive at 255 or alpha at 192; "TOVINS" turned along the
 // heading, the others a quarter turn further.
 TEST_F(PlayerDrawTest, Shots)

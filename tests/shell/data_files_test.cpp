@@ -4,11 +4,15 @@
 // portraits they name, and the front end's music list and gallery. The
 // paths come from the game itself (the kit's trace of its loads, its own
 // tables), never from a list kept here. Music.csv names every track that a
-// play marks as heard, with the music that play loaded.
+// play marks as heard, with the music that play loaded. The plays load the
+// catalogue as the game does, and the data fits what they draw from it
+// (tools/playcheck/data_fit.h): no cut reaches beyond its image, no bullet
+// is smaller than its hit circle.
 #include "platform/base/fs.h"
 #include "play/spell_cards.h"
 #include "play/talk_file.h"
 #include "services/front_end.h"
+#include "services/game.h"
 #include "services/input_state.h"
 #include "services/resource_catalogue.h"
 #include "services/save_file.h"
@@ -16,6 +20,7 @@
 #include "tests/data/generated_data.h"
 #include "tests/play/play_harness.h"
 #include "tools/movie_manifest.h"
+#include "tools/playcheck/data_fit.h"
 #include "tools/music_manifest.h"
 #include "tools/standin/data_dir.h"
 
@@ -70,6 +75,13 @@ protected:
         media_ = MediaKeys();
     }
 
+    void TearDown() override
+    {
+        for (const std::string& misfit : fit_.Misfits())
+            ADD_FAILURE() << misfit;
+        PlayHarnessTest::TearDown();
+    }
+
     // Fails naming each path asked for that the data does not hold.
     void ExpectPresent(const std::map<std::string, std::string>& asked)
     {
@@ -109,7 +121,10 @@ protected:
         KitTraceOnly({KitOp::GfxLoadImage, KitOp::SndLoad});
         KitTraceClear();
         StartPlay(options);
-        Run(passes);
+        for (int64_t i = 0; i < passes && gGame.sceneState == SceneState::Play; ++i) {
+            Run(1);
+            fit_.LookAtBullets();
+        }
         const bool cleared = watcher.Cleared();
         EndPlay();
         CollectLoads(who, asked);
@@ -143,6 +158,7 @@ protected:
     }
 
     std::set<std::string> media_;
+    DataFitWatch fit_;
 };
 
 PlayCheckOptions StageOptions(int32_t stage, int32_t lap)
@@ -154,6 +170,7 @@ PlayCheckOptions StageOptions(int32_t stage, int32_t lap)
     o.invulnerable = true;
     o.fixedSeed = true;
     o.seed = 3;
+    o.loadResources = true;
     return o;
 }
 

@@ -1,13 +1,16 @@
 #include "tools/harness/harness_aids.h"
 
-#include "platform/null/null_backend.h"
 #include "services/game.h"
 #include "tools/harness/invulnerability.h"
+#include "tools/harness/play_digest_log.h"
 
 #include <cstdlib>
 #include <cstring>
 
 namespace {
+
+bool gDropHits = false;
+PlayDigestLog gDigests;
 
 bool EnvIs(const char* name, const char* value)
 {
@@ -15,12 +18,14 @@ bool EnvIs(const char* name, const char* value)
     return v && std::strcmp(v, value) == 0;
 }
 
-// Hits that the drawing pass dealt are dropped before the next pass's
-// update counts them.
-void DropHitsBeforePlayUpdate()
+// After each play frame's drawing: the hits it dealt are dropped before the
+// next frame's update counts them (also between the frames of a
+// fast-forward), and then the frame's digests are written.
+void AfterPlayRound()
 {
-    if (gGame.sceneState == SceneState::Play)
+    if (gDropHits)
         DropPlayerHits();
+    gDigests.Write();
 }
 
 }  // namespace
@@ -29,9 +34,13 @@ void InstallHarnessAids()
 {
     if (!EnvIs("KIT_BACKEND", "null"))
         return;
-    if (EnvIs("VELMORIA_HARNESS_INVULNERABLE", "1")) {
+    gDropHits = EnvIs("VELMORIA_HARNESS_INVULNERABLE", "1");
+    if (gDropHits) {
         for (int32_t stage = 1; stage <= kStageCount; ++stage)
             WrapScriptDroppingHits(stage);
-        TheNullBackend().SetPumpHook(DropHitsBeforePlayUpdate);
     }
+    const char* digests = std::getenv("VELMORIA_HARNESS_DIGESTS");
+    const bool logging = digests && *digests && gDigests.Open(digests);
+    if (gDropHits || logging)
+        gGame.afterPlayRound = AfterPlayRound;
 }

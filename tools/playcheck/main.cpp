@@ -6,11 +6,14 @@
 #include "services/game.h"
 #include "services/input_state.h"
 #include "services/replay_header.h"
+#include "tools/harness/play_digest_log.h"
+#include "tools/harness/play_state_hash.h"
+#include "tools/playcheck/data_fit.h"
 #include "tools/playcheck/play_events.h"
 #include "tools/playcheck/play_session.h"
-#include "tools/playcheck/play_state_hash.h"
 #include "tools/playcheck/playcheck_options.h"
 #include "tools/playcheck/random_input.h"
+#include "tools/playcheck/recording_keeper.h"
 
 #include <cinttypes>
 #include <cstdio>
@@ -61,81 +64,32 @@ bool StartKit()
     return SysInit() == 0 && GfxSetDrawScreen(KitScreenBack) == 0;
 }
 
-// The file of one play of a run: the path as given for the first, with
-// ".1", ".2", ... for the plays that continue it after a game over.
-std::string PlayPath(const std::string& path, int32_t play)
+// The digests of every pass that ran the play (play_digest_log.h), so that
+// a recording and its playback, whose pauses differ, line up frame by
+// frame. Each play of a run has a file of its own.
+bool OpenDigests(PlayDigestLog& digests, const std::string& path, int32_t play)
 {
-    return play <= 1 ? path : path + "." + std::to_string(play - 1);
+    return digests.Open(path.empty() ? path : PlayPath(path, play));
 }
 
-// One line per pass that left the play unpaused: the play-state digest and
-// the looks digest, so that a recording and its playback, whose pauses
-// differ, line up frame by frame. The ending of the last stages is not
-// replayed (playback goes from the fade straight to the replay list), so
-// its frames are left out. Each play of a run has a file of its own.
-class DigestFiles {
-public:
-    ~DigestFiles() { Close(); }
-    bool Open(const std::string& path, int32_t play)
-    {
-        Close();
-        return path.empty() || (file_ = std::fopen(PlayPath(path, play).c_str(), "w")) != nullptr;
-    }
-    void Write() const
-    {
-        if (!file_ || PlayPaused() || gStageState.InEnding())
-            return;
-        const PlayDigests d = PlayStateDigests();
-        std::fprintf(file_, "%016" PRIx64 " %016" PRIx64 "\n", d.play, d.looks);
-    }
-    void Close()
-    {
-        if (file_)
-            std::fclose(file_);
-        file_ = nullptr;
-    }
-
-private:
-    FILE* file_ = nullptr;
-};
-
-constexpr const char* kRecordingPath = "SAVEDATA/Replay.svd";
-
-bool CopyRecording(const std::string& to)
-{
-    if (gInputState.replayFile)
-        std::fflush(gInputState.replayFile);
-    std::error_code ec;
-    fs::copy_file(kRecordingPath, to, fs::copy_options::overwrite_existing, ec);
-    return !ec;
-}
-
-// A play that ends in a game over and is continued loses its recording to
-// the restart: it is kept while the menu is up, when the end marker is in.
-bool KeepContinuedRecording(const PlaySession& session, const std::string& recordPath, int32_t& keptPlay)
-{
-    if (recordPath.empty() || !session.ContinueAhead() || keptPlay == session.Plays())
-        return true;
-    keptPlay = session.Plays();
-    return CopyRecording(PlayPath(recordPath, keptPlay));
-}
-
-bool Watch(PlaySession& session, const PlayCheckCommand& command, PlayEventWatcher& watcher, DigestFiles& digests)
+// A play that a restart ends keeps its recording and digests as the next
+// play begins.
+bool Watch(PlaySession& session, const PlayCheckCommand& command, PlayEventWatcher& watcher,
+           PlayDigestLog& digests, RecordingKeeper& recordings, DataFitWatch& fit)
 {
     std::vector<std::string> lines;
     watcher.Look(lines);
-    int32_t keptPlay = 0;
     // A restart's StartPlay pass is always run, so that the run never ends
     // between a play whose recording the restart deleted and the next.
     while (session.Frames() < command.maxFrames || gGame.sceneState == SceneState::StartPlay) {
         const int32_t play = session.Plays();
         const bool goesOn = session.Pass();
-        if (session.Plays() != play && !digests.Open(command.digestsPath, session.Plays()))
+        if (session.Plays() != play &&
+            (!recordings.Keep(play) || !recordings.Hold() || !OpenDigests(digests, command.digestsPath, session.Plays())))
             return false;
         if (session.Plays() == play)
             digests.Write();
-        if (!KeepContinuedRecording(session, command.recordPath, keptPlay))
-            return false;
+        fit.LookAtBullets();
         watcher.Look(lines);
         for (const std::string& line : lines)
             std::printf("%8" PRId64 "  %s\n", session.Frames(), line.c_str());
@@ -144,6 +98,16 @@ bool Watch(PlaySession& session, const PlayCheckCommand& command, PlayEventWatch
             break;
     }
     return true;
+}
+
+// Data that does not fit what the play drew from it (data_fit.h), on
+// stderr; false when there was any.
+bool ReportMisfits(const DataFitWatch& fit)
+{
+    const std::vector<std::string> misfits = fit.Misfits();
+    for (const std::string& line : misfits)
+        std::fprintf(stderr, "velmoria-playcheck: %s\n", line.c_str());
+    return misfits.empty();
 }
 
 // The seed as the replay's header holds it.
@@ -164,12 +128,15 @@ int Run(const PlayCheckCommand& command)
         std::fprintf(stderr, "velmoria-playcheck: %s\n", error.c_str());
         return 1;
     }
+    RecordingKeeper recordings(command.recordPath);
     const bool playback = gGameStatus.replaying != 0;
     std::printf("play stage=%d lap=%d team=%d seed=%d%s\n", gStageState.stage, gStageState.lapTwo + 1,
                 gPlayer.team, PlaySeed(playback ? command.play.playback : kRecordingPath), playback ? " playback" : "");
-    DigestFiles digests;
+    PlayDigestLog digests;
     PlayEventWatcher watcher;
-    if (!digests.Open(command.digestsPath, 1) || !Watch(session, command, watcher, digests)) {
+    DataFitWatch fit;
+    if (!recordings.Hold() || !OpenDigests(digests, command.digestsPath, 1) ||
+        !Watch(session, command, watcher, digests, recordings, fit)) {
         std::fprintf(stderr, "velmoria-playcheck: cannot write the digests or a recording\n");
         session.Finish();
         return 1;
@@ -179,12 +146,12 @@ int Run(const PlayCheckCommand& command)
     std::printf("end frames=%" PRId64 " clock=%d cleared=%d score=%" PRId64 " lives=%d hash=%016" PRIx64 "\n",
                 session.Frames(), gStageState.stageClock, watcher.Cleared() ? 1 : 0, gGameStatus.score,
                 gGameStatus.lives, PlayStateHash());
-    const std::string recordPath = PlayPath(command.recordPath, session.Plays());
-    if (!command.recordPath.empty() && !CopyRecording(recordPath)) {
-        std::fprintf(stderr, "velmoria-playcheck: cannot write %s\n", recordPath.c_str());
+    if (!recordings.Keep(session.Plays())) {
+        std::fprintf(stderr, "velmoria-playcheck: cannot write %s\n",
+                     PlayPath(command.recordPath, session.Plays()).c_str());
         return 1;
     }
-    return 0;
+    return ReportMisfits(fit) ? 0 : 1;
 }
 
 }  // namespace

@@ -54,10 +54,11 @@ bool PlaySession::Start(const PlayCheckOptions& options, std::string& error)
         error = "the replay cannot be played: " + options.playback;
         return false;
     }
-    // Hits are dropped after the stage's script and again after the pass:
-    // effects hit the player while they are drawn. The practice script
-    // stands in for the stage's, so there only the pass end drops them.
-    dropHits_ = options.invulnerable;
+    // Hits are dropped after the stage's script and again after each play
+    // frame's drawing (effects hit the player while they are drawn), also
+    // between the frames of a fast-forward pass. The practice script stands
+    // in for the stage's, so there only the drawing's end drops them.
+    gGame.afterPlayRound = options.invulnerable ? DropPlayerHits : nullptr;
     SetMortalInFights(options.invulnerable && options.mortalInFights);
     if (options.invulnerable && gGameStatus.practice == 0)
         MakeInvulnerable(gStageState.stage);
@@ -160,35 +161,30 @@ void PlaySession::MakeInvulnerable(int32_t stage)
     savedHooks_ = WrapScriptDroppingHits(stage);
 }
 
-bool PlaySession::ContinueAhead() const
-{
-    return continuesLeft_ > 0 && gPauseMenu.gameOver != 0 && gGame.sceneState == SceneState::Play;
-}
-
+// A restart, whether the checker chose it at a game over or the input asked
+// for it (R, or Left with Slow, in a menu), goes on with the StartPlay pass
+// of the next play; only the checker's own restarts use up a continue.
 bool PlaySession::Pass()
 {
-    const bool starting = gGame.sceneState == SceneState::StartPlay && continuesLeft_ > 0;
+    const bool starting = gGame.sceneState == SceneState::StartPlay;
     if (gGame.sceneState != SceneState::Play && !starting)
         return false;
+    const bool continued = starting && gPauseMenu.gameOver != 0 && continuesLeft_ > 0;
     PressKeys();
     const bool open = gGame.RunPass();
-    if (starting) {
-        --continuesLeft_;
+    if (starting)
         ++plays_;
-    }
-    // Field objects of the drawing pass hit the player after the script:
-    // their hits are dropped here.
-    if (dropHits_ || hookedStage_ != 0)
-        DropPlayerHits();
+    if (continued)
+        --continuesLeft_;
     pauses_.Saw(frames_);
     ++frames_;
-    const bool continues = gGame.sceneState == SceneState::StartPlay && continuesLeft_ > 0;
-    return open && (gGame.sceneState == SceneState::Play || continues);
+    return open && (gGame.sceneState == SceneState::Play || gGame.sceneState == SceneState::StartPlay);
 }
 
 void PlaySession::Finish()
 {
     gInputState.CloseReplayStream();
+    gGame.afterPlayRound = nullptr;
     if (hookedStage_ != 0)
         RestoreStageHooks(hookedStage_, savedHooks_);
     hookedStage_ = 0;

@@ -39,16 +39,14 @@ public:
     // StartPlay pass. False, with the reason, when the play did not start.
     bool Start(const PlayCheckOptions& options, std::string& error);
     // One main-loop pass of the play; false once the play has left the Play
-    // scene or the window has closed. A restart that continues the play
-    // after a game over goes on with the StartPlay pass of the new play.
+    // scene or the window has closed. A restart (a continue after a game
+    // over, or one the input asks for) goes on with the StartPlay pass of
+    // the next play.
     bool Pass();
     // Main-loop passes of the play so far.
     int64_t Frames() const { return frames_; }
-    // Plays started so far: 1, and one more for each continue.
+    // Plays started so far: 1, and one more for each restart.
     int32_t Plays() const { return plays_; }
-    // A game over that will be continued is up: the play's recording is
-    // still open, and deleted by the restart.
-    bool ContinueAhead() const;
     // Closes the replay stream and puts the stage's hooks back.
     void Finish();
 
@@ -66,7 +64,6 @@ private:
     int32_t continuesLeft_ = -1;    // -1: game overs are left alone
     StageHooks savedHooks_ = {};
     int32_t hookedStage_ = 0;       // the stage whose script hook is wrapped, 0 none
-    bool dropHits_ = false;         // hits dropped after each pass
     std::vector<InputScriptStep> steps_;  // the input, frames in message pumps
     PauseDriver pauses_;
     ContinueDriver gameOver_;

@@ -1,5 +1,5 @@
 // The digest of the play state: FNV-1a over the fields, doubles by their bits.
-#include "tools/playcheck/play_state_hash.h"
+#include "tools/harness/play_state_hash.h"
 
 #include "play/stage_hooks.h"
 #include "services/rng.h"
