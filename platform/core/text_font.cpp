@@ -297,8 +297,9 @@ int32_t TextFont::MissingGlyphs(const char* text)
 
 TextFont* KitTextFontFor(KitFont& look)
 {
-    WaitForMeasuring();
-    return KitTextFontOpenFor(look);
+    TextFont* font = KitTextFontOpenFor(look);
+    WaitForMeasuring(font);
+    return font;
 }
 
 TextFont* KitTextFontOpenFor(KitFont& look)
