@@ -1,7 +1,9 @@
 #include "platform/core/font_measure_ahead.h"
 
 #include "platform/core/text_font.h"
+#include "platform/core/usable_cores.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -12,7 +14,7 @@
 
 namespace {
 
-constexpr size_t kMaxWorkers = 4;
+constexpr int32_t kMaxWorkers = 4;
 
 struct Job {
     TextFont* font;
@@ -65,7 +67,8 @@ void MeasureAhead(TextFont* font, std::string text)
     std::lock_guard<std::mutex> lock(m.mutex);
     m.pending.insert(font);
     m.queue.push_back({font, std::move(text)});
-    if (m.running < kMaxWorkers) {
+    // One core is left to the game's own thread.
+    if (m.running < static_cast<size_t>(std::clamp(UsableCores() - 1, 1, kMaxWorkers))) {
         ++m.running;
         m.workers.emplace_back(Work, std::ref(m));
     }

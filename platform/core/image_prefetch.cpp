@@ -1,6 +1,7 @@
 #include "platform/core/image_prefetch.h"
 
 #include "platform/core/png_decode.h"
+#include "platform/core/usable_cores.h"
 #include "archive/stream.h"
 
 #include <algorithm>
@@ -12,7 +13,7 @@
 
 namespace {
 
-constexpr unsigned kMaxWorkers = 4;
+constexpr int32_t kMaxWorkers = 4;
 
 enum class SlotState : uint8_t { Waiting, Decoded, Failed, Taken };
 
@@ -81,10 +82,11 @@ void ImagePrefetchStart()
     p.requested.clear();
     if (p.slots.empty())
         return;
-    unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxWorkers);
-    workers = std::min<unsigned>(workers, static_cast<unsigned>(p.slots.size()));
+    // One core is left to the game's own thread.
+    int32_t workers = std::clamp(UsableCores() - 1, 1, kMaxWorkers);
+    workers = std::min<int32_t>(workers, static_cast<int32_t>(p.slots.size()));
     p.next = 0;
-    for (unsigned i = 0; i < workers; ++i)
+    for (int32_t i = 0; i < workers; ++i)
         p.workers.emplace_back(Decode, std::ref(p));
 }
 
