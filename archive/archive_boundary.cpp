@@ -33,7 +33,13 @@ std::string ArchiveInside(const std::string& archivePath, const std::string& rea
 {
     if (realDirectory.empty())
         return {};
-    const std::string named = FsResolveExisting(archivePath);
+    return ResolvedArchiveInside(FsResolveExisting(archivePath), realDirectory);
+}
+
+std::string ResolvedArchiveInside(const std::string& named, const std::string& realDirectory)
+{
+    if (realDirectory.empty())
+        return {};
     const size_t slash = named.rfind('/');
     if (slash == std::string::npos)
         return {};

@@ -16,3 +16,6 @@ std::string RealPathOf(const std::string& path);
 // and both it and the directory it is named in lie inside the directory
 // whose real path is realDirectory; else "".
 std::string ArchiveInside(const std::string& archivePath, const std::string& realDirectory);
+// The same for an archive path already resolved (FsResolveExisting), "" for
+// none.
+std::string ResolvedArchiveInside(const std::string& named, const std::string& realDirectory);

@@ -3,10 +3,13 @@
 
 #include "archive/archive_boundary.h"
 #include "archive/full_path.h"
+#include "platform/base/fs.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 
 std::mutex gArchiveLock;
 
@@ -71,6 +74,66 @@ std::string InnerPath(const std::string& upperFull, size_t prefixLength)
 std::string ArchiveFileOf(const std::string& full, size_t prefixLength, const std::string& extension)
 {
     return full.substr(0, prefixLength) + "." + extension;
+}
+
+// The path is the folder or lies below it, compared exactly.
+bool WithinFolder(std::string_view path, std::string_view folder)
+{
+    return path.substr(0, folder.size()) == folder && (path.size() == folder.size() || path[folder.size()] == '/');
+}
+
+// The archive named after this prefix would lie beside or above the working
+// directory: the prefix is the real working directory or one of its
+// ancestors, so the folder the archive is named in is a real directory
+// above it. Such archives are never inside, and need not be looked for.
+bool AtOrAbove(std::string_view prefix, std::string_view realDirectory)
+{
+    return realDirectory != "/" && WithinFolder(realDirectory, prefix);
+}
+
+// The folders of a full path's prefixes, shortest first, each resolved from
+// the one before as FsResolveExisting resolves a path from the root. Inside
+// the real working directory the walk starts there: its components name
+// themselves.
+class FolderWalk {
+public:
+    FolderWalk(const std::string& full, const std::string& realDirectory) : full_(full), resolved_("/")
+    {
+        if (realDirectory != "/" && full.size() > realDirectory.size() && WithinFolder(full, realDirectory)) {
+            resolved_ = realDirectory;
+            length_ = realDirectory.size();
+        }
+    }
+
+    // The resolved folder named by the first `length` characters (up to a
+    // separator, at or past where the walk stands); "" once one is missing.
+    const std::string& Folder(size_t length)
+    {
+        while (!resolved_.empty() && length_ < length) {
+            const size_t start = length_ + 1;
+            const size_t end = std::min(full_.find('/', start), length);
+            resolved_ = FsResolveEntry(resolved_, full_.substr(start, end - start));
+            length_ = end;
+        }
+        return resolved_;
+    }
+
+private:
+    const std::string& full_;
+    std::string resolved_;
+    size_t length_ = 0;  // of full_, resolved so far
+};
+
+// The real path of the archive named after the prefix of full that ends at
+// `end`, whose folder ends at `folderEnd`, when it lies inside; else "".
+std::string PrefixArchive(FolderWalk& folders, const std::string& full, size_t folderEnd, size_t end,
+                          const std::string& extension, const std::string& realDirectory)
+{
+    const std::string& folder = folders.Folder(folderEnd);
+    if (folder.empty())
+        return {};
+    const std::string name = full.substr(folderEnd + 1, end - folderEnd - 1) + "." + extension;
+    return ResolvedArchiveInside(FsResolveEntry(folder, name), realDirectory);
 }
 
 }  // namespace
@@ -159,11 +222,18 @@ int32_t FindArchiveForPath(const char* path, int32_t& slot, std::string& archive
             return 0;
         }
     }
+    if (realCwd.empty())
+        return -1;  // nothing can be inside
     // Every directory prefix, shortest first.
+    FolderWalk folders(full, realCwd);
+    size_t folderEnd = 0;
     for (size_t i = 1; i < upper.size(); ++i) {
         if (upper[i] != '/')
             continue;
-        std::string real = ArchiveInside(ArchiveFileOf(full, i, extension), realCwd);
+        const size_t previous = std::exchange(folderEnd, i);
+        if (AtOrAbove(std::string_view(full).substr(0, i), realCwd))
+            continue;
+        std::string real = PrefixArchive(folders, full, previous, i, extension, realCwd);
         if (real.empty())
             continue;
         int32_t found = AcquireArchive(-1, real, real);

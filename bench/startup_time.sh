@@ -4,25 +4,34 @@
 # ("present-2": the first pass loads and shows an empty screen). Runs the
 # game RUNS times in a window under one Xvfb server, answering the
 # full-screen question No, and prints the median, minimum and maximum of
-# each mark the game prints with VELMORIA_STARTUP_TRACE=1.
+# each mark the game prints with VELMORIA_STARTUP_TRACE=1, then the peak
+# memory of the warm-up run (by GNU time, so that the timed runs start the
+# game alone).
 #
-#   bash bench/startup_time.sh [RUNS] [GAME...]
+#   bash bench/startup_time.sh [--headless] [RUNS] [GAME...]
 #
-# RUNS defaults to 15, GAME to build/velmoria. Several games (say, builds
-# before and after a change) run in turns, so that a busy machine weighs on
-# each alike. The data is build/gamedata or $VELMORIA_DATA (build it with
+# --headless starts the game on the headless backend instead (KIT_BACKEND=null,
+# no Xvfb): the same marks but the window's. RUNS defaults to 15, GAME to
+# build/velmoria. Several games (say, builds before and after a change) run
+# in turns, so that a busy machine weighs on each alike. The data is
+# build/gamedata or $VELMORIA_DATA (build it with
 # `cmake --build build --target gamedata`). Each run shows the title for two
 # more passes and quits; "exit" is the whole process with its shutdown.
 # VELMORIA_STARTUP_VERBOSE=1 prints every run's marks.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+headless=""
+if [ "${1:-}" = "--headless" ]; then
+  headless=1
+  shift
+fi
 runs="${1:-15}"
 shift || true
 games=()
 for g in "${@:-build/velmoria}"; do games+=("$(realpath "$g")"); done
 data="$(realpath "${VELMORIA_DATA:-build/gamedata}")"
 
-if [ -z "${VELMORIA_STARTUP_IN_XVFB:-}" ]; then
+if [ -z "$headless" ] && [ -z "${VELMORIA_STARTUP_IN_XVFB:-}" ]; then
   exec env VELMORIA_STARTUP_IN_XVFB=1 VELMORIA_DATA="$data" xvfb-run -a -s "-screen 0 1024x768x24" \
     bash "$0" "$runs" "${games[@]}"
 fi
@@ -37,11 +46,14 @@ trap 'rm -rf "$work"' EXIT
 cp -a "$data" "$work/data"
 export LIBGL_ALWAYS_SOFTWARE=1 KIT_MSGBOX_ANSWER=no
 export KIT_MAX_FRAMES=4 KIT_LOCK_DIR="$work" VELMORIA_STARTUP_TRACE=1
+if [ -n "$headless" ]; then
+  export KIT_BACKEND=null
+fi
 
 # One warm-up run each fills the page cache and Mesa's shader cache as a
 # second start of the game finds them.
 for g in "${!games[@]}"; do
-  (cd "$work/data" && "${games[$g]}" >/dev/null 2>&1) || true
+  (cd "$work/data" && /usr/bin/time -f "%M" -o "$work/rss$g" "${games[$g]}" >/dev/null 2>&1) || true
 done
 
 for i in $(seq "$runs"); do
@@ -60,7 +72,7 @@ for i in $(seq "$runs"); do
 done
 
 for g in "${!games[@]}"; do
-  echo "${games[$g]}: $runs runs, load $(cut -d' ' -f1-3 /proc/loadavg), ms since the process started:"
+  echo "${games[$g]}: $runs runs${headless:+ headless}, load $(cut -d' ' -f1-3 /proc/loadavg), ms since the process started:"
   cat "$work"/game$g.run* | awk '
     { if (!($1 in seen)) { order[++n] = $1; seen[$1] = 1 } v[$1, ++c[$1]] = $2 }
     END {
@@ -73,4 +85,5 @@ for g in "${!games[@]}"; do
         printf "  %-18s %8.1f %8.1f %8.1f\n", m, med, a[1], a[cnt]
       }
     }'
+  awk '{ printf "  peak memory of the warm-up run: %.1f MiB\n", $1 / 1024 }' "$work/rss$g"
 done

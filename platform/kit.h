@@ -196,7 +196,8 @@ int32_t FntGetDefaultStringWidth(const char* text, int32_t byteLength, int32_t v
 void FntPrepareCreated();
 // Opens the look the default font takes after FntSetDefaultFace, ...Type,
 // ...Thickness and ...Size with these values and measures the glyphs of text
-// in it, leaving the default font as it is.
+// in it on a worker thread (a lookup of that look waits for it), leaving the
+// default font as it is.
 void FntPrepareDefault(const char* face, int32_t type, int32_t thickness, int32_t size, const char* text);
 
 // ---------------------------------------------------------------------------

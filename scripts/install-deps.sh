@@ -12,6 +12,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth openbox
+  time  # the peak memory in bench/startup_time.sh
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-dejavu-core
 )
 

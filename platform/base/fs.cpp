@@ -110,6 +110,11 @@ std::string FsResolveExisting(std::string_view path)
     return out;
 }
 
+std::string FsResolveEntry(const std::string& dir, const std::string& name)
+{
+    return MatchEntry(dir, name);
+}
+
 std::string FsResolveForWrite(std::string_view path)
 {
     std::string normalized = FsNormalizePath(path);

@@ -18,6 +18,10 @@ std::string FsNormalizePath(std::string_view path);
 // The existing file or directory the path names, or "" when there is none.
 std::string FsResolveExisting(std::string_view path);
 
+// One step of that resolution: the entry of the directory dir (as resolved)
+// named name, exactly or else ignoring ASCII case; "" when there is none.
+std::string FsResolveEntry(const std::string& dir, const std::string& name);
+
 // The path to create or write: the directory part resolved as above (it must
 // exist), the last component matched case-insensitively when such an entry
 // exists, else kept as written. "" when the directory does not exist.

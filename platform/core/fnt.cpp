@@ -144,11 +144,6 @@ void FntPrepareDefault(const char* face, int32_t type, int32_t thickness, int32_
     TextFont* font = KitTextFontOpenFor(look);
     if (!font || !text)
         return;
-    // The real backend measures while loading goes on; the headless one at once.
-    if (KitBackend().Headless()) {
-        WaitForMeasuring();
-        font->Layout(text, -1, nullptr);
-    } else {
-        MeasureAhead(font, text);
-    }
+    // Measured while loading and the first screens go on.
+    MeasureAhead(font, text);
 }

@@ -1,7 +1,10 @@
 #include "platform/core/font_measure_ahead.h"
 
 #include "platform/core/text_font.h"
+#include "platform/core/usable_cores.h"
 
+#include <algorithm>
+#include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -11,7 +14,7 @@
 
 namespace {
 
-constexpr size_t kMaxWorkers = 4;
+constexpr int32_t kMaxWorkers = 4;
 
 struct Job {
     TextFont* font;
@@ -22,6 +25,7 @@ struct Measuring {
     std::mutex mutex;
     std::deque<Job> queue;
     std::unordered_set<const TextFont*> pending;  // queued or being measured
+    std::condition_variable measured;             // a font left pending
     size_t running = 0;                           // workers still taking jobs
     std::vector<std::thread> workers;             // joined by WaitForMeasuring
 
@@ -49,6 +53,7 @@ void Work(Measuring& m)
         job.font->Layout(job.text.c_str(), -1, nullptr);
         lock.lock();
         m.pending.erase(job.font);
+        m.measured.notify_all();
     }
     --m.running;
 }
@@ -58,17 +63,12 @@ void Work(Measuring& m)
 void MeasureAhead(TextFont* font, std::string text)
 {
     Measuring& m = State();
-    bool busy;
-    {
-        std::lock_guard<std::mutex> lock(m.mutex);
-        busy = m.pending.count(font) != 0;
-    }
-    if (busy)
-        WaitForMeasuring();
+    WaitForMeasuring(font);
     std::lock_guard<std::mutex> lock(m.mutex);
     m.pending.insert(font);
     m.queue.push_back({font, std::move(text)});
-    if (m.running < kMaxWorkers) {
+    // One core is left to the game's own thread.
+    if (m.running < static_cast<size_t>(std::clamp(UsableCores() - 1, 1, kMaxWorkers))) {
         ++m.running;
         m.workers.emplace_back(Work, std::ref(m));
     }
@@ -84,4 +84,11 @@ void WaitForMeasuring()
     }
     for (std::thread& worker : workers)
         worker.join();
+}
+
+void WaitForMeasuring(const TextFont* font)
+{
+    Measuring& m = State();
+    std::unique_lock<std::mutex> lock(m.mutex);
+    m.measured.wait(lock, [&] { return m.pending.count(font) == 0; });
 }

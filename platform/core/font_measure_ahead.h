@@ -1,7 +1,7 @@
 // Glyph metrics measured ahead on worker threads while loading goes on (the
-// real backend's loading of the spell names' many sizes). A font being
-// measured is touched by its worker alone: every font lookup waits for the
-// workers first (KitTextFontFor), and so does anything that closes fonts.
+// spell names' many sizes, on either backend). A font being measured is
+// touched by its worker alone: a font lookup waits for the font it finds
+// (KitTextFontFor), and anything that closes fonts waits for every one.
 #pragma once
 
 #include <string>
@@ -14,3 +14,6 @@ class TextFont;
 void MeasureAhead(TextFont* font, std::string text);
 // Waits until every font handed to MeasureAhead is measured.
 void WaitForMeasuring();
+// Waits until this font is measured, when it was handed to MeasureAhead;
+// other fonts may still be being measured meanwhile.
+void WaitForMeasuring(const TextFont* font);

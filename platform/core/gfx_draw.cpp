@@ -17,6 +17,10 @@
 
 namespace {
 
+// How long each present may spend handing textures loaded at the start to
+// the backend: a few each frame, so no frame is held up for long.
+constexpr int64_t kWaitingUploadMs = 3;
+
 // Traces the call and hands it to the backend. Image draws on a handle that
 // is not a live image draw nothing and give -1.
 // A movie shows the picture of its current position: upload it when it changed.
@@ -126,6 +130,7 @@ int32_t GfxPresent()
         DebugOverlayDraw();
         KitBackend().Present();
         StartupTracePresented();
+        KitUploadWaitingTextures(kWaitingUploadMs);
     }
     return 0;
 }

@@ -11,6 +11,7 @@
 #include "platform/kit.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cctype>
 #include <memory>
 
@@ -50,12 +51,18 @@ uint32_t AddTexture(uint32_t backendId, int32_t w, int32_t h, std::string cacheK
     uint32_t key = gKit.nextTextureKey++;
     if (!cacheKey.empty())
         gKit.textureByPath[cacheKey] = key;
-    gKit.textures[key] = KitTexture{backendId, w, h, 1, std::move(cacheKey)};
+    KitTexture& texture = gKit.textures[key];
+    texture.backendId = backendId;
+    texture.width = w;
+    texture.height = h;
+    texture.refs = 1;
+    texture.cacheKey = std::move(cacheKey);
     return key;
 }
 
 // Adds an image with its texture's view filled in, so that drawing finds
-// the texture without a lookup (a texture keeps its id and size for life).
+// the texture without a lookup (a texture keeps its size for life, and its id
+// from when it is handed to the backend).
 int32_t AddImage(KitImage image)
 {
     auto it = gKit.textures.find(image.texture);
@@ -79,7 +86,8 @@ void ReleaseTexture(uint32_t key)
     auto it = gKit.textures.find(key);
     if (it == gKit.textures.end() || --it->second.refs > 0)
         return;
-    KitBackend().DeleteTexture(it->second.backendId);
+    if (it->second.backendId != 0)
+        KitBackend().DeleteTexture(it->second.backendId);
     if (!it->second.cacheKey.empty())
         gKit.textureByPath.erase(it->second.cacheKey);
     gKit.textures.erase(it);
@@ -98,14 +106,20 @@ uint32_t LoadPngTexture(const char* path, int32_t& w, int32_t& h)
         return cached->second;
     }
     Backend& backend = KitBackend();
-    std::vector<uint8_t> rgba;
-    if (!ImagePrefetchTake(key, w, h, rgba)) {
-        std::vector<uint8_t> bytes;
-        if (!StreamReadAll(path, bytes))
-            return 0;
-        if (!DecodePng(bytes.data(), bytes.size(), w, h, backend.WantsPixels() ? &rgba : nullptr))
-            return 0;
+    if (ImagePrefetchSize(key, w, h)) {
+        // Being decoded ahead while the game starts: handed over after the
+        // first frames, or when first drawn.
+        uint32_t texture = AddTexture(0, w, h, key);
+        gKit.textures[texture].waiting = true;
+        gKit.waitingTextures.push_back(texture);
+        return texture;
     }
+    std::vector<uint8_t> rgba;
+    std::vector<uint8_t> bytes;
+    if (!StreamReadAll(path, bytes))
+        return 0;
+    if (!DecodePng(bytes.data(), bytes.size(), w, h, backend.WantsPixels() ? &rgba : nullptr))
+        return 0;
     uint32_t id = backend.CreateTexture(w, h, rgba.empty() ? nullptr : rgba.data());
     if (id == 0)
         return 0;
@@ -142,13 +156,43 @@ int32_t LoadMovieImage(const char* path)
     return handle;
 }
 
+// Hands a waiting texture's pixels to the backend, waiting for them when
+// they are still being decoded; its id, or 0 when its pixels do not decode
+// or the backend refuses them (then it draws nothing, as an image that
+// failed to load).
+uint32_t UploadWaiting(KitTexture& texture)
+{
+    if (texture.waiting) {
+        texture.waiting = false;
+        int32_t w = 0, h = 0;
+        std::vector<uint8_t> rgba;
+        if (ImagePrefetchTake(texture.cacheKey, w, h, rgba) && w == texture.width && h == texture.height)
+            texture.backendId = KitBackend().CreateTexture(w, h, rgba.data());
+    }
+    return texture.backendId;
+}
+
 }  // namespace
+
+void KitUploadWaitingTextures(int64_t budgetMs)
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(budgetMs);
+    while (!gKit.waitingTextures.empty() && std::chrono::steady_clock::now() < until) {
+        auto it = gKit.textures.find(gKit.waitingTextures.front());
+        if (it != gKit.textures.end() && it->second.waiting && !ImagePrefetchDecoded(it->second.cacheKey))
+            return;  // the next one is still being decoded: no frame waits for it
+        gKit.waitingTextures.pop_front();
+        if (it != gKit.textures.end())
+            UploadWaiting(it->second);
+    }
+}
 
 void KitResetState()
 {
     KitTextFontsReset();
     for (auto& [key, tex] : gKit.textures)
-        KitBackend().DeleteTexture(tex.backendId);
+        if (tex.backendId != 0)
+            KitBackend().DeleteTexture(tex.backendId);
     for (auto& [handle, shader] : gKit.shaders)
         KitBackend().DeletePixelShader(shader.program);
     gKit = KitState{};
@@ -162,6 +206,11 @@ const KitImage* KitFindImage(int32_t handle)
 
 ImageView KitImageView(const KitImage& image)
 {
+    if (image.backendTexture == 0 && image.texture != 0) {
+        auto it = gKit.textures.find(image.texture);
+        if (it != gKit.textures.end())
+            image.backendTexture = UploadWaiting(it->second);
+    }
     ImageView view;
     view.texture = image.backendTexture;
     view.texWidth = image.texWidth;

@@ -1,6 +1,7 @@
 #include "platform/core/image_prefetch.h"
 
 #include "platform/core/png_decode.h"
+#include "platform/core/usable_cores.h"
 #include "archive/stream.h"
 
 #include <algorithm>
@@ -12,14 +13,18 @@
 
 namespace {
 
-constexpr unsigned kMaxWorkers = 4;
+constexpr int32_t kMaxWorkers = 4;
 
-enum class SlotState : uint8_t { Waiting, Decoded, Failed, Taken };
+// Waiting for the reader; Read: the file is in memory and its size known;
+// then decoded or failed (the file, its size or its pixels), and taken.
+enum class SlotState : uint8_t { Waiting, Read, Decoded, Failed, Taken };
 
 struct Slot {
     std::string path;
+    std::vector<uint8_t> bytes;  // the file, until decoded
     std::vector<uint8_t> rgba;
     int32_t width = 0, height = 0;
+    bool sized = false;  // the file was read and its size is known
     SlotState state = SlotState::Waiting;
 };
 
@@ -27,10 +32,12 @@ struct Prefetch {
     std::vector<PrefetchImage> requested;
     std::vector<Slot> slots;
     std::unordered_map<std::string, size_t> slotByKey;
-    std::atomic<size_t> next{0};
+    std::atomic<size_t> next{0};      // the next slot to decode
+    std::atomic<bool> stopping{false};
+    std::thread reader;               // reads the files in order, ahead of the decoders
     std::vector<std::thread> workers;
     std::mutex mutex;
-    std::condition_variable done;
+    std::condition_variable changed;  // a slot moved on
 };
 
 Prefetch& State()
@@ -39,23 +46,51 @@ Prefetch& State()
     return prefetch;
 }
 
+Slot* Find(Prefetch& p, const std::string& key)
+{
+    auto found = p.slotByKey.find(key);
+    return found == p.slotByKey.end() ? nullptr : &p.slots[found->second];
+}
+
+// Reads every file and its size, so that the loader knows each image's size
+// long before its pixels are decoded.
+void Read(Prefetch& p)
+{
+    for (Slot& slot : p.slots) {
+        if (p.stopping)
+            return;
+        std::vector<uint8_t> bytes;
+        int32_t w = 0, h = 0;
+        bool ok = StreamReadAll(slot.path.c_str(), bytes) && DecodePng(bytes.data(), bytes.size(), w, h, nullptr);
+        std::lock_guard<std::mutex> lock(p.mutex);
+        slot.bytes = std::move(bytes);
+        slot.width = w;
+        slot.height = h;
+        slot.sized = ok;
+        slot.state = ok ? SlotState::Read : SlotState::Failed;
+        p.changed.notify_all();
+    }
+}
+
 void Decode(Prefetch& p)
 {
     for (size_t i = p.next.fetch_add(1); i < p.slots.size(); i = p.next.fetch_add(1)) {
         Slot& slot = p.slots[i];
+        std::vector<uint8_t> bytes;
+        {
+            std::unique_lock<std::mutex> lock(p.mutex);
+            p.changed.wait(lock, [&] { return slot.state != SlotState::Waiting || p.stopping; });
+            if (slot.state != SlotState::Read)
+                continue;
+            bytes = std::move(slot.bytes);
+        }
         int32_t w = 0, h = 0;
         std::vector<uint8_t> rgba;
-        bool ok = false;
-        {
-            std::vector<uint8_t> bytes;
-            ok = StreamReadAll(slot.path.c_str(), bytes) && DecodePng(bytes.data(), bytes.size(), w, h, &rgba);
-        }
+        bool ok = DecodePng(bytes.data(), bytes.size(), w, h, &rgba);
         std::lock_guard<std::mutex> lock(p.mutex);
         slot.rgba = std::move(rgba);
-        slot.width = w;
-        slot.height = h;
         slot.state = ok ? SlotState::Decoded : SlotState::Failed;
-        p.done.notify_all();
+        p.changed.notify_all();
     }
 }
 
@@ -81,35 +116,69 @@ void ImagePrefetchStart()
     p.requested.clear();
     if (p.slots.empty())
         return;
-    unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxWorkers);
-    workers = std::min<unsigned>(workers, static_cast<unsigned>(p.slots.size()));
+    // One core is left to the game's own thread.
+    int32_t workers = std::clamp(UsableCores() - 1, 1, kMaxWorkers);
+    workers = std::min<int32_t>(workers, static_cast<int32_t>(p.slots.size()));
     p.next = 0;
-    for (unsigned i = 0; i < workers; ++i)
+    p.stopping = false;
+    p.reader = std::thread(Read, std::ref(p));
+    for (int32_t i = 0; i < workers; ++i)
         p.workers.emplace_back(Decode, std::ref(p));
+}
+
+bool ImagePrefetchSize(const std::string& key, int32_t& width, int32_t& height)
+{
+    Prefetch& p = State();
+    Slot* slot = Find(p, key);
+    if (!slot)
+        return false;
+    std::unique_lock<std::mutex> lock(p.mutex);
+    p.changed.wait(lock, [&] { return slot->state != SlotState::Waiting; });
+    if (!slot->sized)
+        return false;
+    width = slot->width;
+    height = slot->height;
+    return true;
+}
+
+bool ImagePrefetchDecoded(const std::string& key)
+{
+    Prefetch& p = State();
+    Slot* slot = Find(p, key);
+    if (!slot)
+        return true;
+    std::lock_guard<std::mutex> lock(p.mutex);
+    return slot->state != SlotState::Waiting && slot->state != SlotState::Read;
 }
 
 bool ImagePrefetchTake(const std::string& key, int32_t& width, int32_t& height, std::vector<uint8_t>& rgba)
 {
     Prefetch& p = State();
-    auto found = p.slotByKey.find(key);
-    if (found == p.slotByKey.end())
+    Slot* slot = Find(p, key);
+    if (!slot)
         return false;
-    Slot& slot = p.slots[found->second];
     std::unique_lock<std::mutex> lock(p.mutex);
-    p.done.wait(lock, [&] { return slot.state != SlotState::Waiting; });
-    if (slot.state != SlotState::Decoded)
+    p.changed.wait(lock, [&] { return slot->state != SlotState::Waiting && slot->state != SlotState::Read; });
+    if (slot->state != SlotState::Decoded)
         return false;
-    width = slot.width;
-    height = slot.height;
-    rgba = std::move(slot.rgba);
-    slot.state = SlotState::Taken;
+    width = slot->width;
+    height = slot->height;
+    rgba = std::move(slot->rgba);
+    slot->state = SlotState::Taken;
     return true;
 }
 
 void ImagePrefetchStop()
 {
     Prefetch& p = State();
-    p.next = p.slots.size();
+    {
+        std::lock_guard<std::mutex> lock(p.mutex);
+        p.stopping = true;
+        p.next = p.slots.size();
+        p.changed.notify_all();
+    }
+    if (p.reader.joinable())
+        p.reader.join();
     for (std::thread& worker : p.workers)
         worker.join();
     p.workers.clear();

@@ -16,11 +16,14 @@
 
 // A texture of the backend, shared by every image cut from it.
 struct KitTexture {
-    uint32_t backendId = 0;
+    uint32_t backendId = 0; // 0 while it waits, or when the backend refused it
     int32_t width = 0;      // size of the texture itself
     int32_t height = 0;
     int32_t refs = 0;
     std::string cacheKey;   // upper-case path of a loaded file, else ""
+    // Loaded while the game starts and decoded ahead (image_prefetch.h): its
+    // pixels are not handed to the backend yet (KitUploadWaitingTextures).
+    bool waiting = false;
 };
 
 // Stopped after loading; Ended is a playing movie whose clock has reached
@@ -29,7 +32,8 @@ enum class MovieState : uint8_t { Stopped, Playing, Paused, Ended };
 
 struct KitImage {
     uint32_t texture = 0;   // key into KitState::textures (0 for a movie without picture)
-    uint32_t backendTexture = 0;  // that texture as the backend knows it, and its size
+    // That texture as the backend knows it (0 until it is up), and its size.
+    mutable uint32_t backendTexture = 0;
     int32_t texWidth = 0;
     int32_t texHeight = 0;
     int32_t x = 0;          // the image's rectangle in its texture
@@ -96,6 +100,7 @@ struct KitState {
     std::unordered_map<uint32_t, KitTexture> textures;
     std::unordered_map<std::string, uint32_t> textureByPath;
     uint32_t nextTextureKey = 1;
+    std::deque<uint32_t> waitingTextures;  // keys, in the order they were loaded
     std::unordered_map<uint32_t, KitMovie> movies;
     uint32_t nextMovieKey = 1;
 
@@ -124,4 +129,9 @@ void KitResetState();
 
 // The backend's view of a live image, or null.
 const KitImage* KitFindImage(int32_t handle);
+// Its texture is handed to the backend first when it still waits.
 ImageView KitImageView(const KitImage& image);
+// The textures of the images the game loads while it starts go to the backend
+// after the first frames, here for up to budgetMs after each present, so that
+// the first frames do not wait for them; one drawn before is handed over then.
+void KitUploadWaitingTextures(int64_t budgetMs);

@@ -1,5 +1,6 @@
 #include "platform/core/text_font.h"
 
+#include "platform/core/font_file_bytes.h"
 #include "platform/core/font_list.h"
 #include "platform/core/font_measure_ahead.h"
 #include "platform/core/font_resolve.h"
@@ -114,6 +115,7 @@ FontCache& Cache()
 }  // namespace
 
 struct TextFontFace {
+    std::shared_ptr<const FontFileBytes> file;  // outlives the face that reads it
     FT_Face face = nullptr;
     FT_Stroker stroker = nullptr;
     FT_Pos embolden = 0;  // 26.6
@@ -132,7 +134,10 @@ std::unique_ptr<TextFont> TextFont::Open(const FontFile& file, const KitFont& lo
     if (!lib)
         return nullptr;
     auto f = std::make_unique<TextFontFace>();
-    if (FT_New_Face(lib, file.path.c_str(), file.faceIndex, &f->face) != 0 || !FT_IS_SCALABLE(f->face))
+    f->file = MapFontFile(file.path);
+    if (!f->file ||
+        FT_New_Memory_Face(lib, f->file->Data(), static_cast<FT_Long>(f->file->Size()), file.faceIndex, &f->face) != 0 ||
+        !FT_IS_SCALABLE(f->face))
         return nullptr;
     int32_t size = std::clamp(look.size, kMinSize, kMaxSize);
     if (FT_Set_Pixel_Sizes(f->face, 0, static_cast<FT_UInt>(size)) != 0)
@@ -292,8 +297,9 @@ int32_t TextFont::MissingGlyphs(const char* text)
 
 TextFont* KitTextFontFor(KitFont& look)
 {
-    WaitForMeasuring();
-    return KitTextFontOpenFor(look);
+    TextFont* font = KitTextFontOpenFor(look);
+    WaitForMeasuring(font);
+    return font;
 }
 
 TextFont* KitTextFontOpenFor(KitFont& look)

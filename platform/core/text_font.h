@@ -66,9 +66,10 @@ private:
 // The font for a look (FntCreate's parameters or the default font's), opened
 // on first use and kept, and remembered in the look; null when no font file
 // is available at all. Whoever changes a look sets its drawnEpoch to -1.
+// When that font is being measured ahead (font_measure_ahead.h), waits for it.
 TextFont* KitTextFontFor(KitFont& look);
-// The same without waiting for fonts being measured ahead (font_measure_ahead.h):
-// for opening fonts while they are, not for measuring or drawing with them.
+// The same without waiting for the font's measuring: for opening fonts to
+// measure ahead, not for measuring or drawing with them.
 TextFont* KitTextFontOpenFor(KitFont& look);
 // Closes every font and releases their atlases (SysShutdown).
 void KitTextFontsReset();

@@ -91,6 +91,8 @@ TEST_F(Routing, TheShortestPrefixWithAnArchiveWins)
     dir.WriteFile("GameData/img/title.png", "loose title");
     dir.WriteFile("GameData/se/hit.wav", "loose hit");
     Pack("GameData/img.dat", DirNode("", {FileNode("title.png", "packed title")}));
+    // Folders and archive names on the way match in any case.
+    EXPECT_EQ(Read("GAMEDATA/se/../IMG/Title.png"), "packed title");
     EXPECT_EQ(Read("GameData/img/title.png"), "packed title");
     EXPECT_EQ(Read("GameData/se/hit.wav"), "loose hit");
 

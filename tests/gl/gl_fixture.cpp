@@ -25,6 +25,7 @@ void GlTest::SetUp()
     GfxSetScreenMode(640, 480, 32, 60);
     SysSetWindowScale(1.0, 1.0);
     SysSetWindowed(1);
+    BeforeStart();
     ASSERT_EQ(SysInit(), 0);
     ASSERT_EQ(GfxSetDrawScreen(KitScreenBack), 0);
     ASSERT_EQ(GfxClearScreen(), 0);

@@ -28,6 +28,8 @@ class GlTest : public testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // Runs in the fresh directory just before the kit starts.
+    virtual void BeforeStart() {}
 
     // Reads the screen back (everything drawn so far is drawn first).
     void ReadScreen();

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -38,6 +39,9 @@ TEST_F(ImagePrefetchTest, HandsOverTheDecodedPixelsOnceEach)
     ImagePrefetchStart();
     for (int i = 11; i >= 0; --i) {
         int32_t w = 0, h = 0, ew = 0, eh = 0;
+        ASSERT_TRUE(ImagePrefetchSize(images[i].key, w, h)) << i;
+        EXPECT_EQ(w, 3 + i);
+        EXPECT_EQ(h, 5);
         std::vector<uint8_t> rgba;
         ASSERT_TRUE(ImagePrefetchTake(images[i].key, w, h, rgba)) << i;
         std::vector<uint8_t> expected = DecodeFile(images[i].path, ew, eh);
@@ -48,23 +52,35 @@ TEST_F(ImagePrefetchTest, HandsOverTheDecodedPixelsOnceEach)
     }
 }
 
+// A file that is missing or no PNG has no size either; one whose header
+// reads but whose pixels do not decode has a size and no pixels.
 TEST_F(ImagePrefetchTest, MissingBrokenAndUnrequestedImagesAreLeftToTheLoader)
 {
     std::string good = dir_.Path() + "/good.png";
     ASSERT_TRUE(WriteTestPng(good, 4, 4));
     dir_.WriteFile("broken.png", "not a png at all");
+    std::string cut = dir_.Path() + "/cut.png";
+    ASSERT_TRUE(WriteTestPng(cut, 6, 2));
+    std::filesystem::resize_file(cut, std::filesystem::file_size(cut) - 20);
     ImagePrefetchRequest({{"GOOD", good},
                           {"BROKEN", dir_.Path() + "/broken.png"},
-                          {"MISSING", dir_.Path() + "/missing.png"}});
+                          {"MISSING", dir_.Path() + "/missing.png"},
+                          {"CUT", cut}});
     ImagePrefetchStart();
     int32_t w = 0, h = 0;
     std::vector<uint8_t> rgba;
-    EXPECT_FALSE(ImagePrefetchTake("BROKEN", w, h, rgba));
-    EXPECT_FALSE(ImagePrefetchTake("MISSING", w, h, rgba));
-    EXPECT_FALSE(ImagePrefetchTake("NEVER-ASKED", w, h, rgba));
+    for (const char* key : {"BROKEN", "MISSING", "NEVER-ASKED"}) {
+        EXPECT_FALSE(ImagePrefetchSize(key, w, h)) << key;
+        EXPECT_FALSE(ImagePrefetchTake(key, w, h, rgba)) << key;
+        EXPECT_TRUE(ImagePrefetchDecoded(key)) << key;
+    }
+    EXPECT_TRUE(ImagePrefetchSize("CUT", w, h));
+    EXPECT_EQ(w, 6);
+    EXPECT_FALSE(ImagePrefetchTake("CUT", w, h, rgba));
     EXPECT_TRUE(rgba.empty());
     EXPECT_TRUE(ImagePrefetchTake("GOOD", w, h, rgba));
     EXPECT_EQ(rgba.size(), 4u * 4u * 4u);
+    EXPECT_TRUE(ImagePrefetchDecoded("GOOD"));
 }
 
 TEST_F(ImagePrefetchTest, StopDropsWhatWasNotTaken)

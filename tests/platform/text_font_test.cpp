@@ -1,5 +1,6 @@
 // Fonts found by face name, UTF-8 reading, and string widths from FreeType on
 // the headless backend.
+#include "platform/core/font_file_bytes.h"
 #include "platform/core/font_measure_ahead.h"
 #include "platform/core/font_resolve.h"
 #include "platform/core/text_font.h"
@@ -164,6 +165,31 @@ TEST_F(FontTest, FontsMeasuredAheadMeasureAsFontsMeasuredAtOnce)
     for (KitFont& look : looks)
         MeasureAhead(KitTextFontOpenFor(look), text + "X");
     KitTextFontsReset();
+}
+
+// The faces opened from one font file read one mapping of it; a file
+// replaced meanwhile is mapped anew, and the faces still open keep theirs.
+TEST(FontFileBytes, FacesOfOneFileShareItsBytesUntilItIsReplaced)
+{
+    TempDir dir;
+    dir.WriteFile("a.ttf", "first");
+    auto first = MapFontFile("a.ttf");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(MapFontFile("a.ttf"), first);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(first->Data()), first->Size()), "first");
+
+    dir.WriteFile("b.ttf", "second one");
+    fs::rename("b.ttf", "a.ttf");
+    auto second = MapFontFile("a.ttf");
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(second->Data()), second->Size()), "second one");
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(first->Data()), first->Size()), "first");
+
+    dir.WriteFile("empty.ttf", "");
+    EXPECT_EQ(MapFontFile("empty.ttf"), nullptr);
+    EXPECT_EQ(MapFontFile("missing.ttf"), nullptr);
+    EXPECT_EQ(MapFontFile("."), nullptr);
 }
 
 TEST_F(FontTest, ShaderFilesOfGlslAreTakenUnderAnyName)

@@ -3,9 +3,10 @@
 # stand-in data generator (Config.cfg, empty SAVEDATA and Replay, every
 # catalogue file, music and movies), answers the screen-mode question "no"
 # and lets it run 600 passes: Load, the logo, the title. It must exit 0,
-# having created the save files, without a sequence error or a save-file
-# error. With an input script (KIT_NULL_INPUT) and a check script, the
-# check then runs in the data directory and must exit 0 too; a prepare
+# having created the save files, without a sequence error, a save-file error
+# or a movie module it could not load. With an input script (KIT_NULL_INPUT)
+# and a check script, the check then runs in the data directory and must exit
+# 0 too; a prepare
 # script runs there before the game, and RUN_PASSES sets how many passes the
 # game runs.
 set -euo pipefail
@@ -30,7 +31,7 @@ if [ "$status" -ne 0 ]; then
   echo "the game exited with $status" >&2
   exit 1
 fi
-if grep -q -e 'シーケンスエラー' -e 'file not found' -e 'ハンドルエラー' "$dir/stderr.txt"; then
+if grep -q -e 'シーケンスエラー' -e 'file not found' -e 'ハンドルエラー' -e 'movies cannot be shown' "$dir/stderr.txt"; then
   echo "the game reported an error" >&2
   exit 1
 fi
