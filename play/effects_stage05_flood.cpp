@@ -10,10 +10,10 @@
 // only draw (and set the slots' volumes, which the play never reads).
 #include "play/boss.h"
 #include "play/effect_draw.h"
-#include "play/effect_groups.h"
 #include "play/effect_play_state.h"
 #include "play/player.h"
 #include "play/player_shot.h"
+#include "play/stage_effect_groups.h"
 #include "play/stage_state.h"
 #include "play/talk.h"
 #include "services/rng.h"
