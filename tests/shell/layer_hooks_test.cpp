@@ -6,6 +6,11 @@
 #include "services/front_end.h"
 #include "services/sound_manager.h"
 #include "shell/layer_hooks.h"
+#include "stages/stage01.h"
+#include "stages/stage07.h"
+#include "stages/stage09.h"
+#include "stages/stage16_boss.h"
+#include "stages/stage_common.h"
 #include "stages/stage_effect_kinds.h"
 #include "tests/play/play_fixture.h"
 
@@ -92,6 +97,14 @@ TEST_F(LayerHooksTest, TheOneCallFillsEveryHookFromAbove)
                     row.drawSpellBackground && row.updateZako && row.updateBoss)
             << "stage " << s + 1;
     }
+    // Each row is its own stage's, the shared and empty hooks where the
+    // table has them.
+    EXPECT_EQ(gStageHooks[0].script, &Stage01Script);
+    EXPECT_EQ(gStageHooks[7].drawBackground, &Stage07DrawBackground);
+    EXPECT_EQ(gStageHooks[8].updateBullet, &Stage09UpdateBullet);
+    EXPECT_EQ(gStageHooks[8].updateLaser, static_cast<LaserHook>(EmptyStageHook));
+    EXPECT_EQ(gStageHooks[14].drawBackground, static_cast<BackgroundHook>(EmptyStageHook));
+    EXPECT_EQ(gStageHooks[15].updateBoss, &Stage16UpdateBoss);
     EXPECT_EQ(gPracticeScript, &SpellPracticeScript);
 
     gFrontEnd.screen = FrontEndScreenMusicRoom;
