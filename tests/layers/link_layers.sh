@@ -21,22 +21,25 @@ for lib in "$@"; do
   [ -f "$lib" ] || { echo "$lib: no such library"; exit 2; }
 done
 
-# The library's name, then nm's line for each external symbol of each of its
-# objects: "archive[member.o]: symbol TYPE value size", TYPE U when undefined.
+# The library's name, then readelf's symbol tables of its objects (nm reads
+# the same, many times slower): a "File: LIBRARY(member.o)" line before each
+# object, then one line per symbol, "Num: Value Size Type Bind Vis Ndx Name",
+# Ndx UND when the object leaves it undefined.
 for lib in "$@"; do
   name=$(basename "$lib" .a); name=${name#lib}
   echo "@lib $name"
-  nm -A -g -P "$lib"
+  readelf -sW "$lib"
 done | awk -v layers="$layers" -v count=$# '
   BEGIN { n = split(layers, entries, " ")
           for (i = 1; i <= n; i++) { split(entries[i], kv, ":"); rank[kv[1]] = kv[2] } }
   $1 == "@lib" { lib = $2
                  if (!(lib in rank)) { printf "lib%s.a: not one of the game'"'"'s layers\n", lib; bad = 1 }
                  next }
-  { member = $1; sub(/^[^[]*\[/, "", member); sub(/\]:$/, "", member)
-    symbol = $2; type = $3 }
-  type ~ /^[BDGRSTi]$/ { definer[symbol] = definer[symbol] " " lib; next }
-  type == "U" { uses[++u] = lib SUBSEP member SUBSEP symbol }
+  $1 == "File:" { member = $0; sub(/^.*\(/, "", member); sub(/\)$/, "", member); next }
+  NF != 8 || $5 != "GLOBAL" { next }
+  { symbol = $8 }
+  $7 != "UND" { definer[symbol] = definer[symbol] " " lib; next }
+  { uses[++u] = lib SUBSEP member SUBSEP symbol }
   END {
     for (i = 1; i <= u; i++) {
       split(uses[i], f, SUBSEP); lib = f[1]; member = f[2]; symbol = f[3]
