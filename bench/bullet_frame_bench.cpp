@@ -7,6 +7,7 @@
 #include "platform/null/null_backend.h"
 #include "play/stage_hooks.h"
 #include "services/registries.h"
+#include "shell/layer_hooks.h"
 #include "stages/stage_common.h"
 
 #include <benchmark/benchmark.h>
@@ -28,6 +29,7 @@ void StartKit()
     for (const char* key : kSheetKeys)
         gImageRegistry.Register(key, GfxCreateImage(32, 32, 0));
     gStageState.stage = 1;
+    InstallLayerHooks();
     gStageHooks[0].updateBullet = [](Bullet& b) { MoveNormalBullet(b); };
     gPlayer.SetTeam(0);
     gPlayer.Reset();

@@ -15,6 +15,7 @@
 #include "services/game.h"
 #include "services/input_state.h"
 #include "services/save_file.h"
+#include "shell/layer_hooks.h"
 #include "tools/playcheck/play_session.h"
 
 #include <benchmark/benchmark.h>
@@ -139,6 +140,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "card_bench: no data directory at %s (build the gamedata target)\n", data.c_str());
         return 1;
     }
+    InstallLayerHooks();
     LoadSaveData();
     gGame.LoadResources();
     for (int32_t k = 0; k < kSpellCardCount; ++k) {

@@ -12,6 +12,7 @@
 #include "platform/sdl/sdl_backend.h"
 #include "services/game.h"
 #include "services/save_file.h"
+#include "shell/layer_hooks.h"
 #include "tools/playcheck/play_session.h"
 
 #include <algorithm>
@@ -122,6 +123,7 @@ int main(int argc, char** argv)
     SysSetUseArchives(1);
     SysSetArchiveExtension("dat");
     int status = 1;
+    InstallLayerHooks();
     if (SysInit() == 0 && GfxSetDrawScreen(KitScreenBack) == 0) {
         PlayCheckOptions options;
         options.practiceCard = card;

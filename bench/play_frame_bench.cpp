@@ -9,6 +9,7 @@
 #include "play/stage_hooks.h"
 #include "services/input_state.h"
 #include "services/registries.h"
+#include "shell/layer_hooks.h"
 #include "stages/stage_common.h"
 
 #include <benchmark/benchmark.h>
@@ -30,6 +31,7 @@ void StartKit()
         gImageRegistry.Register(key, GfxCreateImage(256, 256, 0));
     for (int32_t a = 0; a < kInputActionCount; ++a)
         gInputState.SetActionButton(a, kDefaultButtons[a]);
+    InstallLayerHooks();
     gStageHooks[0].updateBullet = [](Bullet& b) { MoveNormalBullet(b); };
 }
 

@@ -4,8 +4,6 @@
 #include "platform/kit.h"
 #include "play/screen_effects.h"
 
-FrontEnd gFrontEnd;
-
 namespace {
 
 constexpr int32_t kDecideLockFrames = 15;

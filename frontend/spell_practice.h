@@ -5,6 +5,12 @@
 #include <cstddef>
 #include <cstdint>
 
+struct StageState;
+
+// The spell-practice play's script: the play engine runs it in place of the
+// stage's script (the spine hands it down at start-up).
+void SpellPracticeScript(StageState& stage);
+
 // The stage of a practice choice: 2 x area + 1 + team.
 int32_t PracticeStage(int32_t area, int32_t team);
 // The row has a LAP 2 version only (stage 1 row 0, stage 2 row 2).

@@ -1,4 +1,5 @@
-// The groups of effect kinds, each adding its kinds to the table.
+// The groups of the engine's own effect kinds, each adding its kinds to the
+// table. The stages' own kinds are theirs (play/stage_effect_groups.h).
 #pragma once
 
 #include "play/effect_kinds.h"
@@ -20,22 +21,3 @@ void RegisterShaderEffects(EffectKindTable& table);
 void RegisterLightEffects(EffectKindTable& table);
 void RegisterAnchorEffects(EffectKindTable& table);
 void RegisterSisterEffects(EffectKindTable& table);
-void RegisterStage05Effects(EffectKindTable& table);
-void RegisterStage05WaterEffects(EffectKindTable& table);
-void RegisterStage07Effects(EffectKindTable& table);
-void RegisterStage08Effects(EffectKindTable& table);
-void RegisterStage09Effects(EffectKindTable& table);
-void RegisterStage10Effects(EffectKindTable& table);
-void RegisterStage11Effects(EffectKindTable& table);
-void RegisterStage14Effects(EffectKindTable& table);
-void RegisterStage14ObstacleEffects(EffectKindTable& table);
-void RegisterStage14HeadEffects(EffectKindTable& table);
-void RegisterStage15MineEffects(EffectKindTable& table);
-void RegisterStage15BossEffects(EffectKindTable& table);
-void RegisterStage15HoleEffects(EffectKindTable& table);
-void RegisterStage15AtariEffects(EffectKindTable& table);
-void RegisterStage16BombEffects(EffectKindTable& table);
-void RegisterStage16WallEffects(EffectKindTable& table);
-void RegisterStage16WingEffects(EffectKindTable& table);
-void RegisterStage16ExplosionEffects(EffectKindTable& table);
-void RegisterStage16TargetEffects(EffectKindTable& table);

@@ -32,7 +32,7 @@ EffectBehaviour EffectKindTable::Find(std::string_view kind) const
     return it != behaviours_.end() ? it->second : nullptr;
 }
 
-// Each group of kinds adds itself here as it is written.
+// Each group of the engine's own kinds adds itself here as it is written.
 void RegisterPlayEffectKinds(EffectKindTable& table)
 {
     RegisterSparkEffects(table);
@@ -52,20 +52,4 @@ void RegisterPlayEffectKinds(EffectKindTable& table)
     RegisterLightEffects(table);
     RegisterAnchorEffects(table);
     RegisterSisterEffects(table);
-    RegisterStage05Effects(table);
-    RegisterStage07Effects(table);
-    RegisterStage08Effects(table);
-    RegisterStage09Effects(table);
-    RegisterStage10Effects(table);
-    RegisterStage11Effects(table);
-    RegisterStage14Effects(table);
-    RegisterStage14HeadEffects(table);
-    RegisterStage15MineEffects(table);
-    RegisterStage15BossEffects(table);
-    RegisterStage15HoleEffects(table);
-    RegisterStage16BombEffects(table);
-    RegisterStage16WallEffects(table);
-    RegisterStage16WingEffects(table);
-    RegisterStage16ExplosionEffects(table);
-    RegisterStage16TargetEffects(table);
 }

@@ -47,5 +47,7 @@ private:
 
 extern EffectKindTable gEffectKinds;
 
-// Fills the table with the game's kinds (called once, by the table itself).
+// Fills the table with the engine's own kinds (called once, by the table
+// itself). The stages' own kinds are added at start-up by the spine
+// (shell/layer_hooks.h), so the engine names none of them.
 void RegisterPlayEffectKinds(EffectKindTable& table);

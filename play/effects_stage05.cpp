@@ -4,9 +4,9 @@
 // wall, 0 and 2 on the left.
 #include "play/bullet.h"
 #include "play/effect_draw.h"
-#include "play/effect_groups.h"
 #include "play/play_field.h"
 #include "play/player.h"
+#include "play/stage_effect_groups.h"
 #include "play/stage_state.h"
 #include "services/rng.h"
 

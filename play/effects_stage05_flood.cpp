@@ -11,10 +11,10 @@
 // air held at 100. The play is put back when the pause menu closes.
 #include "play/boss.h"
 #include "play/effect_draw.h"
-#include "play/effect_groups.h"
 #include "play/effect_play_state.h"
 #include "play/player.h"
 #include "play/player_shot.h"
+#include "play/stage_effect_groups.h"
 #include "play/stage_state.h"
 #include "play/talk.h"
 #include "services/rng.h"

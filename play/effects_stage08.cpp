@@ -6,10 +6,10 @@
 #include "play/boss.h"
 #include "play/bullet.h"
 #include "play/effect_draw.h"
-#include "play/effect_groups.h"
 #include "play/graze.h"
 #include "play/play_field.h"
 #include "play/player.h"
+#include "play/stage_effect_groups.h"
 #include "play/stage_state.h"
 
 namespace {

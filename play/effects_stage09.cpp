@@ -3,7 +3,7 @@
 // her, hovers and sheds afterimages.
 #include "play/boss.h"
 #include "play/effect_draw.h"
-#include "play/effect_groups.h"
+#include "play/stage_effect_groups.h"
 
 #include <cmath>
 

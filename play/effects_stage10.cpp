@@ -3,12 +3,12 @@
 // border lines and sphere outline, which last as long as her card.
 #include "play/boss.h"
 #include "play/effect_draw.h"
-#include "play/effect_groups.h"
 #include "play/effect_orbs.h"
 #include "play/effect_play_state.h"
 #include "play/item.h"
 #include "play/player.h"
 #include "play/player_shot.h"
+#include "play/stage_effect_groups.h"
 #include "services/sound_manager.h"
 
 namespace {

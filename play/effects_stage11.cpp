@@ -9,9 +9,9 @@
 // glow does not climb while the game stands.
 #include "play/boss.h"
 #include "play/effect_draw.h"
-#include "play/effect_groups.h"
 #include "play/graze.h"
 #include "play/player_contact.h"
+#include "play/stage_effect_groups.h"
 #include "play/stage_state.h"
 #include "services/sound_manager.h"
 

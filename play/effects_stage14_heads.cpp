@@ -7,10 +7,10 @@
 #include "play/bullet.h"
 #include "play/draw_number.h"
 #include "play/effect_draw.h"
-#include "play/effect_groups.h"
 #include "play/player.h"
 #include "play/player_contact.h"
 #include "play/player_shot.h"
+#include "play/stage_effect_groups.h"
 #include "play/stage_state.h"
 #include "services/sound_manager.h"
 

@@ -5,9 +5,9 @@
 #include "play/block_push.h"
 #include "play/bullet.h"
 #include "play/effect_draw.h"
-#include "play/effect_groups.h"
 #include "play/graze.h"
 #include "play/player_shot.h"
+#include "play/stage_effect_groups.h"
 #include "services/numeric.h"
 #include "services/sound_manager.h"
 

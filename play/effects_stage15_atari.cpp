@@ -5,11 +5,11 @@
 #include "play/boss.h"
 #include "play/bullet.h"
 #include "play/effect_draw.h"
-#include "play/effect_groups.h"
 #include "play/graze.h"
 #include "play/player.h"
 #include "play/player_contact.h"
 #include "play/single_trig.h"
+#include "play/stage_effect_groups.h"
 #include "play/stage_state.h"
 
 #include <cmath>

@@ -3,7 +3,7 @@
 // with its satellites and their exhaust jets.
 #include "play/boss.h"
 #include "play/effect_draw.h"
-#include "play/effect_groups.h"
+#include "play/stage_effect_groups.h"
 #include "services/rng.h"
 #include "services/sound_manager.h"
 

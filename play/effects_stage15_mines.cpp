@@ -6,7 +6,7 @@
 // dies when its card is over; the flash stands still until the play goes on.
 #include "play/boss.h"
 #include "play/effect_draw.h"
-#include "play/effect_groups.h"
+#include "play/stage_effect_groups.h"
 
 #include <cmath>
 

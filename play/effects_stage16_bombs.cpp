@@ -5,7 +5,7 @@
 #include "play/boss.h"
 #include "play/bullet.h"
 #include "play/effect_draw.h"
-#include "play/effect_groups.h"
+#include "play/stage_effect_groups.h"
 #include "services/sound_manager.h"
 
 #include <string_view>

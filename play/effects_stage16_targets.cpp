@@ -4,9 +4,9 @@
 // corridor card with their borders and arrows.
 #include "play/boss.h"
 #include "play/effect_draw.h"
-#include "play/effect_groups.h"
 #include "play/effect_play_state.h"
 #include "play/player.h"
+#include "play/stage_effect_groups.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // upper ones are nearly out they shed fading afterimages.
 #include "play/boss.h"
 #include "play/effect_draw.h"
-#include "play/effect_groups.h"
+#include "play/stage_effect_groups.h"
 
 namespace {
 

@@ -78,7 +78,7 @@ void LeavePlayToTitle()
         if (afterGameOver)
             gInputState.CloseReplayStream();
     }
-    gFrontEnd.LoadScoreTotals();
+    gFrontEndSteps.loadScoreTotals();
     ClearPlayField();
     if (!afterGameOver)
         DeleteRecording();
@@ -87,7 +87,7 @@ void LeavePlayToTitle()
     gSoundManager.StopSlots(1, 1, 1);
     // Spell practice goes back to its screen with the title music.
     if (Practice())
-        gFrontEnd.PlayTitleMusic();
+        gFrontEndSteps.playTitleMusic();
 }
 
 void RestartPlay()

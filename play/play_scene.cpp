@@ -203,7 +203,7 @@ bool ResetWithEveryPlay(double& value)
 
 void EndReplayPlayback(int32_t frontEndScreen)
 {
-    gFrontEnd.LoadScoreTotals();
+    gFrontEndSteps.loadScoreTotals();
     ClearPlayObjects();
     gEffectManager.Clear();
     gFrontEnd.screen = frontEndScreen;
@@ -216,7 +216,7 @@ void EndReplayPlayback(int32_t frontEndScreen)
 void ShowReplayListAfterPlayback()
 {
     gFrontEnd.screen = FrontEndScreenReplaySelect;
-    gFrontEnd.PlayTitleMusic();
+    gFrontEndSteps.playTitleMusic();
     gScreenEffectList.Spawn(0, 0, "FADEOUT", 0, kFadeScreenLayer, kPlaybackStopFadeFrames);
     gScreenEffectList.Spawn(0, 0, "DOOR", 0, kDoorScreenLayer, 0);
 }

@@ -2,8 +2,10 @@
 #include "play/stage_hooks.h"
 
 #include "play/player_contact.h"
-#include "services/front_end.h"
 #include "services/sound_manager.h"
+
+StageHooks gStageHooks[kStageCount] = {};
+ScriptHook gPracticeScript = nullptr;
 
 namespace {
 
@@ -64,7 +66,7 @@ void Boss::UpdateForStage()
 void StageState::RunScript()
 {
     if (gGameStatus.practice != 0) {
-        SpellPracticeScript(*this);
+        gPracticeScript(*this);
         return;
     }
     if (const StageHooks* hooks = FindStageHooks(stage))

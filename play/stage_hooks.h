@@ -6,8 +6,9 @@
 // dispatchers (Bullet::UpdateForStage, Laser::UpdateForStage,
 // StageState::RunScript, StageState::DrawBackground,
 // Boss::DrawSpellBackground, Enemy::UpdateForStage, Boss::UpdateForStage),
-// which choose the row by StageState::stage. A stage plugs in by filling its
-// row of gStageHooks; a stage number outside 1..16 runs no hook.
+// which choose the row by StageState::stage. The engine names no stage: the
+// spine fills gStageHooks with the stages' rows at start-up (and puts in the
+// front end's practice script); a stage number outside 1..16 runs no hook.
 #pragma once
 
 #include "play/boss.h"
@@ -45,8 +46,10 @@ struct StageHooks {
     BossHook updateBoss;
 };
 
-// Row s - 1 holds the hooks of stage s.
+// Row s - 1 holds the hooks of stage s. Empty until the spine fills it.
 extern StageHooks gStageHooks[kStageCount];
+// Runs in place of the stage's script in spell practice.
+extern ScriptHook gPracticeScript;
 
 // The row of a stage number, or nullptr outside 1..16.
 const StageHooks* FindStageHooks(int32_t stage);

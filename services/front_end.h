@@ -219,11 +219,18 @@ private:
 
 extern FrontEnd gFrontEnd;
 
+// The front end's steps that the layers below it take on gFrontEnd: the save
+// data's loading and the ways back from a play reset it with the score
+// copies, and the ways back to the practice and replay screens start the
+// title music. The spine puts FrontEnd::LoadScoreTotals and
+// FrontEnd::PlayTitleMusic in at start-up (shell/layer_hooks.h).
+struct FrontEndSteps {
+    void (*loadScoreTotals)() = nullptr;
+    void (*playTitleMusic)() = nullptr;
+};
+
+extern FrontEndSteps gFrontEndSteps;
+
 // The sum of two score totals; crafted save cells may overflow it, and it
 // wraps instead.
 int64_t WrappingSum(int64_t a, int64_t b);
-
-struct StageState;
-
-// The spell-practice play's script, run in place of the stage's script.
-void SpellPracticeScript(StageState& stage);

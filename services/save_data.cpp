@@ -50,7 +50,7 @@ void LoadSaveData()
         CreatePadConfig();
     InpSetPadDeadZone(1, gInputState.padDeadZone / 1000.0);
 
-    gFrontEnd.LoadScoreTotals();
+    gFrontEndSteps.loadScoreTotals();
 
     if (gSaveFile.CreateIfMissing(kConfigFile) != 0) {
         gSaveFile.WriteDouble(kConfigFile, 0, kDefaultVolume);

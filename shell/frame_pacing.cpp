@@ -14,8 +14,6 @@
 
 #include <cstdint>
 
-int32_t gLastFrameTick = 0;
-
 namespace {
 
 constexpr double kFrameLengthMs = 16.666666666666668;

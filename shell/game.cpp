@@ -7,8 +7,6 @@
 #include "play/play_scene.h"
 #include "services/input_state.h"
 
-Game gGame;
-
 void Game::RunMainLoop()
 {
     while (RunPass()) {

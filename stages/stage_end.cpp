@@ -79,7 +79,7 @@ void ReturnToFrontEnd(const StageState& stage)
     gGame.sceneState = SceneState::FrontEnd;
     gSoundManager.StopSlots(1, 1, 1);
     gSoundManager.ApplyBgmVolume();
-    gFrontEnd.LoadScoreTotals();
+    gFrontEndSteps.loadScoreTotals();
     if (playback)
         ShowReplayListAfterPlayback();
     else

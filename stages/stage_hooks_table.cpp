@@ -1,9 +1,10 @@
 // The hooks of the sixteen stages, one row per stage in the column order
 // bullet, laser, script, background, spell background, small enemy, boss.
-// A stage plugs in by filling its row; until then it runs empty.
 //
 // By design stages 2, 8, 9 and 13 have no laser hook, stage 8 draws its
 // background with stage 7's hook, and stages 15 and 16 draw none.
+#include "stages/stage_hooks_table.h"
+
 #include "stages/stage01.h"
 #include "stages/stage01_boss.h"
 #include "stages/stage02.h"
@@ -38,14 +39,12 @@
 #include "stages/stage16_boss.h"
 #include "stages/stage_common.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
-constexpr StageHooks kEmptyStage = {EmptyStageHook, EmptyStageHook, EmptyStageHook, EmptyStageHook,
-                                    EmptyStageHook, EmptyStageHook, EmptyStageHook};
-
-}  // namespace
-
-StageHooks gStageHooks[kStageCount] = {
+constexpr StageHooks kStageHooks[kStageCount] = {
     {Stage01UpdateBullet, Stage01UpdateLaser, Stage01Script, Stage01DrawBackground, Stage01DrawSpellBackground,
      Stage01UpdateZako, Stage01UpdateBoss},  // 1
     {Stage02UpdateBullet, EmptyStageHook, Stage02Script, Stage02DrawBackground, Stage02DrawSpellBackground,
@@ -79,3 +78,10 @@ StageHooks gStageHooks[kStageCount] = {
     {Stage16UpdateBullet, Stage16UpdateLaser, Stage16Script, EmptyStageHook, Stage16DrawSpellBackground,
      Stage16UpdateZako, Stage16UpdateBoss},  // 16
 };
+
+}  // namespace
+
+void FillStageHooks(StageHooks (&table)[kStageCount])
+{
+    std::copy(std::begin(kStageHooks), std::end(kStageHooks), table);
+}

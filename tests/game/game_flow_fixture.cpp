@@ -10,6 +10,7 @@
 #include "services/front_end.h"
 #include "services/game.h"
 #include "services/save_file.h"
+#include "shell/layer_hooks.h"
 #include "tests/data/generated_data.h"
 #include "tests/play/play_fixture.h"
 #include "tools/harness/play_state_hash.h"
@@ -51,6 +52,7 @@ void GameFlowTest::SetUp()
 {
     KitTest::SetUp();
     KitTraceEnable(false);
+    InstallLayerHooks();
     std::copy(std::begin(gStageHooks), std::end(gStageHooks), gSavedHooks);
     ResetPlayObjects();
     gGame = Game();

@@ -2,6 +2,7 @@
 
 #include "platform/winapi.h"
 #include "services/game.h"
+#include "shell/layer_hooks.h"
 #include "tests/data/generated_data.h"
 #include "tests/play/play_fixture.h"
 
@@ -22,6 +23,7 @@ void DataScreenTest::SetUp()
             fonts_.push_back(entry.path().string());
     for (const std::string& font : fonts_)
         WinAddFontPrivate(font.c_str());
+    InstallLayerHooks();
     ResetPlayObjects();
     gGame.fonts = FontRegistry();
     gGame.LoadResources();

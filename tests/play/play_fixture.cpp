@@ -7,6 +7,7 @@
 #include "services/game.h"
 #include "services/input_state.h"
 #include "services/sound_manager.h"
+#include "shell/layer_hooks.h"
 
 #include <algorithm>
 
@@ -38,6 +39,7 @@ void ResetPlayObjects()
 void PlayTest::SetUp()
 {
     KitTest::SetUp();
+    InstallLayerHooks();
     std::copy(std::begin(gStageHooks), std::end(gStageHooks), savedHooks_);
     ResetPlayObjects();
 }

@@ -1,4 +1,5 @@
-// A started kit on the headless backend with every play object back in its
+// A started kit on the headless backend with the layers' hooks installed as
+// the game's entry installs them, every play object back in its
 // process-start state, and the stage hook table restored after each test.
 #pragma once
 

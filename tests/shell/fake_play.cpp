@@ -13,6 +13,7 @@
 #include "services/game.h"
 #include "services/input_state.h"
 #include "services/sound_manager.h"
+#include "shell/layer_hooks.h"
 
 GameStatus gGameStatus;
 PauseMenu gPauseMenu;
@@ -61,6 +62,7 @@ void ResetGameObjects()
     gPlayer = Player();
     gStageState = StageState();
     gFakePlay = FakePlay();
+    InstallFrontEndHooks();
 }
 
 std::vector<std::string> TraceLog()

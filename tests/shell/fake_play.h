@@ -29,7 +29,8 @@ struct FakePlay {
 
 extern FakePlay gFakePlay;
 
-// Puts every game object the loop touches back to its state at process start.
+// Puts every game object the loop touches back to its state at process start,
+// with the front end's steps handed down as the game's entry does.
 void ResetGameObjects();
 
 // The kit trace as short names, in order: "Clear", "Present", markers of the

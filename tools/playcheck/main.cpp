@@ -6,6 +6,7 @@
 #include "services/game.h"
 #include "services/input_state.h"
 #include "services/replay_header.h"
+#include "shell/layer_hooks.h"
 #include "tools/harness/play_digest_log.h"
 #include "tools/harness/play_state_hash.h"
 #include "tools/playcheck/data_fit.h"
@@ -180,6 +181,7 @@ int main(int argc, char** argv)
         command.play.calmMenu = true;
     }
     command.play.loadResources = !command.dataDir.empty();
+    InstallLayerHooks();
     std::string madeDir;
     if (!EnterDataDir(command.dataDir, madeDir) || !StartKit()) {
         std::fprintf(stderr, "velmoria-playcheck: cannot start in %s\n", command.dataDir.c_str());

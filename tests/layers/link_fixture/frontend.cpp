@@ -1,0 +1,7 @@
+// A front end that calls a library beside it: the check must name it.
+int HarnessOnly();
+
+int FrontEndAsksTheHarness()
+{
+    return HarnessOnly();
+}

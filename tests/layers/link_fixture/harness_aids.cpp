@@ -1,0 +1,5 @@
+// The harness switches, beside the front end.
+int HarnessOnly()
+{
+    return 2;
+}
