@@ -265,6 +265,10 @@ void SysSetArchiveExtension(const char* extension);
 void SysSetWindowScale(double x, double y);
 void SysSetWindowed(int32_t windowed);
 void SysSetWindowTitle(const char* title);
+// Before anything is shown: 0 when the game's window can be seen (a display
+// is reachable, the player named SDL_VIDEODRIVER, or the backend is the
+// headless one); otherwise -1, after one line on stderr saying why.
+int32_t SysCheckDisplay();
 // Starts the kit: window, drawing, sound, input. 0 or -1.
 int32_t SysInit();
 void SysShutdown();

@@ -42,6 +42,9 @@ int32_t WinMain()
         WinMessageBox("Velmoriaの多重起動はできません", "エラー", WinMbOk, WinMbIconWarning);
         return 0;
     }
+    // Nobody could see the question or the game: one line on stderr, and out.
+    if (SysCheckDisplay() != 0)
+        return -1;
     if (!ReadStartupConfig())
         return 0;
     AddFonts();

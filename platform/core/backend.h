@@ -68,6 +68,9 @@ public:
     // them may open beside Init on other threads. False when the kit cannot
     // start. Init starts them itself when Start was not called.
     virtual bool Start() { return true; }
+    // Whether a window of the backend can be seen; false, with the reason,
+    // when no display can be reached.
+    virtual bool DisplayReachable(std::string& /*why*/) { return true; }
     // Window and device. Init returns false when the kit cannot start; the
     // caller then shuts the backend down.
     virtual bool Init(const WindowSettings& settings) = 0;

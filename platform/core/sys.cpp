@@ -12,6 +12,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 void SysSetLogFile(int32_t enabled)
 {
@@ -32,6 +33,15 @@ void SysSetWindowed(int32_t windowed)
 void SysSetWindowTitle(const char* title)
 {
     gKit.window.title = title ? title : "";
+}
+
+int32_t SysCheckDisplay()
+{
+    std::string why;
+    if (KitBackend().DisplayReachable(why))
+        return 0;
+    std::fprintf(stderr, "Velmoria cannot open its window: no display (%s).\n", why.c_str());
+    return -1;
 }
 
 int32_t SysInit()

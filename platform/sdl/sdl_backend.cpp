@@ -6,6 +6,7 @@
 #include "platform/sdl/gl_renderer.h"
 #include "platform/sdl/sdl_keymap.h"
 #include "platform/sdl/sdl_message_box.h"
+#include "platform/sdl/video_drivers.h"
 #include "platform/sdl/window_size.h"
 #include "platform/winapi.h"
 
@@ -68,8 +69,14 @@ bool SdlBackend::CreateWindowAndContext(const WindowSettings& settings)
     return ok;
 }
 
+bool SdlBackend::DisplayReachable(std::string& why)
+{
+    return StartVideoOnADisplay(why);
+}
+
 bool SdlBackend::Start()
 {
+    ChooseVideoDrivers();
     if (!started_)
         started_ = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER | SDL_INIT_TIMER) == 0;
     StartupTraceMark("sdl-init");

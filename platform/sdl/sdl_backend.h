@@ -22,6 +22,7 @@ public:
     bool Headless() const override { return false; }
 
     bool Start() override;
+    bool DisplayReachable(std::string& why) override;
     bool Init(const WindowSettings& settings) override;
     void Shutdown() override;
     bool PumpEvents() override;

@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_message_box.h"
 
+#include "platform/sdl/video_drivers.h"
+
 namespace {
 
 void Show(SDL_Window* window, MessageDialog& dialog)
@@ -119,6 +121,7 @@ bool OnAScreen()
 
 bool RunMessageDialog(MessageDialog& dialog, SDL_Window* parent, const DialogFrameHook& afterFrame)
 {
+    ChooseVideoDrivers();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return false;
     if (!OnAScreen()) {

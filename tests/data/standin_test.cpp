@@ -101,6 +101,78 @@ TEST(Standin, PanelIsOpaqueAroundTheFieldAndLogosFitTheirSquare)
     }
 }
 
+struct Picture {
+    int32_t w = 0, h = 0;
+    std::vector<uint8_t> rgba;
+
+    const uint8_t* At(int32_t x, int32_t y) const { return &rgba[(size_t(y) * w + x) * 4]; }
+    // The pixels of columns x0..x1 and rows y0..y1 (inclusive) that fail test.
+    template <typename Test>
+    int32_t Failing(int32_t x0, int32_t y0, int32_t x1, int32_t y1, Test test) const
+    {
+        int32_t n = 0;
+        for (int32_t y = y0; y <= y1; ++y)
+            for (int32_t x = x0; x <= x1; ++x)
+                n += test(At(x, y)) ? 0 : 1;
+        return n;
+    }
+};
+
+Picture LoadPicture(const char* path)
+{
+    Picture p;
+    EXPECT_TRUE(ReadPngFile(FsResolveExisting(path), p.w, p.h, p.rgba)) << path;
+    return p;
+}
+
+bool Dark(const uint8_t* p) { return p[0] < 48 && p[1] < 48 && p[2] < 48 && p[3] == 255; }
+bool Light(const uint8_t* p) { return p[0] >= 160 && p[1] >= 160 && p[2] >= 160 && p[3] == 255; }
+bool Clear(const uint8_t* p) { return p[3] == 0; }
+// The labels are white; no figure colour is.
+bool NoLabel(const uint8_t* p) { return !(p[0] == 255 && p[1] == 255 && p[2] == 255 && p[3] == 255); }
+
+// Where the screens write on these pictures or put them partly off the
+// screen, the stand-ins leave room: the panel's score digits (right-aligned
+// at x 625, so up to x 636) stand on its dark plate; the endings' black lines
+// (x 50, y 400 and 440) on light; the staff roll shows THE END only in its
+// last view, below its closing lines (screen y 120 to 335); team B's back
+// pilot, drawn at three quarters centred at x 80, keeps its left 22 columns
+// clear; and the front pilots of spell practice (centred at (500, 290)) keep
+// their label away from the pair's name and the hint (screen y 380 and 416).
+TEST(Standin, PicturesLeaveRoomForWhatTheScreensPutOnThem)
+{
+    TempDir dir;
+    BuildData(dir.Path());
+
+    Picture panel = LoadPicture("GameData/img/System/stgframe/frameimg.png");
+    ASSERT_EQ(panel.w, 640);
+    EXPECT_EQ(panel.Failing(560, 40, 637, 95, Dark), 0);
+
+    for (const char* ending : {"GameData/img/System/others/quz1-1.png", "GameData/img/System/others/quz1-2.png",
+                               "GameData/img/System/others/quz2-1.png", "GameData/img/System/others/quz2-2.png"}) {
+        Picture p = LoadPicture(ending);
+        ASSERT_EQ(p.h, 480) << ending;
+        EXPECT_EQ(p.Failing(40, 396, 620, 462, Light), 0) << ending;
+    }
+
+    Picture roll = LoadPicture("GameData/img/System/others/edback.png");
+    ASSERT_EQ(roll.h, 1200);
+    const int32_t lastView = 1200 - 480, belowClosingLines = lastView + 340;
+    EXPECT_EQ(roll.Failing(0, 0, 639, belowClosingLines - 1, NoLabel), 0);
+    EXPECT_GT(roll.Failing(0, belowClosingLines, 639, 1199, NoLabel), 0);  // THE END is there
+
+    Picture back = LoadPicture("GAMEDATA/img/player/char/tamsu01.png");
+    ASSERT_EQ(back.h, 384);
+    EXPECT_EQ(back.Failing(0, 0, 21, 383, Clear), 0);
+    for (const char* front : {"GAMEDATA/img/player/char/kesu01.png", "GAMEDATA/img/player/char/tovin01.png"}) {
+        Picture p = LoadPicture(front);
+        ASSERT_EQ(p.h, 384) << front;
+        const int32_t nameRow = (380 - (290 - 384 * 3 / 8)) * 4 / 3;
+        EXPECT_EQ(p.Failing(0, nameRow, 255, 383, NoLabel), 0) << front;
+        EXPECT_GT(p.Failing(0, 0, 255, nameRow - 1, NoLabel), 0) << front << ": no label";
+    }
+}
+
 struct WavInfo {
     bool pcm16Mono = false;
     int32_t ms = 0;

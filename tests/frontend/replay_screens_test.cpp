@@ -41,6 +41,7 @@ TEST_F(ReplayScreensTest, SlotLinesComeFromTheHeaderCells)
     } cases[] = {
         {{0, 5, 0, 1, 77, 14, 3, 9, 21, 5}, "14/03/09　21:05　TEAM-A　LAP-1　STAGE3"},
         {{1, 16, 1, 5, 0, 5, 12, 31, 7, 0}, "5/12/31　07:00　TEAM-B　LAP-2　STAGE8"},
+        {{0, 15, 0, 1, 0, 26, 1, 2, 23, 59}, "26/01/02　23:59　TEAM-A　LAP-1　STAGE8"},  // the area, not the stage
         {{0, -1, 0, 0, 0, 14, -1, 10, 10, 10}, "14/0-1/10　10:10　TEAM-A　LAP-1　STAGE-0"},
         {{2, 1, 0}, "0/00/00　00:00　TEAM-B　LAP-1　STAGE1"},  // a short file
     };

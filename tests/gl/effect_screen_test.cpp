@@ -140,7 +140,7 @@ TEST_F(EffectScreenTest, DialogueWindow)
     EXPECT_GT(Lit({68, 288, 452, 416}), 30000);      // the balloon
     EXPECT_GT(Count({98, 328, 300, 372}, dark), 40);  // speaker and text
     EXPECT_GT(Lit({150, 126, 400, 280}), 10000);      // the speaker's portrait
-    EXPECT_GT(Lit({0, 146, 100, 280}), 5000);         // the other pilot, dimmed
+    EXPECT_GT(Lit({0, 146, 60, 480}), 5000);          // the other pilot, dimmed, left of the balloon
 }
 
 }  // namespace

@@ -234,6 +234,31 @@ TEST_F(PauseMenuTest, PracticeCursorsAndHeadings)
     EXPECT_EQ(texts, (std::vector<std::string>{"満身創痍", "タイトルへ戻る", "最初からやり直す"}));
 }
 
+// Leaving a play asks first. Its answer starts on "no" in a normal play, so
+// that a stray press does not give the play up, and on "yes" in spell
+// practice, where trying again is the common wish; from either menu.
+TEST_F(PauseMenuTest, TheQuestionStartsOnNoInPlayAndOnYesInPractice)
+{
+    const struct {
+        uint8_t practice;
+        uint8_t gameOver;
+        int32_t answer;
+    } cases[] = {{0, 0, 1}, {0, 1, 1}, {1, 0, 0}, {1, 1, 0}};
+    for (const auto& c : cases) {
+        gGameStatus.practice = c.practice;
+        gPauseMenu.ResetForPlay(c.practice != 0);
+        gPauseMenu.paused = c.gameOver ? 0 : 1;
+        gPauseMenu.gameOver = c.gameOver;
+        gPauseMenu.cursor = 1;  // the title, or in the game-over menu the restart
+        Release();
+        Press(A::Shot);
+        gPauseMenu.Update();
+        ASSERT_EQ(gPauseMenu.confirmStep, 1) << int(c.practice) << int(c.gameOver);
+        EXPECT_EQ(gPauseMenu.cursor, c.answer) << int(c.practice) << int(c.gameOver);
+    }
+    gGameStatus.practice = 0;
+}
+
 // Every way out, and what each leaves in Score.svd, System.svd and the
 // replay recording.
 TEST_F(PauseMenuTest, WaysOutAndWhatTheySave)

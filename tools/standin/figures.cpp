@@ -22,6 +22,7 @@ constexpr FigureName kFigureNames[] = {
     {"creature", Figure::Creature}, {"portrait", Figure::Portrait}, {"item", Figure::Item},
     {"panel", Figure::Panel},     {"glow", Figure::Glow},         {"circle", Figure::Circle},
     {"pattern", Figure::Pattern}, {"solid", Figure::Solid},       {"plate", Figure::Plate},
+    {"cutout", Figure::Cutout},
 };
 
 Box Inset(Box b, int32_t d)
@@ -115,10 +116,10 @@ void DrawCreatures(Canvas& c, Box b, Rgba colour)
 }
 
 // A see-through panel, or an opaque one (plate) for pictures that hide what lies beneath.
-void DrawPanel(Canvas& c, Box b, Rgba colour, std::string_view label, uint8_t alpha)
+void DrawPanel(Canvas& c, Box b, Rgba colour, std::string_view label, uint8_t alpha, int32_t border)
 {
     c.Fill(b, WithAlpha(Shade(colour, 0.35), alpha));
-    c.Frame(b, std::max(1, std::min(b.w, b.h) / 24), colour);
+    c.Frame(b, border > 0 ? border : std::max(1, std::min(b.w, b.h) / 24), colour);
     DrawLabel(c, label, Inset(b, 2), kWhite);
 }
 
@@ -131,6 +132,18 @@ void DrawPortrait(Canvas& c, Box b, Rgba colour, std::string_view label)
     DrawOneCreature(c, {figure.x + (figure.w - fw) / 2, figure.y, fw, figure.h}, colour);
     DrawLabel(c, label, {b.x, b.y + b.h - labelH, b.w, labelH}, kWhite);
     c.Frame(b, 2, colour);
+}
+
+// Screens place these pictures partly off the screen and write over their
+// lower part: the creature keeps off the edges and the label stands above it.
+void DrawCutout(Canvas& c, Box b, Rgba colour, std::string_view label)
+{
+    int32_t labelH = std::min(b.h / 5, 40);
+    int32_t margin = b.w / 8;
+    Box figure{b.x + margin, b.y + labelH, std::max(0, b.w - 2 * margin), std::max(0, b.h - labelH - margin)};
+    int32_t fw = std::min(figure.w, figure.h * 3 / 4);
+    DrawOneCreature(c, {figure.x + (figure.w - fw) / 2, figure.y, fw, figure.h}, colour);
+    DrawLabel(c, label, {figure.x, b.y, figure.w, labelH}, kWhite);
 }
 
 void DrawItem(Canvas& c, Box b, Rgba colour, std::string_view label)
@@ -170,7 +183,7 @@ bool ParseFigure(std::string_view name, Figure& out)
     return false;
 }
 
-void DrawFigure(Canvas& canvas, Box box, Figure figure, Rgba colour, std::string_view label)
+void DrawFigure(Canvas& canvas, Box box, Figure figure, Rgba colour, std::string_view label, int32_t border)
 {
     switch (figure) {
     case Figure::Disc: DrawDisc(canvas, box, colour); break;
@@ -181,9 +194,10 @@ void DrawFigure(Canvas& canvas, Box box, Figure figure, Rgba colour, std::string
     case Figure::Beam: DrawBeam(canvas, box, colour); break;
     case Figure::Creature: DrawCreatures(canvas, box, colour); break;
     case Figure::Portrait: DrawPortrait(canvas, box, colour, label); break;
+    case Figure::Cutout: DrawCutout(canvas, box, colour, label); break;
     case Figure::Item: DrawItem(canvas, box, colour, label); break;
-    case Figure::Panel: DrawPanel(canvas, box, colour, label, 220); break;
-    case Figure::Plate: DrawPanel(canvas, box, colour, label, 255); break;
+    case Figure::Panel: DrawPanel(canvas, box, colour, label, 220, border); break;
+    case Figure::Plate: DrawPanel(canvas, box, colour, label, 255, border); break;
     case Figure::Glow: canvas.Glow(box, colour); break;
     case Figure::Circle: DrawCircle(canvas, box, colour); break;
     case Figure::Pattern: DrawPattern(canvas, box, colour, label); break;

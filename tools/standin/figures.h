@@ -16,6 +16,7 @@ enum class Figure : uint8_t {
     Beam,      // vertical strip (lasers)
     Creature,  // a figure with head, body and wings (sprites); wide boxes hold a row of them
     Portrait,  // a big creature on a dark panel, labelled (character pictures)
+    Cutout,    // a big creature on a clear ground, away from the edges, its label above it
     Item,      // marked square
     Panel,     // framed plain area, labelled, slightly see-through
     Plate,     // the same, opaque
@@ -29,4 +30,7 @@ bool ParseFigure(std::string_view name, Figure& out);
 
 // Draws the figure filling box. The pixel at the box's centre has exactly the
 // colour for every cell figure (Disc .. Creature), so a cut can be told by it.
-void DrawFigure(Canvas& canvas, Box box, Figure figure, Rgba colour, std::string_view label);
+// border: the frame's thickness of panels and plates; 0 for a 24th of the
+// box's shorter side.
+void DrawFigure(Canvas& canvas, Box box, Figure figure, Rgba colour, std::string_view label,
+                int32_t border = 0);

@@ -1,6 +1,7 @@
 #include "tools/standin/image_sheets.h"
 
 #include "tools/file_bytes.h"
+#include "tools/standin/label.h"
 
 #include <algorithm>
 #include <cctype>
@@ -49,6 +50,19 @@ bool ApplyFigure(const ManifestEntry& e, const char* name, Figure& out, std::str
     return false;
 }
 
+bool ApplyBox(const ManifestEntry& e, const char* name, std::optional<Box>& out, std::string& error)
+{
+    if (!e.Has(name))
+        return true;
+    Box b;
+    if (!ParseBox(e.Text(name), b.x, b.y, b.w, b.h)) {
+        error = "bad " + std::string(name) + " \"" + e.Text(name) + "\" (x:y:w:h)";
+        return false;
+    }
+    out = b;
+    return true;
+}
+
 bool ApplyProperties(const ManifestEntry& e, ImageSheet& sheet, std::string& error)
 {
     if (e.Has("size") && !ParseSize(e.Text("size"), sheet.width, sheet.height)) {
@@ -67,17 +81,14 @@ bool ApplyProperties(const ManifestEntry& e, ImageSheet& sheet, std::string& err
         }
         sheet.colour = Rgba{rgb[0], rgb[1], rgb[2], 255};
     }
-    if (e.Has("hole")) {
-        Box b;
-        if (!ParseBox(e.Text("hole"), b.x, b.y, b.w, b.h)) {
-            error = "bad hole \"" + e.Text("hole") + "\" (x:y:w:h)";
-            return false;
-        }
-        sheet.hole = b;
+    if (e.Has("border") && (!ParseInt(e.Text("border"), sheet.border) || sheet.border < 1)) {
+        error = "bad border \"" + e.Text("border") + "\" (pixels, 1 or more)";
+        return false;
     }
     if (e.Has("label"))
         sheet.label = e.Text("label");
-    return ApplyFigure(e, "figure", sheet.figure, error) &&
+    return ApplyBox(e, "hole", sheet.hole, error) && ApplyBox(e, "band", sheet.band, error) &&
+           ApplyBox(e, "labelbox", sheet.labelBox, error) && ApplyFigure(e, "figure", sheet.figure, error) &&
            ApplyFigure(e, "cellfigure", sheet.cellFigure, error);
 }
 
@@ -95,11 +106,24 @@ std::string SheetLabel(const ImageSheet& sheet)
     return sheet.wholeKeys.empty() ? FileStem(sheet.path) : sheet.wholeKeys.front();
 }
 
+// The whole file as one figure; a light band where dark text stands on the
+// picture, and the label in a place of its own when one is given.
+void DrawWholeFigure(Canvas& canvas, const ImageSheet& sheet, Rgba colour)
+{
+    std::string label = SheetLabel(sheet);
+    DrawFigure(canvas, {0, 0, canvas.Width(), canvas.Height()}, sheet.figure, colour,
+               sheet.labelBox ? "" : label, sheet.border);
+    if (sheet.band)
+        canvas.Fill(*sheet.band, Shade(colour, 1.75));
+    if (sheet.labelBox)
+        DrawLabel(canvas, label, *sheet.labelBox, Rgba{255, 255, 255, 255});
+}
+
 void DrawWhole(Canvas& canvas, const ImageSheet& sheet)
 {
     Rgba colour = SheetColour(sheet);
     if (sheet.cellW <= 0) {
-        DrawFigure(canvas, {0, 0, canvas.Width(), canvas.Height()}, sheet.figure, colour, SheetLabel(sheet));
+        DrawWholeFigure(canvas, sheet, colour);
         return;
     }
     for (int32_t y = 0; y + sheet.cellH <= canvas.Height(); y += sheet.cellH)

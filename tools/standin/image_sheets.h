@@ -34,6 +34,9 @@ struct ImageSheet {
     int32_t cellH = 0;
     std::string label;
     std::optional<Box> hole;              // left transparent (a frame's window)
+    std::optional<Box> band;              // lightened, for dark text on the picture
+    std::optional<Box> labelBox;          // where the label stands, else the figure's place
+    int32_t border = 0;                   // frame thickness of panels and plates; 0: their own
 
     // The size the file is written at: the manifest's, else what the cuts
     // need, else 64×64.
