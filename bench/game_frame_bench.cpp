@@ -13,6 +13,7 @@
 #include "platform/sdl/sdl_backend.h"
 #include "services/game.h"
 #include "services/save_file.h"
+#include "services/startup_config.h"
 #include "tools/playcheck/play_session.h"
 
 #include <algorithm>
@@ -90,6 +91,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "game_frame_bench: no data directory at %s (build the gamedata target)\n", data.c_str());
         return 1;
     }
+    // The game's start-up reads Config.cfg and sets the ripple's switch; the
+    // bench starts no game, so it sets the switch as that reading would.
+    gRippleEnabled = ripple ? 1 : 0;
     static UnpacedBackend backend(TheSdlBackend());
     KitSetBackend(&backend);
     SysSetWindowScale(1.0, 1.0);
