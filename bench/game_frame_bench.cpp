@@ -7,12 +7,14 @@
 //
 //   xvfb-run -a env LIBGL_ALWAYS_SOFTWARE=1 build/bench/game_frame_bench [--data DIR] [--card K]
 //       [--frames N] [--ripple 1|0]
+#include "bench/bench_play.h"
 #include "platform/core/backend.h"
 #include "platform/kit.h"
 #include "platform/sdl/sdl_backend.h"
 #include "services/game.h"
 #include "services/save_file.h"
 #include "shell/layer_hooks.h"
+#include "services/startup_config.h"
 #include "tools/playcheck/play_session.h"
 
 #include <algorithm>
@@ -21,7 +23,6 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -65,31 +66,6 @@ private:
     int64_t clockMs_ = 1;
 };
 
-// A scratch copy of the data directory: its files linked, its save
-// directories empty, a Config.cfg of scale 1 in 32-bit colour, with the
-// ripple (colour value 1) or without (2).
-bool EnterScratchCopy(const fs::path& data, bool ripple, fs::path& made)
-{
-    std::string pattern = (fs::temp_directory_path() / "velmoria-game-frame-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        return false;
-    made = pattern;
-    std::error_code ec;
-    for (const fs::directory_entry& entry : fs::directory_iterator(data, ec)) {
-        const std::string name = entry.path().filename().string();
-        if (name == "SAVEDATA" || name == "Replay")
-            fs::create_directory(made / name, ec);
-        else if (name != "Config.cfg")
-            fs::create_directory_symlink(fs::absolute(entry.path()), made / name, ec);
-    }
-    FILE* config = std::fopen((made / "Config.cfg").c_str(), "wb");
-    if (!config)
-        return false;
-    std::fprintf(config, "1.0\n1.0\n%d\n", ripple ? 1 : 2);
-    std::fclose(config);
-    return chdir(pattern.c_str()) == 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -108,11 +84,17 @@ int main(int argc, char** argv)
         else if (std::strcmp(argv[i], "--ripple") == 0)
             ripple = std::atoi(argv[i + 1]) != 0;
     }
-    fs::path made;
-    if (!fs::is_directory(data) || !EnterScratchCopy(fs::absolute(data), ripple, made)) {
+    // Config.cfg: scale 1 in 32-bit colour, with the ripple (colour value 1)
+    // or without (2).
+    const std::string config = std::string("1.0\n1.0\n") + (ripple ? "1" : "2") + "\n";
+    ScratchDataDir scratch;
+    if (!fs::is_directory(data) || !scratch.Enter(fs::absolute(data), "velmoria-game-frame-bench", config)) {
         std::fprintf(stderr, "game_frame_bench: no data directory at %s (build the gamedata target)\n", data.c_str());
         return 1;
     }
+    // The game's start-up reads Config.cfg and sets the ripple's switch; the
+    // bench starts no game, so it sets the switch as that reading would.
+    gRippleEnabled = ripple ? 1 : 0;
     static UnpacedBackend backend(TheSdlBackend());
     KitSetBackend(&backend);
     SysSetWindowScale(1.0, 1.0);
@@ -134,7 +116,7 @@ int main(int argc, char** argv)
         std::string error;
         if (session.Start(options, error)) {
             const auto start = std::chrono::steady_clock::now();
-            while (session.Frames() < frames && session.Pass()) {
+            while (session.Frames() < frames && !BenchInterrupted() && session.Pass()) {
             }
             const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
             std::printf("game_frame_bench: card %d, ripple %s, %lld passes, %.1f passes per second unpaced\n", card,
@@ -149,7 +131,5 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "game_frame_bench: the kit did not start\n");
     }
     SysShutdown();
-    std::error_code ec;
-    fs::remove_all(made, ec);
-    return status;
+    return BenchInterrupted() ? 130 : status;
 }

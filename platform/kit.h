@@ -105,6 +105,11 @@ int32_t GfxLoadImage(const char* path, int32_t flags);
 // window starts; GfxLoadImage of one of them then uses those pixels. Only
 // with a backend that draws pixels; after SysInit it does nothing.
 void GfxPrefetchImages(const char* const* paths, int32_t count);
+// Starts opening the movie at path on a worker thread; the next GfxLoadImage
+// of it takes the opened movie, waiting for the rest if the worker is not
+// done. A later call for another movie drops this one; a path that names no
+// movie is ignored.
+void GfxPrefetchMovie(const char* path);
 // A rectangle of an image, sharing its pixels. Parts outside the source clip.
 int32_t GfxDeriveImage(int32_t x, int32_t y, int32_t w, int32_t h, int32_t source);
 // A blank opaque image that receives screen copies.

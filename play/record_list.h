@@ -56,6 +56,7 @@ public:
         if (this == &other)
             return *this;
         data_.assign(other.begin(), other.end());
+        NewLayout();
         gapBegin_ = gapEnd_ = passEnd_ = 0;
         SetLive(other.live_);
         return *this;
@@ -83,6 +84,21 @@ public:
 
     // Logical index of the record being visited by the running pass, or -1.
     int32_t Cursor() const { return inPass_ ? static_cast<int32_t>(gapBegin_) : -1; }
+    // A number that changes at the start of every pass and whenever records
+    // move other than by the pass's own step (a removal, an assignment), and
+    // is never the same for two lists of this kind: while it stays, a record
+    // stays where it is until the pass visits it, and a visited record stays
+    // where the visit left it.
+    uint64_t LayoutSerial() const { return layoutSerial_; }
+    // Whether the record at this address is one of the list's live records.
+    bool Holds(const T* record) const
+    {
+        const T* first = data_.data();
+        if (record < first || record >= first + data_.size())
+            return false;
+        const size_t at = static_cast<size_t>(record - first);
+        return at < gapBegin_ || at >= gapEnd_;
+    }
 
     // Removes every record for which remove(record) is true, in list order,
     // keeping the order of the rest. remove may act on the record (release
@@ -92,6 +108,7 @@ public:
     void RemoveIf(Remove remove)
     {
         assert((!inPass_ || visiting_) && "removal from a pass's match or dying step");
+        NewLayout();
         if (!inPass_) {
             CompactTail(0, remove);
             return;
@@ -117,6 +134,7 @@ public:
         assert(!inPass_ && "a pass over this list is already running");
         if (inPass_ || visits <= 0 || live_ == 0)
             return;
+        NewLayout();
         inPass_ = true;
         gapBegin_ = gapEnd_ = 0;
         passEnd_ = data_.size();
@@ -185,6 +203,8 @@ public:
     const T* Storage() const { return data_.data(); }
 
 private:
+    void NewLayout() { layoutSerial_ = ++lastLayoutSerial_; }
+
     size_t Physical(int32_t i) const
     {
         const size_t at = static_cast<size_t>(i);
@@ -290,6 +310,8 @@ private:
     // [gapBegin_, gapEnd_), the record being visited at gapEnd_, the rest of
     // the pass's records up to passEnd_, and records added since behind them.
     bool inPass_ = false;
+    uint64_t layoutSerial_ = 0;
+    static inline uint64_t lastLayoutSerial_ = 0;
     bool visiting_ = false;
     bool currentGone_ = false;
     size_t gapBegin_ = 0;

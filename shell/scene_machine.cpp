@@ -4,9 +4,11 @@
 #include "platform/kit.h"
 #include "play/game_status.h"
 #include "play/play_scene.h"
+#include "play/stage_state.h"
 #include "services/front_end.h"
 #include "services/input_state.h"
 #include "services/save_file.h"
+#include "stages/stage_movies.h"
 
 namespace {
 
@@ -19,12 +21,15 @@ void RunLoadScene()
     gGame.sceneState = SceneState::FrontEnd;
 }
 
-// A playback that cannot start sends the scene back to the front end.
+// A playback that cannot start sends the scene back to the front end. The
+// stage's movie opens on a worker while this pass and its wait go by, so
+// that the play's first pass finds it open.
 void RunStartPlayScene()
 {
     PlayScene::Start();
     if (gGame.sceneState != SceneState::StartPlay)
         return;
+    GfxPrefetchMovie(StageStartMovie(gStageState.stage));
     gGame.SetupTeamSprites();
     gGame.sceneState = SceneState::Play;
 }

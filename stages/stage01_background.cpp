@@ -1,6 +1,7 @@
 // Stage 1's backgrounds: the looping movie behind the field, and behind the
 // spell cards a picture with a glowing strip scrolling down over it.
 #include "stages/stage01.h"
+#include "stages/stage_movies.h"
 
 #include "play/play_field.h"
 #include "services/numeric.h"
@@ -18,7 +19,7 @@ constexpr double kStripStep = 0.75;
 
 void Stage01DrawBackground(StageState& stage)
 {
-    DrawLoopingMovie(stage, "GameData/movie/stage01.wmv", kMovieLoopMs, 0, 0);
+    DrawLoopingMovie(stage, kStage01Movie, kMovieLoopMs, 0, 0);
 }
 
 void Stage01DrawSpellBackground(Boss& boss)

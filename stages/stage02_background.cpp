@@ -1,6 +1,7 @@
 // Stage 2's backgrounds: the movie's first second looping behind the field,
 // and behind the spell cards a picture under a slowly turning overlay.
 #include "stages/stage02.h"
+#include "stages/stage_movies.h"
 
 #include "platform/kit.h"
 #include "play/play_field.h"
@@ -17,7 +18,7 @@ constexpr double kOverlayTurn = 0.0125;  // radians per frame; it never wraps
 
 void Stage02DrawBackground(StageState& stage)
 {
-    DrawLoopingMovie(stage, "GameData/movie/stage02.wmv", kMovieLoopMs, 0, 0);
+    DrawLoopingMovie(stage, kStage02Movie, kMovieLoopMs, 0, 0);
 }
 
 void Stage02DrawSpellBackground(Boss& boss)

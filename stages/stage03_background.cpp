@@ -2,6 +2,7 @@
 // spell cards a picture under two copies of a second one turning opposite
 // ways.
 #include "stages/stage03.h"
+#include "stages/stage_movies.h"
 
 #include "platform/kit.h"
 #include "play/play_field.h"
@@ -18,7 +19,7 @@ constexpr double kTurnPerFrame = 0.0125;
 
 void Stage03DrawBackground(StageState& stage)
 {
-    DrawLoopingMovie(stage, "GameData/movie/stage03.wmv", kMovieLoopMs, kFieldLeft, kFieldTop);
+    DrawLoopingMovie(stage, kStage03Movie, kMovieLoopMs, kFieldLeft, kFieldTop);
 }
 
 void Stage03DrawSpellBackground(Boss& boss)

@@ -1,6 +1,7 @@
 // Stage 4's backgrounds: the looping movie behind the field, and behind the
 // spell cards a picture with a glowing band scrolling left over it.
 #include "stages/stage04.h"
+#include "stages/stage_movies.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ constexpr double kBandStep = 0.75;
 
 void Stage04DrawBackground(StageState& stage)
 {
-    DrawLoopingMovie(stage, "GameData/movie/stage04.wmv", kMovieLoopMs, 0, 0);
+    DrawLoopingMovie(stage, kStage04Movie, kMovieLoopMs, 0, 0);
 }
 
 void Stage04DrawSpellBackground(Boss& boss)

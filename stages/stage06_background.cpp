@@ -3,6 +3,7 @@
 // scrolling left, behind the boss's cards a picture, a turning glow and a
 // layer rising over the whole field.
 #include "stages/stage06.h"
+#include "stages/stage_movies.h"
 
 #include "platform/kit.h"
 #include "play/play_field.h"
@@ -54,7 +55,7 @@ void DrawBossBack(Boss& boss)
 
 void Stage06DrawBackground(StageState& stage)
 {
-    DrawLoopingMovie(stage, "GameData/movie/stage06.wmv", kMovieLoopMs, kMovieX, 0);
+    DrawLoopingMovie(stage, kStage06Movie, kMovieLoopMs, kMovieX, 0);
 }
 
 void Stage06DrawSpellBackground(Boss& boss)

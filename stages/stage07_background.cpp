@@ -2,6 +2,7 @@
 // it too), and behind the spell cards a picture with two scrolling layers:
 // the midboss's sliding diagonally, the boss's drifting in a grid.
 #include "stages/stage07.h"
+#include "stages/stage_movies.h"
 
 #include "platform/kit.h"
 #include "services/numeric.h"
@@ -58,7 +59,7 @@ void DrawBossLayers(const Boss& boss, double s)
 
 void Stage07DrawBackground(StageState& stage)
 {
-    DrawLoopingMovie(stage, "GameData/movie/stage07.wmv", kMovieLoopMs, kMovieX, kMovieY);
+    DrawLoopingMovie(stage, kStage07Movie, kMovieLoopMs, kMovieX, kMovieY);
 }
 
 void Stage07DrawSpellBackground(Boss& boss)

@@ -2,6 +2,7 @@
 // and behind the spell cards a picture with a second one slowly turning
 // over it.
 #include "stages/stage09.h"
+#include "stages/stage_movies.h"
 
 #include "platform/kit.h"
 #include "play/boss.h"
@@ -21,7 +22,7 @@ constexpr double kTurnStep = -0.006;
 
 void Stage09DrawBackground(StageState& stage)
 {
-    DrawLoopingMovie(stage, "GameData/movie/stage04.wmv", kMovieLoopMs, 0, 0);
+    DrawLoopingMovie(stage, kStage04Movie, kMovieLoopMs, 0, 0);
     GfxSetBlendMode(KitBlendAlpha, kVeilAlpha);
     GfxDrawBox(kFieldLeft, kFieldTop, kFieldRight, kFieldBottom, GfxColor(0, 0, 96), 1);
     GfxSetBlendMode(KitBlendNone, 0);

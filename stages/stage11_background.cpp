@@ -3,6 +3,7 @@
 // behind Nolve's a picture, a turning wheel and a glow tiled 2 x 2 drifting
 // left and down.
 #include "stages/stage11.h"
+#include "stages/stage_movies.h"
 
 #include "platform/kit.h"
 #include "play/play_field.h"
@@ -50,7 +51,7 @@ void DrawBossBack(Boss& boss)
 
 void Stage11DrawBackground(StageState& stage)
 {
-    DrawLoopingMovie(stage, "GameData/movie/stage06.wmv", kMovieLoopMs, kMovieX, 0);
+    DrawLoopingMovie(stage, kStage06Movie, kMovieLoopMs, kMovieX, 0);
     GfxSetBlendMode(KitBlendAlpha, kVeilAlpha);
     GfxDrawBox(kFieldLeft, kFieldTop, kFieldRight, kFieldBottom, GfxColor(0, 0, 96), 1);
     GfxSetBlendMode(KitBlendNone, 0);

@@ -4,6 +4,7 @@
 // a band of their colour blows up, the blasts, and shots that a press bakes
 // in place.
 #include "stages/stage11.h"
+#include "stages/stage11_merge_search.h"
 #include "stages/stage_bullet_steps.h"
 #include "stages/stage_kinds.h"
 
@@ -41,9 +42,6 @@ double Cosine(double degrees)
 
 // ---- Merging rings ---------------------------------------------------------
 
-constexpr int32_t kMergeMarker = 99;
-constexpr double kMergeDistanceSquared = 144.0;
-
 // What two merging shots of one size become.
 struct Merged {
     double speed;
@@ -56,6 +54,8 @@ struct Merged {
 };
 constexpr Merged kFromSmall = {1.5, "TYUUDANG", 0, 5.0, 7.5, "GATTAI", kMergeMarker};
 constexpr Merged kFromMiddle = {2.0, "OODAMAG", 1, 15.0, 22.5, "NORMAL", 0};
+
+MergeSearch gMergeSearch;
 
 // The size both shots share, or nullptr when they are of different sizes
 // or of neither merging size.
@@ -91,22 +91,15 @@ void Merge(Bullet& b, Bullet& partner, double dx, double dy, const Merged& m)
 // shot flies straight on.
 void MoveMerging(Bullet& b)
 {
-    RecordList<Bullet>& pool = gBulletManager.bullets;
-    const int32_t count = pool.Size();
-    for (int32_t i = 0; i < count; ++i) {
-        Bullet& j = pool[i];
-        if (&j == &b || j.param != kMergeMarker)
-            continue;
-        const double dx = j.x - b.x;
-        const double dy = j.y - b.y;
-        if (!(dx * dx + dy * dy < kMergeDistanceSquared))
-            continue;
-        if (const Merged* m = MergeOf(b, j)) {
-            Merge(b, j, dx, dy, *m);
-            return;
-        }
-    }
-    b.Advance();
+    const Merged* m = nullptr;
+    const MergeReach r = gMergeSearch.FirstFitting(gBulletManager.bullets, b, [&m](const Bullet& a, const Bullet& other) {
+        m = MergeOf(a, other);
+        return m != nullptr;
+    });
+    if (r.shot)
+        Merge(b, *r.shot, r.dx, r.dy, *m);
+    else
+        b.Advance();
 }
 
 // ---- Sunflower shots ---------------------------------------------------------

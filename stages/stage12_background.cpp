@@ -2,6 +2,7 @@
 // boss's spell cards a picture under multiplied tiles that scroll up and a
 // multiplied layer that swings about the field's centre.
 #include "stages/stage12.h"
+#include "stages/stage_movies.h"
 
 #include "platform/kit.h"
 #include "play/play_field.h"
@@ -43,7 +44,7 @@ void DrawSwing(const Boss& boss)
 
 void Stage12DrawBackground(StageState& stage)
 {
-    DrawLoopingMovie(stage, "GameData/movie/stage12.wmv", kMovieLoopMs, kMovieX, kMovieY);
+    DrawLoopingMovie(stage, kStage12Movie, kMovieLoopMs, kMovieX, kMovieY);
 }
 
 void Stage12DrawSpellBackground(Boss& boss)

@@ -3,6 +3,7 @@
 #include "platform/core/cut_watch.h"
 #include "platform/core/image_prefetch.h"
 #include "platform/core/kit_state.h"
+#include "platform/core/movie_prefetch.h"
 #include "platform/core/png_decode.h"
 #include "platform/core/snd_kit.h"
 #include "platform/core/text_font.h"
@@ -130,9 +131,12 @@ uint32_t LoadPngTexture(const char* path, int32_t& w, int32_t& h)
 // first picture when the backend wants pixels.
 int32_t LoadMovieImage(const char* path)
 {
-    auto decoder = std::make_unique<MovieDecoder>();
-    if (!decoder->Open(path))
-        return -1;
+    std::unique_ptr<MovieDecoder> decoder = MoviePrefetchTake(UpperKey(path));
+    if (!decoder) {
+        decoder = std::make_unique<MovieDecoder>();
+        if (!decoder->Open(path))
+            return -1;
+    }
     Backend& backend = KitBackend();
     const int32_t w = decoder->Width(), h = decoder->Height();
     const uint8_t* first = backend.WantsPixels() ? decoder->FrameAt(0) : nullptr;
@@ -189,6 +193,7 @@ void KitUploadWaitingTextures(int64_t budgetMs)
 
 void KitResetState()
 {
+    MoviePrefetchStop();
     KitTextFontsReset();
     for (auto& [key, tex] : gKit.textures)
         if (tex.backendId != 0)
@@ -253,6 +258,12 @@ void GfxPrefetchImages(const char* const* paths, int32_t count)
             images.push_back({UpperKey(paths[i]), paths[i]});
     }
     ImagePrefetchRequest(std::move(images));
+}
+
+void GfxPrefetchMovie(const char* path)
+{
+    if (path && IsMoviePath(path))
+        MoviePrefetchRequest(UpperKey(path), path);
 }
 
 int32_t GfxDeriveImage(int32_t x, int32_t y, int32_t w, int32_t h, int32_t source)

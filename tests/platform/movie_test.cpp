@@ -1,5 +1,6 @@
 #include "archive/stream.h"
 #include "platform/core/mov.h"
+#include "platform/core/movie_prefetch.h"
 #include "platform/kit.h"
 #include "platform/winapi.h"
 #include "tests/support/kit_fixture.h"
@@ -174,6 +175,38 @@ TEST_F(MovieTest, PicturesFollowThePositionAndHoldTheLastOneAtTheEnd)
 
     // The headless backend keeps only the clock: nothing is decoded for drawing.
     EXPECT_EQ(MovieFrameForDraw(movie, w, h, changed), nullptr);
+}
+
+// A movie opened ahead loads as one opened on the spot: the same size,
+// length and pictures, the load taking what the worker opened (whatever the
+// path's spelling). Asking for another movie drops the first; a missing
+// movie opened ahead fails to load as it would have.
+TEST_F(MovieTest, AMovieOpenedAheadLoadsAsOneOpenedOnTheSpot)
+{
+    const int32_t onTheSpot = LoadMovie();
+    ASSERT_GT(onTheSpot, 0);
+    GfxPrefetchMovie("GameData/movie/stage01.wmv");
+    EXPECT_FALSE(MoviePrefetchPending().empty());
+    const int32_t ahead = GfxLoadImage("GAMEDATA\\movie\\\\STAGE01.WMV", 0);
+    ASSERT_GT(ahead, 0);
+    EXPECT_EQ(MoviePrefetchPending(), "");
+    const KitImage* a = KitFindImage(ahead);
+    const KitImage* b = KitFindImage(onTheSpot);
+    EXPECT_EQ(a->width, b->width);
+    EXPECT_EQ(a->height, b->height);
+    EXPECT_EQ(a->movieLengthMs, kLengthMs);
+    for (int32_t ms : {0, 700, 1500, 0}) {
+        MovSeek(ahead, ms);
+        MovSeek(onTheSpot, ms);
+        EXPECT_EQ(Picture(ahead), Picture(onTheSpot)) << ms << " ms";
+    }
+
+    GfxPrefetchMovie("GameData/movie/stage01.wmv");
+    GfxPrefetchMovie("GameData/movie/missing.wmv");
+    GfxPrefetchMovie("GameData/movie/picture.png");  // no movie: ignored
+    EXPECT_NE(MoviePrefetchPending().find("MISSING.WMV"), std::string::npos);
+    EXPECT_EQ(GfxLoadImage("GameData/movie/missing.wmv", 0), -1);
+    EXPECT_EQ(MoviePrefetchPending(), "");
 }
 
 TEST_F(MovieTest, BadHandlesDoNothing)

@@ -1,7 +1,9 @@
 #include "platform/base/fs.h"
+#include "platform/core/movie_prefetch.h"
 #include "platform/kit.h"
 #include "play/game_status.h"
 #include "play/pause_menu.h"
+#include "play/stage_state.h"
 #include "services/front_end.h"
 #include "services/game.h"
 #include "services/input_state.h"
@@ -148,6 +150,29 @@ TEST_F(MainLoopTest, ThePassThatAsksForARestartIsNotShown)
     EXPECT_EQ(Pass(), (Log{"Clear", "@PlayScene::Start", "@Game::SetupTeamSprites", "Present"}));
     EXPECT_EQ(gGame.sceneState, SceneState::Play);
     EXPECT_EQ(Pass(), (Log{"Clear", "@PlayScene::Update", "@DrawPlayScreen", "Present"}));
+}
+
+// The StartPlay pass has the kit open the stage's movie ahead, so the play's
+// first pass, which loads it, finds it open; a stage behind a still picture
+// has nothing opened.
+TEST_F(MainLoopTest, TheStartPlayPassOpensTheStagesMovieAhead)
+{
+    const struct {
+        int32_t stage;
+        const char* movie;  // the end of the key asked for, "" for none
+    } cases[] = {{1, "STAGE01.WMV"}, {9, "STAGE04.WMV"}, {11, "STAGE06.WMV"}, {5, ""}, {16, ""}};
+    for (const auto& c : cases) {
+        MoviePrefetchStop();
+        gStageState.stage = c.stage;
+        gGame.sceneState = SceneState::StartPlay;
+        Pass();
+        const std::string pending = MoviePrefetchPending();
+        const std::string want = c.movie;
+        EXPECT_TRUE(pending.size() >= want.size() && pending.compare(pending.size() - want.size(), want.size(), want) == 0 &&
+                    pending.empty() == want.empty())
+            << "stage " << c.stage << " asked for \"" << pending << "\"";
+    }
+    MoviePrefetchStop();
 }
 
 TEST_F(MainLoopTest, QuitEndsTheLoopAfterPacingWithoutShowingThePass)

@@ -105,6 +105,84 @@ TEST_F(Stage11BulletTest, MergingShotsFuseByPairsOfOneSize)
     }
 }
 
+// In the bullet pass a merging shot takes the first partner in reach in
+// pool order, not the nearest one: the merge lands half way along that
+// partner's |dx| and |dy|, which tells the four partners apart.
+TEST_F(Stage11BulletTest, MergingShotsInThePassTakeTheFirstPartnerInPoolOrder)
+{
+    struct Offset {
+        double dx, dy;
+    };
+    const Offset far = {12.0, 0.0};  // just out of reach
+    const Offset a = {9.0, 5.0}, b = {-4.0, -2.0}, c = {2.0, -8.0}, d = {-8.0, 7.0};
+    const std::vector<std::vector<Offset>> orders = {
+        {a, b, c, d}, {d, c, b, a}, {b, d, a, c}, {c, a, d, b}, {far, d, a},
+    };
+    for (const std::vector<Offset>& order : orders) {
+        Reset(0);
+        SpawnKind("GATTAI", 100.0, 100.0, 0.0, 0.0, 99);
+        for (const Offset& o : order)
+            SpawnKind("NORMAL", 100.0 + o.dx, 100.0 + o.dy, 0.0, 0.0, 99);
+        UpdateBullets();
+        const Offset& first = order[0].dx == far.dx ? order[1] : order[0];
+        const Bullet& merged = gBulletManager.bullets[gBulletManager.bulletCount - 1];
+        ASSERT_EQ(merged.image, kMiddle);
+        EXPECT_EQ(merged.x, 100.0 + std::fabs(first.dx) / 2) << "first partner at " << first.dx << "," << first.dy;
+        EXPECT_EQ(merged.y, 100.0 + std::fabs(first.dy) / 2) << "first partner at " << first.dx << "," << first.dy;
+    }
+}
+
+// A merging shot sees the others where they stand when its turn comes: one
+// the pass has already moved where it moved to, one still to move where it
+// was.
+TEST_F(Stage11BulletTest, MergingShotsSeeTheOthersWhereTheyStandWhenTheirTurnComes)
+{
+    Reset(0);
+    SpawnKind("NORMAL", 50.0, 100.0, 40.0, 0.0, 99);  // moves to 90 before the merging shot looks
+    SpawnKind("GATTAI", 100.0, 100.0, 0.0, 0.0, 99);
+    UpdateBullets();
+    ASSERT_EQ(gBulletManager.bulletCount, 2);  // the partner, visited already, goes in the next pass
+    EXPECT_EQ(gBulletManager.bullets[1].image, kMiddle);
+    EXPECT_EQ(gBulletManager.bullets[1].x, 105.0);  // x + |dx| / 2, to the right whichever side
+
+    Reset(0);
+    SpawnKind("GATTAI", 100.0, 100.0, 0.0, 0.0, 99);
+    SpawnKind("NORMAL", 111.0, 100.0, 40.0, 0.0, 99);  // moves away only after the merging shot looked
+    UpdateBullets();
+    ASSERT_EQ(gBulletManager.bulletCount, 1);
+    EXPECT_EQ(gBulletManager.bullets[0].image, kMiddle);
+    EXPECT_EQ(gBulletManager.bullets[0].x, 105.5);
+}
+
+// Shots merged in a pass are partners for the shots after them in the same
+// pass, and a shot taken as a partner still looks for one of its own when
+// its turn comes (the quirk of the merge marking its partner dead only):
+// S1 takes S2, S2 then takes S3, and M takes the first of the two middle
+// shots just made, both in its reach.
+TEST_F(Stage11BulletTest, MergesOfThePassMergeAgainAndATakenPartnerStillLooks)
+{
+    Reset(0);
+    SpawnKind("GATTAI", 100.0, 100.0, 0.0, 0.0, 99);                // S1
+    SpawnKind("GATTAI", 110.0, 100.0, 0.0, 0.0, 99);                // S2
+    SpawnKind("GATTAI", 118.0, 100.0, 0.0, 0.0, 99);                // S3
+    SpawnKind("GATTAI", 105.0, 104.0, 0.0, 0.0, 99, "TYUUDANG");    // M
+    const int32_t lvun = Plays("LVUN");
+    UpdateBullets();
+    EXPECT_EQ(Plays("LVUN"), lvun + 3);
+    ASSERT_EQ(gBulletManager.bulletCount, 3);
+    const Bullet& t1 = gBulletManager.bullets[0];
+    const Bullet& t2 = gBulletManager.bullets[1];
+    const Bullet& large = gBulletManager.bullets[2];
+    EXPECT_EQ(t1.image, kMiddle);
+    EXPECT_EQ(t1.dead, 1);  // taken by M; it goes when the next pass visits it
+    EXPECT_EQ(t2.image, kMiddle);
+    EXPECT_EQ(t2.x, 114.0);
+    EXPECT_EQ(t2.dead, 0);
+    EXPECT_EQ(large.image, kLarge);
+    EXPECT_EQ(large.x, 105.0);
+    EXPECT_EQ(large.y, 106.0);
+}
+
 // A ring-shedding shot sheds its first ring at age 60, at a drawn heading;
 // LAP 2 rings have 20 shots.
 TEST_F(Stage11BulletTest, RingShedderShedsRingsEverySecond)

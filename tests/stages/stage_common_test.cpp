@@ -5,6 +5,8 @@
 #include "services/input_state.h"
 #include "services/save_file.h"
 #include "services/sound_manager.h"
+#include "platform/core/trace.h"
+#include "stages/stage_movies.h"
 #include "tests/stages/stage_fixture.h"
 
 #include <cstdio>
@@ -203,6 +205,28 @@ TEST_F(StageCommonTest, EndOfStageCanLeaveTheSecondBossThemeToFadeAlone)
             stopped.push_back(r.IntArg(0));
     }
     EXPECT_EQ(stopped, (std::vector<int32_t>{810, 811}));
+}
+
+// The movie the start of play has opened ahead is the one each stage's
+// background loads in the play's first drawing pass (stage clock 1); a stage
+// whose background loads a still picture there, or nothing, has none.
+TEST_F(StageCommonTest, TheMovieOpenedAheadIsTheOneTheBackgroundLoadsFirst)
+{
+    for (int32_t stage = 1; stage <= kStageCount; ++stage) {
+        gStageState = StageState();
+        gStageState.stage = stage;
+        gStageState.stageClock = 1;
+        KitTraceClear();
+        FindStageHooks(stage)->drawBackground(gStageState);
+        std::string loadedMovie;
+        for (const TraceRecord& r : KitTrace()) {
+            const std::string path = r.text;
+            if (r.op == KitOp::GfxLoadImage && path.size() > 4 && path.compare(path.size() - 4, 4, ".wmv") == 0)
+                loadedMovie = path;
+        }
+        const char* ahead = StageStartMovie(stage);
+        EXPECT_EQ(ahead ? ahead : "", loadedMovie) << "stage " << stage;
+    }
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "services/save_file.h"
 #include "tools/harness/invulnerability.h"
 
+#include <algorithm>
+
 namespace {
 
 int32_t gFixedSeed = 0;
@@ -90,14 +92,18 @@ bool PlaySession::SetInput(const PlayCheckOptions& options, std::string& error)
 // The step of the input in force at a message pump.
 InputScriptStep PlaySession::StepAt(int64_t pump) const
 {
-    InputScriptStep step;
-    for (const InputScriptStep& s : steps_) {
-        if (s.frame > pump)
-            break;
-        step = s;
-    }
+    const auto after = FirstStepAfter(pump);
+    InputScriptStep step = after == steps_.begin() ? InputScriptStep{} : *(after - 1);
     step.frame = pump;
     return step;
+}
+
+// The steps are in frame order: a search, not a walk from the first, keeps
+// a long script's pass cheap.
+std::vector<InputScriptStep>::const_iterator PlaySession::FirstStepAfter(int64_t pump) const
+{
+    return std::upper_bound(steps_.begin(), steps_.end(), pump,
+                            [](int64_t frame, const InputScriptStep& s) { return frame < s.frame; });
 }
 
 // A pass whose keys the pauses or the game-over menu change gets a step of
@@ -113,9 +119,7 @@ void PlaySession::PressKeys()
     if (pressed.keys == held)
         return;
     std::vector<InputScriptStep> script = {pressed, StepAt(pump + 1)};
-    for (const InputScriptStep& s : steps_)
-        if (s.frame > pump + 1)
-            script.push_back(s);
+    script.insert(script.end(), FirstStepAfter(pump + 1), steps_.cend());
     TheNullBackend().SetScript(std::move(script));
 }
 

@@ -54,6 +54,7 @@ private:
     bool SetInput(const PlayCheckOptions& options, std::string& error);
     void PressKeys();
     InputScriptStep StepAt(int64_t pump) const;
+    std::vector<InputScriptStep>::const_iterator FirstStepAfter(int64_t pump) const;
     void SetSeed(const PlayCheckOptions& options);
     void ChooseStage(const PlayCheckOptions& options);
     void MakeInvulnerable(int32_t stage);

@@ -1,0 +1,66 @@
+// A movie opened ahead on a worker thread. The worker only opens the
+// decoder it is given; the decoder passes to the game's thread when the
+// worker has been joined, and is used on that thread alone from then on.
+#include "platform/core/movie_prefetch.h"
+
+#include <thread>
+
+namespace {
+
+struct Prefetch {
+    // A program that ends with a movie still opening waits for it.
+    ~Prefetch()
+    {
+        if (worker.joinable())
+            worker.join();
+    }
+
+    std::string key;
+    std::unique_ptr<MovieDecoder> decoder;
+    bool opened = false;
+    std::thread worker;
+};
+
+Prefetch gPrefetch;
+
+void Join()
+{
+    if (gPrefetch.worker.joinable())
+        gPrefetch.worker.join();
+}
+
+}  // namespace
+
+void MoviePrefetchRequest(const std::string& key, const std::string& path)
+{
+    if (!gPrefetch.key.empty() && gPrefetch.key == key)
+        return;
+    MoviePrefetchStop();
+    gPrefetch.key = key;
+    gPrefetch.decoder = std::make_unique<MovieDecoder>();
+    gPrefetch.worker = std::thread(
+        [decoder = gPrefetch.decoder.get(), path, &opened = gPrefetch.opened] { opened = decoder->Open(path.c_str()); });
+}
+
+std::unique_ptr<MovieDecoder> MoviePrefetchTake(const std::string& key)
+{
+    if (gPrefetch.key.empty() || gPrefetch.key != key)
+        return nullptr;
+    Join();
+    std::unique_ptr<MovieDecoder> decoder = gPrefetch.opened ? std::move(gPrefetch.decoder) : nullptr;
+    MoviePrefetchStop();
+    return decoder;
+}
+
+std::string MoviePrefetchPending()
+{
+    return gPrefetch.key;
+}
+
+void MoviePrefetchStop()
+{
+    Join();
+    gPrefetch.key.clear();
+    gPrefetch.decoder.reset();
+    gPrefetch.opened = false;
+}
