@@ -8,7 +8,7 @@
 #include "play/stage_hooks.h"
 #include "services/registries.h"
 #include "shell/layer_hooks.h"
-#include "stages/stage_common.h"
+#include "stages/common/stage_common.h"
 
 #include <benchmark/benchmark.h>
 

@@ -10,7 +10,7 @@
 #include "services/input_state.h"
 #include "services/registries.h"
 #include "shell/layer_hooks.h"
-#include "stages/stage_common.h"
+#include "stages/common/stage_common.h"
 
 #include <benchmark/benchmark.h>
 

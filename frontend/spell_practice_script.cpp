@@ -11,7 +11,7 @@
 #include "services/registries.h"
 #include "services/save_file.h"
 #include "services/sound_manager.h"
-#include "stages/stage_common.h"
+#include "stages/common/stage_common.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The groups of the engine's own effect kinds, each adding its kinds to the
-// table. The stages' own kinds are theirs (play/stage_effect_groups.h).
+// table. The stages' own kinds are theirs (stages/stage_effect_groups.h).
 #pragma once
 
 #include "play/effect_kinds.h"

@@ -8,7 +8,7 @@
 #include "services/front_end.h"
 #include "services/input_state.h"
 #include "services/save_file.h"
-#include "stages/stage_movies.h"
+#include "stages/common/stage_movies.h"
 
 namespace {
 

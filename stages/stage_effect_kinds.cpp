@@ -1,7 +1,7 @@
 // The stages' own effect kinds, added group by group in stage order.
 #include "stages/stage_effect_kinds.h"
 
-#include "play/stage_effect_groups.h"
+#include "stages/stage_effect_groups.h"
 
 void RegisterStageEffectKinds(EffectKindTable& table)
 {

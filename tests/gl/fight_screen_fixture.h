@@ -9,9 +9,9 @@
 #include "services/game.h"
 #include "services/registries.h"
 #include "services/rng.h"
-#include "stages/stage_common.h"
+#include "stages/common/stage_common.h"
 #include "tests/gl/data_screen_fixture.h"
-#include "tests/stages/stage01_test_hooks.h"
+#include "tests/stages/stage01/stage01_test_hooks.h"
 
 #include <algorithm>
 

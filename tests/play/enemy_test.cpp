@@ -1,5 +1,5 @@
 #include "services/registries.h"
-#include "stages/stage_common.h"
+#include "stages/common/stage_common.h"
 #include "tests/play/player_fixture.h"
 
 #include <vector>

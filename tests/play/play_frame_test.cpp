@@ -11,7 +11,7 @@
 #include "services/input_state.h"
 #include "services/rng.h"
 #include "services/sound_manager.h"
-#include "stages/stage_common.h"
+#include "stages/common/stage_common.h"
 #include "tests/play/object_helpers.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "services/game.h"
 #include "services/input_state.h"
 #include "services/rng.h"
-#include "stages/stage_common.h"
+#include "stages/common/stage_common.h"
 #include "tests/play/object_helpers.h"
 #include "tools/harness/play_state_hash.h"
 

@@ -1,5 +1,5 @@
 #include "services/sound_manager.h"
-#include "stages/stage_common.h"
+#include "stages/common/stage_common.h"
 #include "tests/play/play_fixture.h"
 
 #include <string>

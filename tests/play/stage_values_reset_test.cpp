@@ -3,8 +3,8 @@
 // backgrounds of stages 14 and 15 alike, the second not carrying on from
 // where the first left them.
 #include "play/spell_cards.h"
-#include "stages/stage14.h"
-#include "stages/stage15.h"
+#include "stages/stage14/stage14.h"
+#include "stages/stage15/stage15.h"
 #include "tests/play/play_harness.h"
 
 #include <string>

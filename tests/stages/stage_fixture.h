@@ -3,7 +3,7 @@
 // save files, and the records of one kind run on their own.
 #pragma once
 
-#include "stages/stage_common.h"
+#include "stages/common/stage_common.h"
 #include "tests/play/player_fixture.h"
 
 #include <cstdint>

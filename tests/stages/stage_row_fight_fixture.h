@@ -4,8 +4,8 @@
 #pragma once
 
 #include "play/stage_hooks.h"
-#include "stages/stage_common.h"
-#include "tests/stages/stage01_fight_fixture.h"
+#include "stages/common/stage_common.h"
+#include "tests/stages/stage01/stage01_fight_fixture.h"
 
 #include <cstdint>
 

@@ -1,9 +1,0 @@
-// Sound effects at full volume.
-#include "stages/stage_sound.h"
-
-#include "services/sound_manager.h"
-
-void PlaySound(const char* key)
-{
-    gSoundManager.PlayEffect(key, 1.0);
-}
