@@ -3,6 +3,7 @@
 // bullets or turn at the bands, the standing beams' bursts, and the lattice
 // that spreads bar by bar to the field's edges.
 #include "play/boss.h"
+#include "services/numeric.h"
 #include "services/registries.h"
 #include "stages/stage10.h"
 #include "tests/play/object_helpers.h"
@@ -108,7 +109,7 @@ TEST_F(Stage10BulletTest, SpiralsTurnAboutTheCentreWhileTheirRadiusGrows)
         EXPECT_EQ(b->angle, 0.0);
         // The position was taken with the radius before the last growth.
         const double r = c.radius - b->speed;
-        const double a = c.turned * 0.017453292;
+        const double a = c.turned * kDegToRad;
         EXPECT_NEAR(b->x, 224.0 + std::cos(a) * r, 1e-4) << c.frames;
         EXPECT_NEAR(b->y, 240.0 + std::sin(a) * r, 1e-4) << c.frames;
     }
