@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr double kHalfTurn = 3.1415927410125732;
 constexpr int32_t kTrans = 1;
 
 int32_t Wrapped(int32_t counter)

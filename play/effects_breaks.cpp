@@ -16,6 +16,10 @@ void AdvanceAndEndAt(Effect& e, int32_t lastFrame)
         e.dead = true;
 }
 
+// A third and two thirds of a turn, as single-precision values.
+constexpr double kThirdTurn = 2.094395160675049;
+constexpr double kTwoThirdsTurn = 4.188790321350098;
+
 // Three copies of the break sprite flying apart at 120 degrees.
 void RunZakoBreak(Effect& e)
 {
@@ -24,7 +28,7 @@ void RunZakoBreak(Effect& e)
     Bilinear();
     BlendAdd(Trunc(160 - e.frame * 7.272727272727273));
     const double scale = e.frame * 0.13636363636363635;
-    const double angles[3] = {e.scratch[0], e.scratch[0] + 2.0943952, e.scratch[0] + 4.1887903};
+    const double angles[3] = {e.scratch[0], e.scratch[0] + kThirdTurn, e.scratch[0] + kTwoThirdsTurn};
     for (double a : angles)
         DrawRotated(Trunc(std::cos(a) * 25 + e.x), Trunc(std::sin(a) * 25 + e.y), scale, 0, e.image);
     Nearest();

@@ -23,7 +23,7 @@ constexpr float kQuadBottom = 530.0f;
 // 10 pi..30 pi over 300 frames, in constant register 0.
 void SetWave(int32_t frame)
 {
-    const double pi = 3.141592654;
+    const double pi = 3.141592654;  // this double, not the single-precision kHalfTurn
     float c0[2];
     c0[0] = static_cast<float>(std::sin(frame % 180 * pi / 90) * 0.015f + 0.05f);
     c0[1] = static_cast<float>((std::sin(frame % 300 * pi / 150) * 10 + 20) * pi);

@@ -10,7 +10,8 @@
 
 namespace {
 
-// Written out as the quads have always used them.
+// Written out as the quads have always used them: ten-digit doubles, not the
+// single-precision turns of services/numeric.h.
 constexpr double kPi = 3.141592654;
 constexpr double kHalfPi = 1.570796327;
 constexpr double kThreeHalfPi = 4.712388981;

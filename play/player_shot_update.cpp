@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr double kHalfTurn = 3.1415927410125732;
-constexpr double kFullTurn = 6.2831854820251465;
 constexpr double kBounceInset = 16.0;
 constexpr int32_t kHomingPeriod = 15;
 constexpr double kBossBox = 32.0;

@@ -18,6 +18,7 @@ constexpr int32_t kSquare = 256;
 constexpr int32_t kHalfSquare = 128;
 constexpr int32_t kMaxLeft = 192;
 constexpr int32_t kMaxTop = 224;
+// The ripple's pi is this ten-digit double, not the single-precision kHalfTurn.
 constexpr double kPi = 3.141592654;
 
 bool RippleShown(const Boss& boss)

@@ -8,7 +8,16 @@
 // No other value of pi/180 is used anywhere in the game.
 inline constexpr double kDegToRad = 0.01745329238474369;
 inline constexpr double kRadToDeg = 57.295780181884766;
+
+// Turns in radians, likewise single-precision values held in doubles: an
+// eighth (45 degrees), a quarter, a half (pi), three quarters and a whole
+// one. Shortened decimals such as 0.7853982 or 4.712389 are other doubles,
+// and the game's rounding tells them apart now and then.
+inline constexpr double kEighthTurn = 0.7853981852531433;
 inline constexpr double kQuarterTurn = 1.5707963705062866;
+inline constexpr double kHalfTurn = 3.1415927410125732;
+inline constexpr double kThreeQuarterTurn = 4.71238899230957;
+inline constexpr double kFullTurn = 6.2831854820251465;
 
 // The distance of a point dx, dy away, as the game's arithmetic takes it:
 // the squares, their sum and the root each rounded like every other

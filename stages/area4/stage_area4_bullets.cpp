@@ -12,7 +12,6 @@
 namespace Area4 {
 namespace {
 
-constexpr double kQuarterTurn = 1.5707963705062866;
 constexpr double kPetalRadius = 16.0;
 
 // The petals carry the flower's position in speedLimit and accel and its

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr double kEighthTurn = 0.7853981852531433;
 constexpr double kGrainSpeed = 0.5;
 
 // The turn at the end of a stop, chosen by the spawn's turn rate in degrees:

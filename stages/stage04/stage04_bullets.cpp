@@ -12,9 +12,6 @@
 
 namespace {
 
-constexpr double kEighthTurn = 0.7853981852531433;
-constexpr double kQuarterTurn = 1.5707963705062866;
-constexpr double kThreeQuarterTurn = 4.71238899230957;
 constexpr double kPi = 3.1415927410125732;
 constexpr double kTwoPi = 6.2831854820251465;
 constexpr double kSidestepSpeed = 5.0;

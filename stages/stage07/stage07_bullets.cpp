@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr double kQuarterTurn = 1.5707963705062866;
-constexpr double kThreeQuarterTurn = 4.71238899230957;
 constexpr double kPi = 3.1415927410125732;
 constexpr double kTwoPi = 6.2831854820251465;
 

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr double kQuarterTurn = 1.5707963705062866;
 // Boss::vars: 2 holds the blood drops, 0 releases the charms and sets the
 // stones' level.
 constexpr int32_t kBloodVar = 2;

@@ -9,8 +9,9 @@
 #include "play/graze.h"
 #include "play/play_field.h"
 #include "play/player.h"
-#include "stages/stage_effect_groups.h"
+#include "play/player_contact.h"
 #include "play/stage_state.h"
+#include "stages/stage_effect_groups.h"
 
 namespace {
 
@@ -65,11 +66,6 @@ void DrawGauge(const Effect& e)
     GfxDrawBox(left, top, right, bottom, GfxColor(255, 255, 255), 0);
 }
 
-bool PlayerUnhurt()
-{
-    return gPlayer.dying == 0 && gPlayer.hit == 0 && gPlayer.bombing == 0 && gPlayer.invincible == 0;
-}
-
 // The count and the hit are taken in every run, paused ones too: the play
 // is put back when the pause menu closes.
 void RunPoisonVeil(Effect& e)
@@ -80,7 +76,7 @@ void RunPoisonVeil(Effect& e)
     DrawVeil(e);
     if (gBoss.spellActive != 0)
         DrawGauge(e);
-    if (e.scratch[3] <= e.scratch[2] && PlayerUnhurt())
+    if (e.scratch[3] <= e.scratch[2] && PlayerTouchable())
         HitPlayer();
     e.scratch[2] = 0.0;
     if (e.AdvanceFrame() && gBoss.GetVar(0) > 0)

@@ -25,7 +25,7 @@ constexpr int32_t kTile = 512;
 // The picture's centre: 50 pixels either side of 240, a turn in 3600 frames.
 int32_t BobY(int32_t frame)
 {
-    return ToInt32(240 + 50 * std::sin(frame * 0.1 * 0.017453292));
+    return ToInt32(240 + 50 * std::sin(frame * 0.1 * kDegToRad));
 }
 
 // The slow layer: a 2 x 2 tiling at half the scroll.

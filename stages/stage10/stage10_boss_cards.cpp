@@ -52,8 +52,8 @@ void RaiseRoots(const Boss& boss, const RootSet& set)
     const double a0 = BossAim(boss) + set.offset;
     for (int32_t i = 0; i < 8; ++i) {
         const double a = a0 + 45 * i;
-        const double r = a * 0.017453292;
-        Root(boss.x + 96 * std::cos(r), boss.y + 96 * std::sin(r), set.root, (a + 90) * 0.017453292);
+        const double r = a * kDegToRad;
+        Root(boss.x + 96 * std::cos(r), boss.y + 96 * std::sin(r), set.root, (a + 90) * kDegToRad);
     }
     SpawnLaserFan(Beam(boss.x, boss.y, a0, set.beam, set.colour, "HOUTOUL", set.param, 45), 8, 45);
 }
@@ -175,14 +175,14 @@ void BorderPattern(Boss& boss, int32_t f, const Lap&)
 void UprightBeam(Boss& boss, int32_t left, int32_t span)
 {
     boss.vars[0] = left + RngNextInt(span);
-    Root(boss.vars[0], 102.0, "HROOTY", 3.1415927);
+    Root(boss.vars[0], 102.0, "HROOTY", kHalfTurn);
     gBulletManager.SpawnLaser(Beam(boss.vars[0], 16.0, 90.0, "HOUTOUY", 2, "HOUTOUL2", 0, 80));
 }
 
 void LyingBeam(Boss& boss, int32_t top, int32_t span)
 {
     boss.vars[0] = top + RngNextInt(span);
-    Root(118.0, boss.vars[0], "HROOTY", 1.5707964);
+    Root(118.0, boss.vars[0], "HROOTY", kQuarterTurn);
     gBulletManager.SpawnLaser(Beam(32.0, boss.vars[0], 0.0, "HOUTOUY", 2, "HOUTOUL2", 1, 80));
 }
 

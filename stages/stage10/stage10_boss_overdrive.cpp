@@ -6,6 +6,7 @@
 
 #include "play/boss.h"
 #include "play/player.h"
+#include "services/numeric.h"
 #include "services/sound_manager.h"
 
 namespace Stage10Fight {
@@ -36,11 +37,11 @@ void Attack(Boss& boss)
     switch (boss.phaseFrame) {
     case 120:
         boss.invulnerable = 0;
-        BeamThroughPlayer(true, gPlayer.x, 102.0, 3.1415927);
+        BeamThroughPlayer(true, gPlayer.x, 102.0, kHalfTurn);
         break;
-    case 210: BeamThroughPlayer(false, 118.0, gPlayer.y, 1.5707964); break;
+    case 210: BeamThroughPlayer(false, 118.0, gPlayer.y, kQuarterTurn); break;
     case 300: BeamThroughPlayer(true, gPlayer.x, 378.0, 0.0); break;
-    case 390: BeamThroughPlayer(false, 330.0, gPlayer.y, 4.712389); break;
+    case 390: BeamThroughPlayer(false, 330.0, gPlayer.y, kThreeQuarterTurn); break;
     default: break;
     }
     if (++boss.phaseFrame >= 430)

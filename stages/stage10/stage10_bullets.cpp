@@ -5,6 +5,7 @@
 #include "stages/common/stage_behaviours.h"
 
 #include "play/boss.h"
+#include "services/numeric.h"
 
 #include <cmath>
 #include <string_view>
@@ -26,7 +27,7 @@ void MoveSpiral(Bullet& b)
     b.Accelerate();
     if (b.speed < 0.0)
         b.speed = 0.0;
-    const double turn = b.age * 0.017453292;
+    const double turn = b.age * kDegToRad;
     const double a = b.param == 0 ? b.angle + turn : b.angle - turn;
     b.x = kCentreX + std::cos(a) * Radius(b);
     b.y = kCentreY + std::sin(a) * Radius(b);
@@ -37,7 +38,7 @@ void MoveSpiral(Bullet& b)
 // The orbit's size is the boss's variable 0 read every frame.
 void MovePulsingOrb(Bullet& b)
 {
-    const double e = std::sin(b.age * 0.25 * 0.017453292);
+    const double e = std::sin(b.age * 0.25 * kDegToRad);
     const double r = gBoss.vars[0];
     b.x = kCentreX + std::cos(b.angle) * e * r;
     b.y = kCentreY + std::sin(b.angle) * e * r;

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr double kQuarterPi = 0.7853982;
 constexpr int32_t kMarkerColour = 9;
 
 double& S5(Laser& l)
@@ -93,12 +92,12 @@ void RunSwing(Laser& l)
     if (LaserNode* h = StepNodes(l)) {
         if (l.age < 82) {
             const double u = l.param != 0 ? S5(l) : 10 - S5(l);
-            S6(l) = 45 * std::sin(u * l.age * 0.017453292);
+            S6(l) = 45 * std::sin(u * l.age * kDegToRad);
             S5(l) = S5(l) + 0.061;
         } else {
             SpeedRule(*h);
         }
-        MoveAlong(*h, h->angle + S6(l) * 0.017453292);
+        MoveAlong(*h, h->angle + S6(l) * kDegToRad);
     }
     AgeAndDieAfter(l, 180);
 }
@@ -197,17 +196,17 @@ void TurnAtBands(Laser& l, LaserNode& h)
     const double y = h.y;
     if (S5(l) == 0 && (y <= 128 + v || y >= 352 - v)) {
         gSoundManager.PlayEffect("LVUN", 1.0);
-        h.angle = h.angle + kQuarterPi;
+        h.angle = h.angle + kEighthTurn;
         S5(l) = S5(l) + 1;
     }
     if (S6(l) == 0 && (y <= 128 - v || y >= 352 + v)) {
         gSoundManager.PlayEffect("LVUN", 1.0);
-        h.angle = h.angle - kQuarterPi;
+        h.angle = h.angle - kEighthTurn;
         S6(l) = S6(l) + 1;
     }
     if (S7(l) == 0 && (y <= 128 || y >= 352)) {
         gSoundManager.PlayEffect("LVUN", 1.0);
-        h.angle = S5(l) == 1 ? h.angle - kQuarterPi : h.angle + kQuarterPi;
+        h.angle = S5(l) == 1 ? h.angle - kEighthTurn : h.angle + kEighthTurn;
         S7(l) = S7(l) + 1;
     }
 }
@@ -226,7 +225,7 @@ void RunBandRay(Laser& l)
 void RunOrbit(Laser& l)
 {
     if (LaserNode* h = StepNodes(l)) {
-        const double r = gBoss.vars[0] * SingleSinRadians(l.age * 0.017453292);
+        const double r = gBoss.vars[0] * SingleSinRadians(l.age * kDegToRad);
         h->x = 224 + std::cos(h->angle) * r;
         h->y = 240 + std::sin(h->angle) * r;
         h->angle = h->angle + h->turnRate;

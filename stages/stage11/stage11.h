@@ -20,8 +20,4 @@ namespace Stage11 {
 // the two radii.
 BulletSpawn Shot(const char* imageKey, int32_t colour, double appearFrames, double hitRadius, double grazeRadius);
 
-// The sine of d degrees, the angle and the result each rounded to single
-// precision.
-double SinDegrees(double degrees);
-
 }  // namespace Stage11

@@ -3,10 +3,11 @@
 // hopping shots, the saws running round Nolve's tracks, coloured shots that
 // a band of their colour blows up, the blasts, and shots that a press bakes
 // in place.
-#include "stages/stage11/stage11.h"
-#include "stages/stage11/stage11_merge_search.h"
 #include "stages/common/stage_bullet_steps.h"
 #include "stages/common/stage_kinds.h"
+#include "stages/common/stage_single_trig.h"
+#include "stages/stage11/stage11.h"
+#include "stages/stage11/stage11_merge_search.h"
 
 #include "play/effect.h"
 #include "play/player.h"
@@ -21,10 +22,6 @@
 
 namespace {
 
-// The stage's own degree and its way back, as its behaviours write them.
-constexpr double kDegree = 0.017453292;
-constexpr double kToDegrees = 57.29578;
-
 void Play(const char* key)
 {
     gSoundManager.PlayEffect(key, 1.0);
@@ -32,12 +29,12 @@ void Play(const char* key)
 
 double Sine(double degrees)
 {
-    return std::sin(degrees * kDegree);
+    return std::sin(degrees * kDegToRad);
 }
 
 double Cosine(double degrees)
 {
-    return std::cos(degrees * kDegree);
+    return std::cos(degrees * kDegToRad);
 }
 
 // ---- Merging rings ---------------------------------------------------------
@@ -75,7 +72,7 @@ void Merge(Bullet& b, Bullet& partner, double dx, double dy, const Merged& m)
     Play("LVUN");
     BulletSpawn shot = Stage11::Shot(m.image, 3, 5.0, m.hitRadius, m.grazeRadius);
     shot.speed = m.speed;
-    shot.angle = (partner.angle + b.angle) * kToDegrees * 0.5;
+    shot.angle = (partner.angle + b.angle) * kRadToDeg * 0.5;
     shot.additive = m.additive;
     shot.spinSprite = 1;
     shot.spinSpeed = 150;
@@ -155,7 +152,7 @@ void MoveWarpLong(Bullet& b)
     Warp(b, 62, 181);
 }
 
-constexpr double kStraySwerve = 0.06981317;
+constexpr double kStraySwerve = 4 * kDegToRad;
 
 void MoveStray(Bullet& b)
 {
@@ -181,7 +178,7 @@ void MoveHop(Bullet& b)
     }
     if (b.age < 30) {
         b.x += std::cos(b.work[2]) * b.speed;
-        b.y = b.work[0] - Stage11::SinDegrees(6 * b.age) * b.work[3];
+        b.y = b.work[0] - SingleSin(6 * b.age) * b.work[3];
     }
     ++b.age;
     if (b.age >= 30) {

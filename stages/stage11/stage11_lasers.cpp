@@ -2,6 +2,7 @@
 // run for a second and then break up into shots along their length.
 #include "stages/stage11/stage11.h"
 
+#include "services/numeric.h"
 #include "services/sound_manager.h"
 
 #include <cmath>
@@ -10,7 +11,6 @@ namespace {
 
 constexpr int32_t kBreakAge = 61;
 constexpr int32_t kNodeStride = 5;
-constexpr double kToDegrees = 57.29578;
 constexpr double kTurnAfterShot = 90.0;
 
 // The head moves before it turns, and speeds up only while its speed has
@@ -39,7 +39,7 @@ void BreakUp(Laser& l)
     for (const LaserNode& node : l.nodes) {
         if (node.index % kNodeStride != 0)
             continue;
-        shot.angle = l.angle * kToDegrees + l.work[5];
+        shot.angle = l.angle * kRadToDeg + l.work[5];
         SpawnShot(node.x, node.y, shot);
         l.work[5] += kTurnAfterShot;
     }

@@ -8,6 +8,7 @@
 #include "play/fighter_names.h"
 #include "services/numeric.h"
 #include "stages/common/stage_script_end.h"
+#include "stages/common/stage_single_trig.h"
 #include "stages/common/stage_wave_counters.h"
 
 namespace {
@@ -116,7 +117,7 @@ void WaveB(StageState& s)
 // The swinging column's x at wave time t.
 int32_t ColumnX(int32_t t)
 {
-    return ToInt32(224 + 182 * Stage11::SinDegrees(t));
+    return ToInt32(224 + 182 * SingleSin(t));
 }
 
 void TenLittle(int32_t x, const Look& look, int32_t param1)

@@ -171,9 +171,8 @@ void MoveWarningBall(Bullet& b)
 // ---- DRUM --------------------------------------------------------------------
 // work[1] the heading it was spawned with, work[2] how far it has circled.
 
-constexpr double kUp = 4.712389;
 constexpr double kDrumRadius = 150.0;
-constexpr double kDrumStep = 0.004363323;
+constexpr double kDrumStep = 0.25 * kDegToRad;
 
 void MoveDrum(Bullet& b)
 {
@@ -181,7 +180,7 @@ void MoveDrum(Bullet& b)
         b.work[1] = b.angle;
         b.work[0] = 1.0;
     }
-    b.angle = kUp;
+    b.angle = kThreeQuarterTurn;  // the sprite points up
     if (gBoss.vars[kBeatVar] == 1.0) {
         b.x = 224 + kDrumRadius * std::cos(b.work[1] + b.work[2]);
         b.y = 240 + kDrumRadius * std::sin(b.work[1] + b.work[2]);

@@ -22,10 +22,6 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
-constexpr float kTwoPi = 6.2831853f;
-constexpr float kHalfPi = 1.5707964f;
-
 // A touch ends the play whatever lives are left; the engine's own hit test
 // follows.
 void DeadlyTouch(const Bullet& b)
@@ -230,7 +226,7 @@ void MoveSpiderDown(Bullet& b)
 {
     if (SpiderSettles(b, 0.08)) {
         if (b.age == 60) {
-            b.angle = kHalfPi;
+            b.angle = kQuarterTurn;
             b.speed = 1;
             BecomeRedSkull(b);
         }
@@ -262,12 +258,12 @@ void BounceRope(Bullet& b)
 {
     if (b.x < 32 || b.x > 416) {
         b.x = b.x < 32 ? 64 - b.x : 832 - b.x;
-        b.angle = kPi - b.angle;
+        b.angle = kHalfTurn - b.angle;
         Bounced(b);
     }
     if (b.y < 16 || b.y > 464) {
         b.y = b.y < 16 ? 32 - b.y : 928 - b.y;
-        b.angle = kTwoPi - b.angle;
+        b.angle = kFullTurn - b.angle;
         Bounced(b);
     }
 }

@@ -164,11 +164,9 @@ void DrawRay(const Effect& e)
 // cone's heading in radians, scratch[3] speed, scratch[4] range; param the
 // orbit angle.
 
-// A full turn and the cone's half width (45 degrees), as single-precision
-// values; the sweep turns a degree a frame, on LAP 2 one and a half, and
-// the orbit half a degree.
-constexpr double kFullTurn = 6.2831854820251465;
-constexpr double kConeHalf = 0.7853981852531433;
+// The cone's half width is 45 degrees; the sweep turns a degree a frame, on
+// LAP 2 one and a half, and the orbit half a degree.
+constexpr double kConeHalf = kEighthTurn;
 constexpr double kSweepStep = kEffectDeg;
 constexpr double kSweepStepLapTwo = 1.5 * kEffectDeg;
 constexpr double kOrbitStep = 0.5 * kEffectDeg;

@@ -118,7 +118,7 @@ void TurnBulletsAside(const Effect& e)
         switch (DeepestSide(depth)) {
         case 0:
             b.y = e.y - kBulletOut;
-            b.angle = b.param != 0 ? 0.0 : static_cast<double>(3.1415927f);
+            b.angle = b.param != 0 ? 0.0 : kHalfTurn;
             b.work[0] = 0.0;
             break;
         case 2:

@@ -56,5 +56,8 @@ TEST(Arithmetic, AngleConstantsAreTheSinglePrecisionValues)
 {
     EXPECT_EQ(kDegToRad, static_cast<double>(static_cast<float>(3.14159265358979323846 / 180)));
     EXPECT_EQ(kRadToDeg, static_cast<double>(static_cast<float>(180 / 3.14159265358979323846)));
-    EXPECT_EQ(kQuarterTurn, static_cast<double>(static_cast<float>(3.14159265358979323846 / 2)));
+    const double turns[][2] = {{kEighthTurn, 0.125}, {kQuarterTurn, 0.25}, {kHalfTurn, 0.5},
+                               {kThreeQuarterTurn, 0.75}, {kFullTurn, 1.0}};
+    for (const auto& [turn, part] : turns)
+        EXPECT_EQ(turn, static_cast<double>(static_cast<float>(2 * 3.14159265358979323846 * part))) << part;
 }

@@ -7,6 +7,7 @@
 #include "play/game_status.h"
 #include "play/player.h"
 #include "play/spell_cards.h"
+#include "services/numeric.h"
 #include "services/registries.h"
 #include "services/rng.h"
 #include "stages/stage10/stage10.h"
@@ -300,6 +301,21 @@ TEST_F(Stage10BossTest, OverdriveStartedDirectlyEndsTheFight)
     EXPECT_EQ(gBoss.invulnerable, 0);
     EXPECT_EQ(gBulletManager.laserCount, 1);
     ExpectOverdriveEndsTheFight(kStage10OverdriveCard);
+}
+
+// OVERDRIVE's four roots lie turned by a half, a quarter, none and three
+// quarters of a turn, the game's single-precision turns.
+TEST_F(Stage10BossTest, OverdriveRootsLieAtTheGamesTurns)
+{
+    StartOverdrive(gImageRegistry.Get("DALMEDOT"), FighterName(Fighter::Dalme),
+                   "GameData/img/enemy/boss/char/dalme05.png", 1000);
+    std::vector<double> turns;
+    for (int32_t f : {120, 210, 300, 390}) {
+        RunToAttackFrame(f);
+        Step();
+        turns.push_back(EffectsOfKind("HOTOROOT").back()->param);
+    }
+    EXPECT_EQ(turns, (std::vector<double>{kHalfTurn, kQuarterTurn, 0.0, kThreeQuarterTurn}));
 }
 
 // Normal play on LAP 2 ends the fight at phase 1; LAP 1 has no phase 99.

@@ -3,6 +3,7 @@
 // bullets or turn at the bands, the standing beams' bursts, and the lattice
 // that spreads bar by bar to the field's edges.
 #include "play/boss.h"
+#include "services/numeric.h"
 #include "services/registries.h"
 #include "stages/stage10/stage10.h"
 #include "tests/play/object_helpers.h"
@@ -108,7 +109,7 @@ TEST_F(Stage10BulletTest, SpiralsTurnAboutTheCentreWhileTheirRadiusGrows)
         EXPECT_EQ(b->angle, 0.0);
         // The position was taken with the radius before the last growth.
         const double r = c.radius - b->speed;
-        const double a = c.turned * 0.017453292;
+        const double a = c.turned * kDegToRad;
         EXPECT_NEAR(b->x, 224.0 + std::cos(a) * r, 1e-4) << c.frames;
         EXPECT_NEAR(b->y, 240.0 + std::sin(a) * r, 1e-4) << c.frames;
     }
@@ -213,6 +214,45 @@ TEST_F(Stage10BulletTest, BandRayTurnsOnceAtEachBand)
         Stage10UpdateLaser(*l);
         EXPECT_NEAR(l->Head()->angle, Radians(c.turned), 1e-6) << c.x << "," << c.y << " v " << c.v;
         EXPECT_EQ(Plays("LVUN"), c.sounds) << c.x << "," << c.y << " v " << c.v;
+    }
+    gBoss.vars[2] = 0.0;
+}
+
+// Degrees and eighth turns are the game's single-precision values: the
+// spiral and the orbit stand where those put them, and a ray turned out
+// and back at the bands runs exactly as straight as before.
+TEST_F(Stage10BulletTest, TurnsTakeTheGamesDegreeAndEighthTurn)
+{
+    struct Orbit {
+        const char* kind;
+        int32_t age;
+        double x;
+    };
+    for (const Orbit c : {Orbit{"KOUTEN", 25, 314.63076782226562}, Orbit{"SPHERE", 96, 264.67367553710938}}) {
+        gBulletManager.ClearAll();
+        gBoss.vars[0] = 100.0;  // the orbit's size
+        Bullet* b = SpawnKind(c.kind, 0.0, 0.0, 0.0, 0);
+        b->age = c.age;
+        b->work[0] = 100.0;  // the spiral's radius
+        Stage10UpdateBullet(*b);
+        EXPECT_EQ(b->x, c.x) << c.kind;
+    }
+    gBoss.vars[0] = 0.0;
+    struct Ray {
+        double heading, y, v;
+        double angle;  // radians after the turns
+    };
+    const Ray rays[] = {
+        {0.0, 360.0, 10.0, 0.0},                   // +45, -45
+        {2.0, 150.0, 30.0, 0.8203047513961792},    // +45
+        {2.0, 120.0, 0.0, -0.75049161911010742},  // +45, -45, -45
+    };
+    for (const Ray& c : rays) {
+        gBulletManager.ClearAll();
+        gBoss.vars[2] = c.v;
+        Laser* l = SpawnBeam("WRAY", 200.0, c.y, c.heading, 0, 3);
+        Step(l, 2);
+        EXPECT_EQ(l->Head()->angle, c.angle) << c.heading << " at " << c.y;
     }
     gBoss.vars[2] = 0.0;
 }

@@ -267,7 +267,9 @@ TEST_F(Stage11BulletTest, HoppingShotHopsAlongItsGroundLine)
     Step(b, 15);
     EXPECT_EQ(b->y, 240.0);
     EXPECT_EQ(b->angle, 135.0);
-    Step(b, 14);
+    Step(b, 5);  // the sine of 120 degrees, angle and sine in single precision
+    EXPECT_EQ(b->y, 248.03848266601562);
+    Step(b, 9);
     EXPECT_EQ(b->x, 129.0);
     EXPECT_EQ(b->age, 0);
     EXPECT_EQ(b->speed, 1.5);
@@ -319,6 +321,21 @@ TEST_F(Stage11BulletTest, SawsFollowTheirTracks)
         EXPECT_NEAR(b->x, c.wantX, 0.01) << name << " frames " << c.frames;
         EXPECT_NEAR(b->y, c.wantY, 0.01) << name;
         EXPECT_EQ(b->age, c.frames + 1) << name;
+    }
+}
+
+// The swing's sine takes the game's degree: its positions to the bit.
+TEST_F(Stage11BulletTest, SwingTakesTheGamesDegree)
+{
+    struct Case {
+        int32_t frames;
+        double x;
+    };
+    for (const Case c : {Case{14, 262.70751953125}, Case{24, 289.077880859375}}) {
+        Reset(0);
+        Bullet* b = SpawnKind("SAW5", 50.0, 60.0, 1.0, 0.0);
+        Step(b, c.frames);
+        EXPECT_EQ(b->x, c.x) << c.frames;
     }
 }
 

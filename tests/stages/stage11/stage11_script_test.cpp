@@ -142,7 +142,9 @@ TEST_F(Stage11ScriptTest, WaveCColumnSwingsAcrossTheField)
     std::map<int32_t, int32_t> xByT;
     for (const Spawned& s : Of("GATTAI"))
         xByT[s.t] = s.x;
-    const std::map<int32_t, int32_t> want = {{0, 224}, {15, 271}, {45, 352}, {90, 406}, {270, 42}};
+    // The sine of 180 degrees in single precision is a hair below 0.
+    const std::map<int32_t, int32_t> want = {{0, 224},   {15, 271},  {45, 352},  {90, 406},
+                                             {180, 223}, {270, 42},  {360, 224}, {390, 315}};
     for (const auto& [t, x] : want)
         EXPECT_EQ(xByT[t], x) << t;
     EXPECT_EQ(xByT.count(900), 0u);

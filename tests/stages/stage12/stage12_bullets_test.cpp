@@ -182,9 +182,9 @@ TEST_F(Stage12BulletTest, DrumsCircleOnlyOnTheBeat)
     {
         gBoss.vars[Stage12::kBeatVar] = p.beat;
         Step(b, p.frames);
-        EXPECT_NEAR(b->angle, 4.712389, 1e-9) << p.beat;
+        EXPECT_EQ(b->angle, kThreeQuarterTurn) << p.beat;
     }
-    const double circled = 4 * 0.004363323;
+    const double circled = 4 * 0.25 * kDegToRad;
     EXPECT_NEAR(b->x, 224 + 150 * std::cos(circled), 1e-4);
     EXPECT_NEAR(b->y, 240 + 150 * std::sin(circled), 1e-4);
 }
