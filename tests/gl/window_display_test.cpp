@@ -27,19 +27,22 @@ uint32_t Brightness(uint32_t rgb)
 class WindowOnDisplay : public GlTest {
 protected:
     // Starts the kit again with other settings. Connecting to the X server
-    // many times in quick succession fails now and then (SDL then falls back
-    // to a driver without a screen): such a start is tried again.
+    // many times in quick succession fails now and then (the kit then finds
+    // no display, or SDL falls back to a driver without a screen): such a
+    // start is tried again.
     void Restart(double scale, bool windowed)
     {
+        int started = -1;
         for (int attempt = 0; attempt < 10; ++attempt) {
             SysShutdown();
             SysSetWindowScale(scale, scale);
             SysSetWindowed(windowed ? 1 : 0);
-            ASSERT_EQ(SysInit(), 0);
-            if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0)
+            started = SysInit();
+            if (started == 0 && SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0)
                 break;
             SDL_Delay(50);
         }
+        ASSERT_EQ(started, 0);
         ASSERT_STREQ(SDL_GetCurrentVideoDriver(), "x11");
         ASSERT_EQ(GfxSetDrawScreen(KitScreenBack), 0);
     }
