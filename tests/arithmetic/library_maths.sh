@@ -12,10 +12,11 @@
 # checked. Prints each call found and fails if there is one.
 set -euo pipefail
 root=${1:-$(cd "$(dirname "$0")/../.." && pwd)}
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 cd "$root"
 
-folders=$(for f in services play stages frontend shell tools/harness; do if [ -d "$f" ]; then echo "$f"; fi; done)
-[ -n "$folders" ] || { echo "no game folders under $root"; exit 1; }
+# shellcheck source=game_folders.sh
+source "$here/game_folders.sh"
 
 # shellcheck disable=SC2086
 found=$(grep -rnE --include='*.h' --include='*.cpp' \
