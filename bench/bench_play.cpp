@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 #include <time.h>
 #include <unistd.h>
 
@@ -46,17 +47,35 @@ bool WriteText(const fs::path& path, const std::string& text)
     return std::fclose(file) == 0 && written;
 }
 
-double WallMs()
+// Clock readings stay whole nanoseconds: the game's thread rounds every
+// double operation to single precision, which would round milliseconds
+// since boot to whole milliseconds or worse. Only a pass's own length, a
+// small number, becomes a double.
+int64_t WallNs()
 {
     using Clock = std::chrono::steady_clock;
-    return std::chrono::duration<double, std::milli>(Clock::now().time_since_epoch()).count();
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
 }
 
-double ThreadCpuMs()
+// Waits out the rest of the 1/60 s frame of a pass that began at passBeganNs.
+void WaitOutFrame(int64_t passBeganNs)
+{
+    constexpr int64_t kFrameNs = 1000000000 / 60;
+    const int64_t left = passBeganNs + kFrameNs - WallNs();
+    if (left > 0)
+        std::this_thread::sleep_for(std::chrono::nanoseconds(left));
+}
+
+int64_t ThreadCpuNs()
 {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+    return static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+double NsToMs(int64_t ns)
+{
+    return static_cast<double>(ns) / 1e6;
 }
 
 }  // namespace
@@ -130,6 +149,9 @@ int RunPlayBenchmarks(int argc, char** argv, const char* name, int64_t& frames, 
     InstallLayerHooks();
     LoadSaveData();
     gGame.LoadResources();
+    // In the game the movie libraries load while the title is up, seconds
+    // before the menus can lead to a play.
+    GfxPrepareMovies(1);
     registerAll();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
@@ -138,17 +160,35 @@ int RunPlayBenchmarks(int argc, char** argv, const char* name, int64_t& frames, 
     return BenchInterrupted() ? 130 : 0;
 }
 
+bool StartPlayPaced(PlaySession& session, const PlayCheckOptions& options, std::string& error, PassTimer* startPass)
+{
+    const int64_t chosenNs = WallNs();
+    if (!session.Choose(options, error))
+        return false;
+    WaitOutFrame(chosenNs);
+    const int64_t startedNs = WallNs();
+    if (startPass)
+        startPass->Begin();
+    if (!session.StartPlay(options, error))
+        return false;
+    if (startPass)
+        startPass->End(0);
+    WaitOutFrame(startedNs);
+    return true;
+}
+
 void PassTimer::Begin()
 {
-    wallAt_ = WallMs();
-    cpuAt_ = ThreadCpuMs();
+    wallAt_ = WallNs();
+    cpuAt_ = ThreadCpuNs();
 }
 
 void PassTimer::End(int64_t pass)
 {
-    lastMs_ = WallMs() - wallAt_;
-    const double cpuMs = ThreadCpuMs() - cpuAt_;
-    totalMs_ += lastMs_;
+    const int64_t wallNs = WallNs() - wallAt_;
+    lastMs_ = NsToMs(wallNs);
+    const double cpuMs = NsToMs(ThreadCpuNs() - cpuAt_);
+    totalNs_ += wallNs;
     if (lastMs_ > worstMs_) {
         worstMs_ = lastMs_;
         worstAt_ = pass;

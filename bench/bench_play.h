@@ -3,6 +3,8 @@
 // finds a play's worst main-loop pass.
 #pragma once
 
+#include "tools/playcheck/play_session.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -45,11 +47,24 @@ bool StartHeadlessKit();
 // without data, 130 when interrupted.
 int RunPlayBenchmarks(int argc, char** argv, const char* name, int64_t& frames, void (*registerAll)());
 
+
 // Times a play pass by pass: the wall clock, in which a wait for another
 // thread shows, and the thread's own processor time, which other work on a
 // busy machine does not inflate.
+class PassTimer;
+
+// Starts a play as the game does: the menu pass that chooses it, then the
+// StartPlay pass, each held to its 1/60 s frame as the game's frame limiter
+// holds it. The benchmarks run unpaced otherwise; these two frames are the
+// time the stage's movie has in the game to open on its worker before the
+// play's first pass takes it. startPass, when given, times the StartPlay
+// pass. False, with the reason, when the play did not start.
+bool StartPlayPaced(PlaySession& session, const PlayCheckOptions& options, std::string& error,
+                    PassTimer* startPass = nullptr);
+
 class PassTimer {
 public:
+
     void Begin();
     // Ends the pass numbered `pass`, counting it against the worst so far.
     void End(int64_t pass);
@@ -58,14 +73,14 @@ public:
     double WorstMs() const { return worstMs_; }
     int64_t WorstAt() const { return worstAt_; }
     double WorstCpuMs() const { return worstCpuMs_; }
-    double TotalSeconds() const { return totalMs_ / 1000.0; }
+    double TotalSeconds() const { return static_cast<double>(totalNs_) / 1e9; }
 
 private:
-    double wallAt_ = 0.0;
-    double cpuAt_ = 0.0;
+    int64_t wallAt_ = 0;
+    int64_t cpuAt_ = 0;
     double lastMs_ = 0.0;
     double worstMs_ = 0.0;
     int64_t worstAt_ = 0;
     double worstCpuMs_ = 0.0;
-    double totalMs_ = 0.0;
+    int64_t totalNs_ = 0;
 };

@@ -9,6 +9,9 @@
 //   build/bench/card_bench [--data DIR] [--frames N] [benchmark options]
 //   build/bench/card_bench --benchmark_filter='Card/.*/stage(1|2|3|4)/'
 //
+// As in the game, the movie libraries are loaded before the first play,
+// and a play starts with two passes held to their frames (StartPlayPaced).
+//
 // DIR is a built data directory (default build/gamedata); its files are
 // linked into a scratch directory, so the plays write nothing there. The
 // scratch directory is removed at the end, also after Ctrl-C.
@@ -39,7 +42,7 @@ void PlayCard(benchmark::State& state, int32_t k)
         options.heldActions = 1u << static_cast<int32_t>(InputAction::Shot);
         PlaySession session;
         std::string error;
-        if (BenchInterrupted() || !session.Start(options, error)) {
+        if (BenchInterrupted() || !StartPlayPaced(session, options, error)) {
             state.SkipWithError(BenchInterrupted() ? "interrupted" : error.c_str());
             return;
         }

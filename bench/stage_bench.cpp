@@ -12,6 +12,9 @@
 //   build/bench/stage_bench [--data DIR] [--frames N] [benchmark options]
 //   build/bench/stage_bench --benchmark_filter='Stage/11/lap2'
 //
+// As in the game, the movie libraries are loaded before the first play,
+// and a play starts with two passes held to their frames (StartPlayPaced).
+//
 // DIR is a built data directory (default build/gamedata); its files are
 // linked into a scratch directory, removed at the end (also after Ctrl-C).
 #include "bench/bench_play.h"
@@ -53,12 +56,10 @@ void PlayStage(benchmark::State& state, int32_t stage, int32_t lap)
     for (auto _ : state) {
         PlaySession session;
         std::string error;
-        start.Begin();
-        if (BenchInterrupted() || !session.Start(StageOptions(stage, lap), error)) {
+        if (BenchInterrupted() || !StartPlayPaced(session, StageOptions(stage, lap), error, &start)) {
             state.SkipWithError(BenchInterrupted() ? "interrupted" : error.c_str());
             return;
         }
-        start.End(0);
         bool goesOn = true;
         while (goesOn && session.Frames() < gFrames && !BenchInterrupted()) {
             timer.Begin();

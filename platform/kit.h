@@ -110,6 +110,10 @@ void GfxPrefetchImages(const char* const* paths, int32_t count);
 // done. A later call for another movie drops this one; a path that names no
 // movie is ignored.
 void GfxPrefetchMovie(const char* path);
+// Loads the libraries that play movies on a worker thread, once a process,
+// so that the first movie opens without waiting for them. wait 1 returns
+// once they are loaded (for tools that start a play without the menus).
+void GfxPrepareMovies(int32_t wait);
 // A rectangle of an image, sharing its pixels. Parts outside the source clip.
 int32_t GfxDeriveImage(int32_t x, int32_t y, int32_t w, int32_t h, int32_t source);
 // A blank opaque image that receives screen copies.

@@ -8,6 +8,7 @@
 #include "services/front_end.h"
 #include "services/input_state.h"
 #include "services/save_file.h"
+#include "shell/play_choice.h"
 #include "stages/common/stage_movies.h"
 
 namespace {
@@ -21,11 +22,27 @@ void RunLoadScene()
     gGame.sceneState = SceneState::FrontEnd;
 }
 
+// The front end's first pass puts the title on the screen; from the next
+// one on the movie libraries load on a worker, long before the menus can
+// lead to a play, and without delaying that first frame.
+void RunFrontEndScene()
+{
+    static bool titleShown = false;
+    if (titleShown)
+        GfxPrepareMovies(0);
+    titleShown = true;
+    gFrontEnd.Update();
+    gFrontEnd.Draw();
+}
+
 // A playback that cannot start sends the scene back to the front end. The
-// stage's movie opens on a worker while this pass and its wait go by, so
-// that the play's first pass finds it open.
+// stage's movie opens on a worker while this pass and its wait go by (and
+// the pass that asked for the play, see Game::UpdateScene), so that the
+// play's first pass finds it open; a play started by neither the menus nor
+// a restart (the play checker's) starts it here.
 void RunStartPlayScene()
 {
+    PrefetchChosenStageMovie();
     PlayScene::Start();
     if (gGame.sceneState != SceneState::StartPlay)
         return;
@@ -59,13 +76,13 @@ void RunPlayScene()
 
 void Game::UpdateScene()
 {
+    const SceneState before = sceneState;
     switch (sceneState) {
     case SceneState::Load:
         RunLoadScene();
         break;
     case SceneState::FrontEnd:
-        gFrontEnd.Update();
-        gFrontEnd.Draw();
+        RunFrontEndScene();
         break;
     case SceneState::StartPlay:
         RunStartPlayScene();
@@ -77,4 +94,7 @@ void Game::UpdateScene()
         SysDebugPrintf("シーケンスエラー\n");
         break;
     }
+    // A menu's choice or a restart asks for a play: its movie starts opening.
+    if (before != SceneState::StartPlay && sceneState == SceneState::StartPlay)
+        PrefetchChosenStageMovie();
 }

@@ -266,6 +266,11 @@ void GfxPrefetchMovie(const char* path)
         MoviePrefetchRequest(UpperKey(path), path);
 }
 
+void GfxPrepareMovies(int32_t wait)
+{
+    MoviePrefetchModule(wait != 0);
+}
+
 int32_t GfxDeriveImage(int32_t x, int32_t y, int32_t w, int32_t h, int32_t source)
 {
     int32_t result = -1;

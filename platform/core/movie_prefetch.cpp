@@ -3,6 +3,9 @@
 // worker has been joined, and is used on that thread alone from then on.
 #include "platform/core/movie_prefetch.h"
 
+#include "platform/core/movie_module_loader.h"
+
+#include <mutex>
 #include <thread>
 
 namespace {
@@ -22,6 +25,21 @@ struct Prefetch {
 };
 
 Prefetch gPrefetch;
+
+// Loading the module (the video libraries and their relocations) takes a
+// tenth of a second; a program that ends meanwhile waits for it.
+struct ModuleLoad {
+    ~ModuleLoad()
+    {
+        if (worker.joinable())
+            worker.join();
+    }
+
+    std::once_flag started;
+    std::thread worker;
+};
+
+ModuleLoad gModuleLoad;
 
 void Join()
 {
@@ -63,4 +81,11 @@ void MoviePrefetchStop()
     gPrefetch.key.clear();
     gPrefetch.decoder.reset();
     gPrefetch.opened = false;
+}
+
+void MoviePrefetchModule(bool wait)
+{
+    std::call_once(gModuleLoad.started, [] { gModuleLoad.worker = std::thread([] { MovieModule(); }); });
+    if (wait)
+        MovieModule();
 }

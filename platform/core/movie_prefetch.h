@@ -21,3 +21,6 @@ std::unique_ptr<MovieDecoder> MoviePrefetchTake(const std::string& key);
 std::string MoviePrefetchPending();
 // Waits for the worker and drops what it opened.
 void MoviePrefetchStop();
+// Loads the movie module on a worker thread, the first call of a process
+// only; wait: return once it is loaded.
+void MoviePrefetchModule(bool wait);

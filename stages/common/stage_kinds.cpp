@@ -1,11 +1,18 @@
 // A stage's bullet behaviours by name.
 #include "stages/common/stage_kinds.h"
 
-void RunBulletKind(Bullet& bullet, const BulletKind* kinds, size_t count)
+BulletKindTable::BulletKindTable(const BulletKind* kinds, size_t count)
 {
-    for (size_t i = 0; i < count; ++i) {
-        if (bullet.behaviour == kinds[i].name) {
-            kinds[i].move(bullet);
+    entries_.reserve(count);
+    for (size_t i = 0; i < count; ++i)
+        entries_.push_back({BehaviourName(kinds[i].name), kinds[i].move});
+}
+
+void BulletKindTable::Run(Bullet& bullet) const
+{
+    for (const Entry& e : entries_) {
+        if (bullet.behaviour == e.name) {
+            e.move(bullet);
             return;
         }
     }

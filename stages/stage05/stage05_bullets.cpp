@@ -189,6 +189,7 @@ constexpr BulletKind kKinds[] = {
     {"WAVE", RunWave},            {"WAVE2", RunWave2},       {"KIHOUDAN", RunShell},
     {"BIGKIHOU", RunBigShell},    {"KIHOUDANOD", RunDiveShell}, {"NORMALOD", RunDiveGrain},
 };
+const BulletKindTable kKindTable(kKinds);
 
 }  // namespace
 
@@ -201,5 +202,5 @@ BulletSpawn Stage05Shot(const char* imageKey, int32_t colour, double appearFrame
 void Stage05UpdateBullet(Bullet& b)
 {
     if (!MoveNormalBullet(b))
-        RunBulletKind(b, kKinds, std::size(kKinds));
+        kKindTable.Run(b);
 }

@@ -347,6 +347,7 @@ constexpr BulletKind kKinds[] = {
     {"LOPOIFUL", MoveWrappingStar}, {"TOROI", MoveBall},        {"TOROI2", MoveCirclingBall},
     {"HANDLE", MoveSpiral},
 };
+const BulletKindTable kKindTable(kKinds);
 
 }  // namespace
 
@@ -359,5 +360,5 @@ BulletSpawn Stage06Shot(const char* imageKey, int32_t colour, double hitRadius, 
 void Stage06UpdateBullet(Bullet& b)
 {
     if (!MoveNormalBullet(b))
-        RunBulletKind(b, kKinds, std::size(kKinds));
+        kKindTable.Run(b);
 }

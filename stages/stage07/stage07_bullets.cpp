@@ -315,6 +315,7 @@ constexpr BulletKind kKinds[] = {
     {"MUSICM", MoveBetweenLines}, {"MUSIC", MoveRoundBox}, {"ZOMBIE", MoveZombie}, {"AULA", MoveAura},
     {"WALL", MoveWall},       {"ECHO", MoveEcho},
 };
+const BulletKindTable kKindTable(kKinds);
 
 }  // namespace
 
@@ -327,5 +328,5 @@ BulletSpawn Stage07Shot(const char* imageKey, int32_t colour, double appearFrame
 void Stage07UpdateBullet(Bullet& b)
 {
     if (!MoveNormalBullet(b))
-        RunBulletKind(b, kKinds, std::size(kKinds));
+        kKindTable.Run(b);
 }

@@ -198,6 +198,7 @@ constexpr BulletKind kKinds[] = {
     {"BLOOD", MoveBlood},                 {"MANJILP", MoveCarrier},
     {"MANJILC", MoveCharm},               {"STONE", MoveStone},
 };
+const BulletKindTable kKindTable(kKinds);
 
 }  // namespace
 
@@ -205,5 +206,5 @@ void Stage08UpdateBullet(Bullet& b)
 {
     if (MoveNormalBullet(b))
         return;
-    RunBulletKind(b, kKinds, std::size(kKinds));
+    kKindTable.Run(b);
 }

@@ -310,6 +310,7 @@ constexpr BulletKind kKinds[] = {
     {"MCHILD", MoveChild},          {"FROG", MoveFrog},             {"MFUDA4", MoveStopping},
     {"FIREWALL", MoveFireWall},     {"GRAVITY", MoveGravity},
 };
+const BulletKindTable kKindTable(kKinds);
 
 }  // namespace
 
@@ -328,5 +329,5 @@ bool InsideFireRing(double x, double y, int32_t ring)
 void Stage09UpdateBullet(Bullet& b)
 {
     if (!MoveNormalBullet(b))
-        RunBulletKind(b, kKinds, std::size(kKinds));
+        kKindTable.Run(b);
 }

@@ -54,15 +54,24 @@ constexpr Merged kFromMiddle = {2.0, "OODAMAG", 1, 15.0, 22.5, "NORMAL", 0};
 
 MergeSearch gMergeSearch;
 
+// The images of the two merging sizes.
+struct MergingImages {
+    int32_t small;
+    int32_t middle;
+};
+
+MergingImages CurrentMergingImages()
+{
+    return {gImageRegistry.Get("SYOUDANG"), gImageRegistry.Get("TYUUDANG")};
+}
+
 // The size both shots share, or nullptr when they are of different sizes
 // or of neither merging size.
-const Merged* MergeOf(const Bullet& a, const Bullet& b)
+const Merged* MergeOf(const MergingImages& images, const Bullet& a, const Bullet& b)
 {
-    const int32_t small = gImageRegistry.Get("SYOUDANG");
-    const int32_t middle = gImageRegistry.Get("TYUUDANG");
-    if (a.image == small && b.image == small)
+    if (a.image == images.small && b.image == images.small)
         return &kFromSmall;
-    if (a.image == middle && b.image == middle)
+    if (a.image == images.middle && b.image == images.middle)
         return &kFromMiddle;
     return nullptr;
 }
@@ -88,11 +97,13 @@ void Merge(Bullet& b, Bullet& partner, double dx, double dy, const Merged& m)
 // shot flies straight on.
 void MoveMerging(Bullet& b)
 {
+    const MergingImages images = CurrentMergingImages();
     const Merged* m = nullptr;
-    const MergeReach r = gMergeSearch.FirstFitting(gBulletManager.bullets, b, [&m](const Bullet& a, const Bullet& other) {
-        m = MergeOf(a, other);
-        return m != nullptr;
-    });
+    const MergeReach r =
+        gMergeSearch.FirstFitting(gBulletManager.bullets, b, [&m, &images](const Bullet& a, const Bullet& other) {
+            m = MergeOf(images, a, other);
+            return m != nullptr;
+        });
     if (r.shot)
         Merge(b, *r.shot, r.dx, r.dy, *m);
     else
@@ -410,11 +421,12 @@ constexpr BulletKind kKinds[] = {
     {"SAW2", MoveCircling},    {"SAW3", MoveTurningStretches}, {"SAW4", MoveBreathing},
     {"MELT", MoveMelting},     {"SAW5", MoveSwinging},
 };
+const BulletKindTable kKindTable(kKinds);
 
 }  // namespace
 
 void Stage11UpdateBullet(Bullet& b)
 {
     if (!MoveNormalBullet(b))
-        RunBulletKind(b, kKinds, std::size(kKinds));
+        kKindTable.Run(b);
 }

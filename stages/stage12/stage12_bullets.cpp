@@ -216,6 +216,7 @@ constexpr BulletKind kKinds[] = {
     {"BEAT", MoveBeat}, {"BALL", MoveBall},   {"BALLO", MoveWarningBall},
     {"DRUM", MoveDrum}, {"CHILD", MoveChild}, {"AULA", MoveAura},
 };
+const BulletKindTable kKindTable(kKinds);
 
 }  // namespace
 
@@ -223,5 +224,5 @@ void Stage12UpdateBullet(Bullet& b)
 {
     if (MoveNormalBullet(b))
         return;
-    RunBulletKind(b, kKinds, std::size(kKinds));
+    kKindTable.Run(b);
 }

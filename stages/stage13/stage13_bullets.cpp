@@ -257,6 +257,7 @@ constexpr BulletKind kKinds[] = {
     {"REVERSE", MoveReverse}, {"LOOP", MoveLoop},        {"LOOPAM", MoveLoopFlash},
     {"HANTEN", MoveMirrored}, {"LOOPAB", MoveLoopCounted},
 };
+const BulletKindTable kKindTable(kKinds);
 
 }  // namespace
 
@@ -270,5 +271,5 @@ void Stage13UpdateBullet(Bullet& b)
 {
     if (MoveNormalBullet(b))
         return;
-    RunBulletKind(b, kKinds, std::size(kKinds));
+    kKindTable.Run(b);
 }

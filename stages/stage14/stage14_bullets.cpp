@@ -364,6 +364,7 @@ constexpr BulletKind kKinds[] = {
     {"STOPANDGOOD", MoveStopAndGoAway}, {"SPIDER1", MoveSpiderAtPlayer}, {"SPIDER2", MoveSpiderDown},
     {"ROPE", MoveRope},              {"MIASMA1", MoveMiasma},       {"MIASMA2", MoveMiasmaThereAndBack},
 };
+const BulletKindTable kKindTable(kKinds);
 
 }  // namespace
 
@@ -371,5 +372,5 @@ void Stage14UpdateBullet(Bullet& b)
 {
     if (MoveNormalBullet(b))
         return;
-    RunBulletKind(b, kKinds, std::size(kKinds));
+    kKindTable.Run(b);
 }

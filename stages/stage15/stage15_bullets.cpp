@@ -160,6 +160,7 @@ constexpr BulletKind kKinds[] = {
     {"NOOUT", MoveForParamFrames},        {"WAVE", MoveWave},         {"WAVE2", MoveWave2},
     {"MINE1", MoveDriftingMine}, {"MINE2", RunStandingMine}, {"BOMB", RunBlast},
 };
+const BulletKindTable kKindTable(kKinds);
 
 }  // namespace
 
@@ -167,6 +168,6 @@ void Stage15UpdateBullet(Bullet& b)
 {
     if (MoveNormalBullet(b))
         return;
-    RunBulletKind(b, kKinds, std::size(kKinds));
+    kKindTable.Run(b);
     Stage15::RunFightBullet(b);
 }

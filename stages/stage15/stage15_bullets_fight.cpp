@@ -338,6 +338,7 @@ constexpr BulletKind kFightKinds[] = {
     {"FEEDFORWARD", MoveFeedforward}, {"KANSEIW", MoveWindMarker}, {"KANSEIS", MoveWindBullet},
     {"SRT", MoveSteered},         {"BHOLL", MoveBlackHole},
 };
+const BulletKindTable kFightKindTable(kFightKinds);
 
 }  // namespace
 
@@ -345,7 +346,7 @@ namespace Stage15 {
 
 void RunFightBullet(Bullet& bullet)
 {
-    RunBulletKind(bullet, kFightKinds, std::size(kFightKinds));
+    kFightKindTable.Run(bullet);
 }
 
 }  // namespace Stage15

@@ -112,6 +112,7 @@ constexpr BulletKind kKinds[] = {
     {"CANON", Stage16::RunCannonShot},
     {"EXTEND", MoveGrowing},
 };
+const BulletKindTable kKindTable(kKinds);
 
 }  // namespace
 
@@ -119,5 +120,5 @@ void Stage16UpdateBullet(Bullet& b)
 {
     if (MoveNormalBullet(b))
         return;
-    RunBulletKind(b, kKinds, std::size(kKinds));
+    kKindTable.Run(b);
 }

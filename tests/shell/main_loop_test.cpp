@@ -175,6 +175,29 @@ TEST_F(MainLoopTest, TheStartPlayPassOpensTheStagesMovieAhead)
     MoviePrefetchStop();
 }
 
+// The pass that asks for a play (here a restart) already starts opening
+// the stage's movie, a pass before the StartPlay pass; a replay's stage is
+// known only once its header is read, so its asking pass opens nothing.
+TEST_F(MainLoopTest, ThePassThatAsksForAPlayStartsOpeningItsMovie)
+{
+    for (const uint8_t replaying : {uint8_t{0}, uint8_t{1}}) {
+        MoviePrefetchStop();
+        gGameStatus.replaying = replaying;
+        gStageState.stage = 1;
+        gGame.sceneState = SceneState::Play;
+        gFakePlay.onUpdate = [] { gGame.sceneState = SceneState::StartPlay; };
+        Pass();
+        const std::string pending = MoviePrefetchPending();
+        if (replaying)
+            EXPECT_EQ(pending, "");
+        else
+            EXPECT_NE(pending.find("STAGE01.WMV"), std::string::npos) << pending;
+    }
+    gFakePlay.onUpdate = nullptr;
+    gGameStatus.replaying = 0;
+    MoviePrefetchStop();
+}
+
 TEST_F(MainLoopTest, QuitEndsTheLoopAfterPacingWithoutShowingThePass)
 {
     gGame.sceneState = SceneState::Play;

@@ -9,6 +9,7 @@
 #include "services/game.h"
 #include "services/input_state.h"
 #include "services/save_file.h"
+#include "shell/play_choice.h"
 #include "tools/harness/invulnerability.h"
 
 #include <algorithm>
@@ -41,6 +42,11 @@ int32_t StageMode(int32_t stage, bool lapTwo)
 
 bool PlaySession::Start(const PlayCheckOptions& options, std::string& error)
 {
+    return Choose(options, error) && StartPlay(options, error);
+}
+
+bool PlaySession::Choose(const PlayCheckOptions& options, std::string& error)
+{
     if (!SetInput(options, error))
         return false;
     LoadSaveData();
@@ -50,6 +56,12 @@ bool PlaySession::Start(const PlayCheckOptions& options, std::string& error)
     ChooseStage(options);
     if (options.practiceCard >= 0)
         ChoosePracticeCard(options.practiceCard);
+    PrefetchChosenStageMovie();
+    return true;
+}
+
+bool PlaySession::StartPlay(const PlayCheckOptions& options, std::string& error)
+{
     gGame.sceneState = SceneState::StartPlay;
     gGame.RunPass();
     if (gGame.sceneState != SceneState::Play) {

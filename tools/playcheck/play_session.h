@@ -38,6 +38,10 @@ public:
     // Loads the save data (and the resources when asked), then runs the
     // StartPlay pass. False, with the reason, when the play did not start.
     bool Start(const PlayCheckOptions& options, std::string& error);
+    // Start in its two steps: what the menus do on the pass that chooses
+    // the play (the stage's movie starts opening), then the StartPlay pass.
+    bool Choose(const PlayCheckOptions& options, std::string& error);
+    bool StartPlay(const PlayCheckOptions& options, std::string& error);
     // One main-loop pass of the play; false once the play has left the Play
     // scene or the window has closed. A restart (a continue after a game
     // over, or one the input asks for) goes on with the StartPlay pass of
