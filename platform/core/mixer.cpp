@@ -124,11 +124,12 @@ void Mixer::GlideGains(Sound& s, int32_t frames)
         s.gain = s.target;
         s.rampLeft = 0;
     }
-    for (int32_t i = 0; i < frames; ++i) {
-        if (s.rampLeft > 0)
-            s.gain = --s.rampLeft == 0 ? s.target : s.gain + s.step;
+    int32_t i = 0;
+    for (; i < frames && s.rampLeft > 0; ++i) {
+        s.gain = --s.rampLeft == 0 ? s.target : s.gain + s.step;
         gains_[i] = s.gain;
     }
+    std::fill(gains_ + i, gains_ + frames, s.gain);
 }
 
 // One block of one sound: every playing voice adds its frames at the gain.
