@@ -22,15 +22,16 @@ void RunLoadScene()
     gGame.sceneState = SceneState::FrontEnd;
 }
 
-// The front end's first pass puts the title on the screen; from the next
-// one on the movie libraries load on a worker, long before the menus can
-// lead to a play, and without delaying that first frame.
+// Once the front end has been up a second, the movie libraries load on a
+// worker: well before the menus can lead to a play, after the first frames
+// (which they would slow), and not at all in a run too short to play.
+constexpr int32_t kPassesBeforeMovies = 60;
+
 void RunFrontEndScene()
 {
-    static bool titleShown = false;
-    if (titleShown)
+    static int32_t frontEndPasses = 0;
+    if (frontEndPasses < kPassesBeforeMovies && ++frontEndPasses == kPassesBeforeMovies)
         GfxPrepareMovies(0);
-    titleShown = true;
     gFrontEnd.Update();
     gFrontEnd.Draw();
 }
