@@ -22,12 +22,23 @@ bool EveryThird(const LaserNode& node)
     return node.index % 3 == 0;
 }
 
-// x, y of a corner: from the centre along a by kHalfLength, then across by w
-// at the angle side.
-void Corner(const LaserNode& n, double a, double side, double* out)
+// The cosine and sine of an angle, taken once for the corners that share it.
+struct Turn {
+    double c;
+    double s;
+};
+
+Turn TurnOf(double angle)
 {
-    out[0] = n.x + kHalfLength * std::cos(a) + n.halfWidth * std::cos(side);
-    out[1] = n.y + kHalfLength * std::sin(a) + n.halfWidth * std::sin(side);
+    return {std::cos(angle), std::sin(angle)};
+}
+
+// x, y of a corner: from the centre along `along` by kHalfLength, then
+// across by the node's half width at `across`.
+void Corner(const LaserNode& n, const Turn& along, const Turn& across, double* out)
+{
+    out[0] = n.x + kHalfLength * along.c + n.halfWidth * across.c;
+    out[1] = n.y + kHalfLength * along.s + n.halfWidth * across.s;
 }
 
 }  // namespace
@@ -52,17 +63,21 @@ void Laser::UpdateQuads()
     const LaserNode* ahead = nullptr;
     for (LaserNode& node : nodes) {
         const double a = node.angle;
+        const Turn fore = TurnOf(a);
+        const Turn right = TurnOf(a + kThreeHalfPi);
+        const Turn left = TurnOf(a + kHalfPi);
         if (!ahead || node.speedLimit == -1.0) {
-            Corner(node, a + kPi, a + kThreeHalfPi, &node.quad[0]);
-            Corner(node, a + kPi, a + kHalfPi, &node.quad[2]);
+            const Turn back = TurnOf(a + kPi);
+            Corner(node, back, right, &node.quad[0]);
+            Corner(node, back, left, &node.quad[2]);
         } else {
             node.quad[0] = ahead->quad[4];
             node.quad[1] = ahead->quad[5];
             node.quad[2] = ahead->quad[6];
             node.quad[3] = ahead->quad[7];
         }
-        Corner(node, a, a + kThreeHalfPi, &node.quad[4]);
-        Corner(node, a, a + kHalfPi, &node.quad[6]);
+        Corner(node, fore, right, &node.quad[4]);
+        Corner(node, fore, left, &node.quad[6]);
         ahead = &node;
     }
 }
