@@ -5,8 +5,10 @@
 
 #include <png.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 std::ostream& operator<<(std::ostream& out, const Rgb& c)
 {
@@ -26,9 +28,20 @@ void GlTest::SetUp()
     SysSetWindowScale(1.0, 1.0);
     SysSetWindowed(1);
     BeforeStart();
-    ASSERT_EQ(SysInit(), 0);
+    ASSERT_EQ(StartKit(), 0);
     ASSERT_EQ(GfxSetDrawScreen(KitScreenBack), 0);
     ASSERT_EQ(GfxClearScreen(), 0);
+}
+
+int32_t GlTest::StartKit()
+{
+    int32_t started = SysInit();
+    for (int attempt = 1; attempt < 10 && started != 0; ++attempt) {
+        SysShutdown();
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        started = SysInit();
+    }
+    return started;
 }
 
 void GlTest::TearDown()

@@ -30,6 +30,10 @@ protected:
     void TearDown() override;
     // Runs in the fresh directory just before the kit starts.
     virtual void BeforeStart() {}
+    // SysInit, tried again a few times: connecting to the X server many
+    // times in quick succession fails now and then (the kit then finds no
+    // display). Its result.
+    static int32_t StartKit();
 
     // Reads the screen back (everything drawn so far is drawn first).
     void ReadScreen();

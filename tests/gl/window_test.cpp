@@ -17,7 +17,7 @@ protected:
         SysShutdown();
         SysSetWindowScale(scaleX, scaleY);
         SysSetWindowed(1);
-        ASSERT_EQ(SysInit(), 0);
+        ASSERT_EQ(StartKit(), 0);
     }
 };
 
@@ -43,7 +43,7 @@ TEST_F(WindowTest, FullScreenCoversTheDisplay)
 {
     SysShutdown();
     SysSetWindowed(0);
-    ASSERT_EQ(SysInit(), 0);
+    ASSERT_EQ(StartKit(), 0);
     EXPECT_TRUE(SDL_GetWindowFlags(TheSdlBackend().Window()) & SDL_WINDOW_FULLSCREEN_DESKTOP);
     GfxDrawBox(0, 0, 640, 480, GfxColor(255, 255, 255), 1);
     EXPECT_EQ(GfxPresent(), 0);
