@@ -47,24 +47,11 @@ bool StartHeadlessKit();
 // without data, 130 when interrupted.
 int RunPlayBenchmarks(int argc, char** argv, const char* name, int64_t& frames, void (*registerAll)());
 
-
 // Times a play pass by pass: the wall clock, in which a wait for another
 // thread shows, and the thread's own processor time, which other work on a
 // busy machine does not inflate.
-class PassTimer;
-
-// Starts a play as the game does: the menu pass that chooses it, then the
-// StartPlay pass, each held to its 1/60 s frame as the game's frame limiter
-// holds it. The benchmarks run unpaced otherwise; these two frames are the
-// time the stage's movie has in the game to open on its worker before the
-// play's first pass takes it. startPass, when given, times the StartPlay
-// pass. False, with the reason, when the play did not start.
-bool StartPlayPaced(PlaySession& session, const PlayCheckOptions& options, std::string& error,
-                    PassTimer* startPass = nullptr);
-
 class PassTimer {
 public:
-
     void Begin();
     // Ends the pass numbered `pass`, counting it against the worst so far.
     void End(int64_t pass);
@@ -84,3 +71,12 @@ private:
     double worstCpuMs_ = 0.0;
     int64_t totalNs_ = 0;
 };
+
+// Starts a play as the game does: the menu pass that chooses it, then the
+// StartPlay pass, each held to its 1/60 s frame as the game's frame limiter
+// holds it. The benchmarks run unpaced otherwise; these two frames are the
+// time the stage's movie has in the game to open on its worker before the
+// play's first pass takes it. startPass, when given, times the StartPlay
+// pass. False, with the reason, when the play did not start.
+bool StartPlayPaced(PlaySession& session, const PlayCheckOptions& options, std::string& error,
+                    PassTimer* startPass = nullptr);

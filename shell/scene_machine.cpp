@@ -37,13 +37,13 @@ void RunFrontEndScene()
 }
 
 // A playback that cannot start sends the scene back to the front end. The
-// stage's movie opens on a worker while this pass and its wait go by (and
-// the pass that asked for the play, see Game::UpdateScene), so that the
-// play's first pass finds it open; a play started by neither the menus nor
-// a restart (the play checker's) starts it here.
+// stage's movie opens on a worker from the pass that asked for the play
+// (see Game::UpdateScene), so that the play's first pass finds it open. A
+// replay's stage is known only once Start has read its header: its movie is
+// asked for here, which for a chosen stage asks again for the movie already
+// opening and does nothing.
 void RunStartPlayScene()
 {
-    PrefetchChosenStageMovie();
     PlayScene::Start();
     if (gGame.sceneState != SceneState::StartPlay)
         return;

@@ -10,33 +10,22 @@
 
 namespace {
 
+// A program that ends with a movie still opening, or with the module still
+// loading, waits for it (the workers are joined as they go).
 struct Prefetch {
-    // A program that ends with a movie still opening waits for it.
-    ~Prefetch()
-    {
-        if (worker.joinable())
-            worker.join();
-    }
-
     std::string key;
     std::unique_ptr<MovieDecoder> decoder;
     bool opened = false;
-    std::thread worker;
+    std::jthread worker;
 };
 
 Prefetch gPrefetch;
 
 // Loading the module (the video libraries and their relocations) takes a
-// tenth of a second; a program that ends meanwhile waits for it.
+// tenth of a second.
 struct ModuleLoad {
-    ~ModuleLoad()
-    {
-        if (worker.joinable())
-            worker.join();
-    }
-
     std::once_flag started;
-    std::thread worker;
+    std::jthread worker;
 };
 
 ModuleLoad gModuleLoad;
@@ -56,7 +45,7 @@ void MoviePrefetchRequest(const std::string& key, const std::string& path)
     MoviePrefetchStop();
     gPrefetch.key = key;
     gPrefetch.decoder = std::make_unique<MovieDecoder>();
-    gPrefetch.worker = std::thread(
+    gPrefetch.worker = std::jthread(
         [decoder = gPrefetch.decoder.get(), path, &opened = gPrefetch.opened] { opened = decoder->Open(path.c_str()); });
 }
 
@@ -85,7 +74,7 @@ void MoviePrefetchStop()
 
 void MoviePrefetchModule(bool wait)
 {
-    std::call_once(gModuleLoad.started, [] { gModuleLoad.worker = std::thread([] { MovieModule(); }); });
+    std::call_once(gModuleLoad.started, [] { gModuleLoad.worker = std::jthread([] { MovieModule(); }); });
     if (wait)
         MovieModule();
 }
