@@ -8,6 +8,7 @@
 #include "stages/common/stage_gathered_laser.h"
 #include "stages/common/stage_zako_steps.h"
 #include "stages/common/stage_zako_drops.h"
+#include "stages/stage11/stage11_merge_search.h"
 
 #include "play/game_status.h"
 #include "play/talk.h"
@@ -125,8 +126,6 @@ void RunLittle(Enemy& e)
 }
 
 // ---- GATTAI -----------------------------------------------------------------
-
-constexpr int32_t kMergeMarker = 99;
 
 void FireMergingRing(Enemy& e)
 {

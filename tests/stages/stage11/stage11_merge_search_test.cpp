@@ -1,5 +1,5 @@
-// The partner search of stage 11's merging shots inside a pass gives what a
-// walk over the whole pool gives, however the shots of the pass move, die,
+// The partner search of stage 11's merging shots inside a pass finds what a
+// walk over the whole pool finds, however the shots of the pass move, die,
 // lose or take the merge marker and are spawned between two searches.
 #include "stages/stage11/stage11_merge_search.h"
 
@@ -24,6 +24,13 @@ std::vector<const Bullet*> InReachByWalk(RecordList<Bullet>& pool, const Bullet&
     return found;
 }
 
+using Fitting = bool (*)(const Bullet&, const Bullet&);
+constexpr Fitting kFittings[] = {
+    [](const Bullet&, const Bullet&) { return true; },
+    [](const Bullet&, const Bullet& other) { return other.id % 7 == 3; },
+    [](const Bullet& a, const Bullet& other) { return (a.id + other.id) % 3 == 0; },
+};
+
 class Field {
 public:
     explicit Field(uint32_t seed) : random_(seed) {}
@@ -39,10 +46,9 @@ public:
         b->param = Chance(4) ? 0 : kMergeMarker;
     }
 
-    // One pass: every shot searches twice, once handed every shot in reach
-    // and once stopping at the first of a kind, then moves (mostly a
-    // little, at times far or off the grid), may lose or take the marker,
-    // may die, and may spawn a shot.
+    // One pass: every shot searches once handed every shot in reach and
+    // once under each rule of fitting, then moves (mostly a little, at times far or off the grid), may lose or
+    // take the marker, may die, and may spawn a shot.
     void Pass(MergeSearch& search, int32_t& searches)
     {
         pool.RunPass(
@@ -57,13 +63,14 @@ public:
                 });
                 EXPECT_EQ(none.shot, nullptr);
                 EXPECT_EQ(asked, want) << "shot " << b.id;
-                const auto fits = [](const Bullet&, const Bullet& other) { return other.id % 7 == 3; };
-                const MergeReach got = search.FirstFitting(pool, b, fits);
-                const auto first = std::find_if(want.begin(), want.end(), [&](const Bullet* o) { return fits(b, *o); });
-                EXPECT_EQ(got.shot, first == want.end() ? nullptr : *first) << "shot " << b.id;
-                if (got.shot) {
-                    EXPECT_EQ(got.dx, got.shot->x - b.x);
-                    EXPECT_EQ(got.dy, got.shot->y - b.y);
+                for (const auto& fits : kFittings) {
+                    const MergeReach got = search.FirstFitting(pool, b, fits);
+                    const auto first = std::find_if(want.begin(), want.end(), [&](const Bullet* o) { return fits(b, *o); });
+                    EXPECT_EQ(got.shot, first == want.end() ? nullptr : *first) << "shot " << b.id;
+                    if (got.shot) {
+                        EXPECT_EQ(got.dx, got.shot->x - b.x);
+                        EXPECT_EQ(got.dy, got.shot->y - b.y);
+                    }
                 }
                 ++searches;
                 Move(b);
