@@ -1,24 +1,16 @@
 #include "play/behaviour_name.h"
 
-#include <functional>
+#include "services/key_table.h"
+
 #include <string_view>
-#include <unordered_set>
 
 namespace {
 
-// Found by the text itself, without making a string of it.
-struct NameHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
-};
-
-using NameSet = std::unordered_set<std::string, NameHash, std::equal_to<>>;
-
-// Names are never removed: a play uses a few dozen. The set's elements stay
+// Names are never removed: a play uses a few dozen. The table's texts stay
 // where they are as it grows.
-NameSet& Names()
+KeyTable<bool>& Names()
 {
-    static auto* names = new NameSet;
+    static auto* names = new KeyTable<bool>;
     return *names;
 }
 
@@ -26,15 +18,14 @@ NameSet& Names()
 
 const std::string& BehaviourName::Empty()
 {
-    static const std::string& empty = *Names().emplace().first;
+    static const std::string& empty = Intern({});
     return empty;
 }
 
-// Every spawned bullet names its behaviour: a name met before is only
-// looked up (emplace would build a node to throw away).
 const std::string& BehaviourName::Intern(std::string_view name)
 {
-    NameSet& names = Names();
-    const auto known = names.find(name);
-    return known != names.end() ? *known : *names.emplace(name).first;
+    KeyTable<bool>& names = Names();
+    if (const auto* known = names.Find(name))
+        return *known->key;
+    return *names.Add(name, true).key;
 }

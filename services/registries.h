@@ -2,14 +2,15 @@
 //
 // Every resource the game uses by name is loaded once in the Load scene and
 // kept here for the whole process. Lookups happen at every draw, so they go
-// through a hash map on the whole key without building a string; a key that
-// was never registered is added with handle 0 (which draws and plays nothing).
+// through a hash table on the whole key without building a string; a key
+// that was never registered is added with handle 0 (which draws and plays
+// nothing).
 #pragma once
 
+#include "services/key_table.h"
+
 #include <cstdint>
-#include <string>
 #include <string_view>
-#include <unordered_map>
 
 class ResourceRegistry {
 public:
@@ -17,14 +18,10 @@ public:
     int32_t Get(std::string_view key);
     // Adds (key, handle) unless the key is present: the first handle stays.
     void Register(std::string_view key, int32_t handle);
-    size_t Size() const { return handles_.size(); }
+    size_t Size() const { return handles_.Size(); }
 
 private:
-    struct KeyHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
-    std::unordered_map<std::string, int32_t, KeyHash, std::equal_to<>> handles_;
+    KeyTable<int32_t> handles_;
 };
 
 class ImageRegistry : public ResourceRegistry {};
