@@ -5,6 +5,7 @@
 #include "platform/null/null_backend.h"
 #include "services/game.h"
 #include "services/save_file.h"
+#include "services/sound_manager.h"
 #include "shell/layer_hooks.h"
 
 #include <benchmark/benchmark.h>
@@ -149,8 +150,11 @@ int RunPlayBenchmarks(int argc, char** argv, const char* name, int64_t& frames, 
     LoadSaveData();
     gGame.LoadResources();
     // In the game the movie libraries load while the title is up, seconds
-    // before the menus can lead to a play.
+    // before the menus can lead to a play, and the title's music has opened
+    // the music decoder.
     GfxPrepareMovies(1);
+    gSoundManager.SetSlot(SndLoad(kTitleMusicPath, 3, -1), 0);
+    gSoundManager.DeleteBgm();
     registerAll();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -42,7 +42,18 @@ void NullBackend::Shutdown()
 bool NullBackend::PumpEvents()
 {
     ++pumps_;
+    if (pressApplied_) {
+        SetInput(scriptKeys_, scriptPad_);
+        pressApplied_ = false;
+    }
     ApplyScript();
+    if (pressPending_) {
+        std::memcpy(scriptKeys_, keys_, sizeof keys_);
+        scriptPad_ = pad_;
+        SetInput(pressKeys_, pressPad_);
+        pressPending_ = false;
+        pressApplied_ = true;
+    }
     return frameLimit_ > 0 && pumps_ > frameLimit_;
 }
 
@@ -66,6 +77,15 @@ void NullBackend::SetScript(std::vector<InputScriptStep> steps)
 {
     script_ = std::move(steps);
     scriptPos_ = 0;
+    pressPending_ = false;
+    pressApplied_ = false;
+}
+
+void NullBackend::PressOnNextPump(const uint8_t keys[256], uint32_t pad)
+{
+    std::memcpy(pressKeys_, keys, sizeof pressKeys_);
+    pressPad_ = pad;
+    pressPending_ = true;
 }
 
 void NullBackend::SetInput(const uint8_t keys[256], uint32_t pad)

@@ -45,6 +45,9 @@ public:
     // Steering for tests.
     void SetFrameLimit(int64_t pumps) { frameLimit_ = pumps; }
     void SetScript(std::vector<InputScriptStep> steps);
+    // Keys for the next pump only, in place of what the script gives it; the
+    // pump after it reads the script again.
+    void PressOnNextPump(const uint8_t keys[256], uint32_t pad);
     void SetInput(const uint8_t keys[256], uint32_t pad);
     int64_t Pumps() const { return pumps_; }
     int64_t Presents() const { return presents_; }
@@ -59,6 +62,12 @@ private:
     int64_t frameLimit_ = 0;   // 0: no limit
     std::vector<InputScriptStep> script_;
     size_t scriptPos_ = 0;
+    bool pressPending_ = false;      // PressOnNextPump's keys wait for the next pump
+    bool pressApplied_ = false;      // the last pump read them: the next puts the script's back
+    uint8_t pressKeys_[256] = {};
+    uint32_t pressPad_ = 0;
+    uint8_t scriptKeys_[256] = {};   // what the script gave the pressed pump
+    uint32_t scriptPad_ = 0;
     uint8_t keys_[256] = {};
     uint32_t pad_ = 0;
     uint32_t nextTexture_ = 1;

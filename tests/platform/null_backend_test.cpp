@@ -96,6 +96,29 @@ TEST_F(NullBackendTest, ScriptedInputDrivesKeysFrameByFrame)
     }
 }
 
+// Keys pressed for one pump stand in for the script's on that pump alone,
+// also on a pump where the script itself changes.
+TEST_F(NullBackendTest, KeysPressedForOnePumpGiveWayToTheScript)
+{
+    std::vector<InputScriptStep> steps;
+    std::string error;
+    ASSERT_TRUE(ParseInputScript("0 z\n4 left\n", steps, error)) << error;
+    null().SetScript(steps);
+    uint8_t escape[256] = {};
+    escape[KitKeyEscape] = 1;
+    // pump: 0 z, 1 z, 2 Escape, 3 z, 4 Escape (the script's left waits), 5 left
+    const int32_t pressedAt[] = {2, 4};
+    const char* want[] = {"z", "z", "esc", "z", "esc", "left"};
+    for (int32_t pump = 0; pump < 6; ++pump) {
+        if (pump == pressedAt[0] || pump == pressedAt[1])
+            null().PressOnNextPump(escape, 0);
+        ASSERT_EQ(SysProcessMessages(), 0);
+        const std::string got = InpIsKeyDown(KitKeyEscape) ? "esc" : InpIsKeyDown(KitKeyZ) ? "z" : InpIsKeyDown(KitKeyLeft) ? "left" : "";
+        EXPECT_EQ(got, want[pump]) << "pump " << pump;
+        EXPECT_EQ(InpIsKeyDown(KitKeyZ) + InpIsKeyDown(KitKeyEscape) + InpIsKeyDown(KitKeyLeft), 1) << "pump " << pump;
+    }
+}
+
 TEST(InputScript, RejectsBadLines)
 {
     std::vector<InputScriptStep> steps;

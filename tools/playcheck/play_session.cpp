@@ -118,8 +118,8 @@ std::vector<InputScriptStep>::const_iterator PlaySession::FirstStepAfter(int64_t
                             [](int64_t frame, const InputScriptStep& s) { return frame < s.frame; });
 }
 
-// A pass whose keys the pauses or the game-over menu change gets a step of
-// its own in the script, followed by the input's own step of the next pass.
+// A pass whose keys the pauses or the game-over menu change has them pressed
+// for its pump alone; the next pump reads the input's own script again.
 void PlaySession::PressKeys()
 {
     const int64_t pump = TheNullBackend().Pumps();
@@ -128,11 +128,8 @@ void PlaySession::PressKeys()
     pauses_.Press(frames_, pressed.keys);
     if (continuesLeft_ >= 0)
         gameOver_.Press(continuesLeft_ > 0, pressed.keys);
-    if (pressed.keys == held)
-        return;
-    std::vector<InputScriptStep> script = {pressed, StepAt(pump + 1)};
-    script.insert(script.end(), FirstStepAfter(pump + 1), steps_.cend());
-    TheNullBackend().SetScript(std::move(script));
+    if (pressed.keys != held)
+        TheNullBackend().PressOnNextPump(pressed.keys.data(), pressed.pad);
 }
 
 void PlaySession::SetSeed(const PlayCheckOptions& options)
