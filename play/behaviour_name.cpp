@@ -24,8 +24,5 @@ const std::string& BehaviourName::Empty()
 
 const std::string& BehaviourName::Intern(std::string_view name)
 {
-    KeyTable<bool>& names = Names();
-    if (const auto* known = names.Find(name))
-        return *known->key;
-    return *names.Add(name, true).key;
+    return *Names().FindOrAdd(name, true).key;
 }

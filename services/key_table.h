@@ -55,6 +55,15 @@ public:
 
     const Item* Find(std::string_view key) const { return const_cast<KeyTable*>(this)->Find(key); }
 
+    // The item under key, added with value when the key is new (a key
+    // already there keeps its value). Valid until the next addition.
+    Item& FindOrAdd(std::string_view key, Value value)
+    {
+        if (Item* known = Find(key))
+            return *known;
+        return Add(key, std::move(value));
+    }
+
     // Adds key with value; the key must not be in the table yet. The item
     // stays valid until the next Add.
     Item& Add(std::string_view key, Value value)
