@@ -38,6 +38,13 @@ struct Prefetch {
     std::vector<std::thread> workers;
     std::mutex mutex;
     std::condition_variable changed;  // a slot moved on
+
+    // Stops the reader and the workers (each finishes the file it has) and
+    // joins them, then drops what was not taken.
+    void Stop();
+    // A process that ends (exit() from any thread) before the kit is shut
+    // down, with the threads at work or done and not yet joined.
+    ~Prefetch() { Stop(); }
 };
 
 Prefetch& State()
@@ -92,6 +99,23 @@ void Decode(Prefetch& p)
         slot.state = ok ? SlotState::Decoded : SlotState::Failed;
         p.changed.notify_all();
     }
+}
+
+void Prefetch::Stop()
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        stopping = true;
+        next = slots.size();
+        changed.notify_all();
+    }
+    if (reader.joinable())
+        reader.join();
+    for (std::thread& worker : workers)
+        worker.join();
+    workers.clear();
+    slots.clear();
+    slotByKey.clear();
 }
 
 }  // namespace
@@ -170,18 +194,5 @@ bool ImagePrefetchTake(const std::string& key, int32_t& width, int32_t& height, 
 
 void ImagePrefetchStop()
 {
-    Prefetch& p = State();
-    {
-        std::lock_guard<std::mutex> lock(p.mutex);
-        p.stopping = true;
-        p.next = p.slots.size();
-        p.changed.notify_all();
-    }
-    if (p.reader.joinable())
-        p.reader.join();
-    for (std::thread& worker : p.workers)
-        worker.join();
-    p.workers.clear();
-    p.slots.clear();
-    p.slotByKey.clear();
+    State().Stop();
 }

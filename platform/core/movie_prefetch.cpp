@@ -11,7 +11,10 @@
 namespace {
 
 // A program that ends with a movie still opening, or with the module still
-// loading, waits for it (the workers are joined as they go).
+// loading, waits for it (the workers are joined as they go; the worker is
+// the member destroyed first). Both are made on first use, after the stream
+// layer that a decoder reads through and closes its file in, so they go
+// before it at exit.
 struct Prefetch {
     std::string key;
     std::unique_ptr<MovieDecoder> decoder;
@@ -19,7 +22,11 @@ struct Prefetch {
     std::jthread worker;
 };
 
-Prefetch gPrefetch;
+Prefetch& ThePrefetch()
+{
+    static Prefetch prefetch;
+    return prefetch;
+}
 
 // Loading the module (the video libraries and their relocations) takes a
 // tenth of a second.
@@ -28,53 +35,61 @@ struct ModuleLoad {
     std::jthread worker;
 };
 
-ModuleLoad gModuleLoad;
+ModuleLoad& TheModuleLoad()
+{
+    static ModuleLoad load;
+    return load;
+}
 
 void Join()
 {
-    if (gPrefetch.worker.joinable())
-        gPrefetch.worker.join();
+    Prefetch& p = ThePrefetch();
+    if (p.worker.joinable())
+        p.worker.join();
 }
 
 }  // namespace
 
 void MoviePrefetchRequest(const std::string& key, const std::string& path)
 {
-    if (!gPrefetch.key.empty() && gPrefetch.key == key)
+    Prefetch& p = ThePrefetch();
+    if (!p.key.empty() && p.key == key)
         return;
     MoviePrefetchStop();
-    gPrefetch.key = key;
-    gPrefetch.decoder = std::make_unique<MovieDecoder>();
-    gPrefetch.worker = std::jthread(
-        [decoder = gPrefetch.decoder.get(), path, &opened = gPrefetch.opened] { opened = decoder->Open(path.c_str()); });
+    p.key = key;
+    p.decoder = std::make_unique<MovieDecoder>();
+    p.worker = std::jthread([decoder = p.decoder.get(), path, &opened = p.opened] { opened = decoder->Open(path.c_str()); });
 }
 
 std::unique_ptr<MovieDecoder> MoviePrefetchTake(const std::string& key)
 {
-    if (gPrefetch.key.empty() || gPrefetch.key != key)
+    Prefetch& p = ThePrefetch();
+    if (p.key.empty() || p.key != key)
         return nullptr;
     Join();
-    std::unique_ptr<MovieDecoder> decoder = gPrefetch.opened ? std::move(gPrefetch.decoder) : nullptr;
+    std::unique_ptr<MovieDecoder> decoder = p.opened ? std::move(p.decoder) : nullptr;
     MoviePrefetchStop();
     return decoder;
 }
 
 std::string MoviePrefetchPending()
 {
-    return gPrefetch.key;
+    return ThePrefetch().key;
 }
 
 void MoviePrefetchStop()
 {
     Join();
-    gPrefetch.key.clear();
-    gPrefetch.decoder.reset();
-    gPrefetch.opened = false;
+    Prefetch& p = ThePrefetch();
+    p.key.clear();
+    p.decoder.reset();
+    p.opened = false;
 }
 
 void MoviePrefetchModule(bool wait)
 {
-    std::call_once(gModuleLoad.started, [] { gModuleLoad.worker = std::jthread([] { MovieModule(); }); });
+    ModuleLoad& load = TheModuleLoad();
+    std::call_once(load.started, [&load] { load.worker = std::jthread([] { MovieModule(); }); });
     if (wait)
         MovieModule();
 }

@@ -85,7 +85,16 @@ void SndOpenDevice()
 {
     if (gDevice || gOpening.joinable())
         return;
-    if (KitBackend().Headless())
+    bool headless = KitBackend().Headless();
+    // A process that ends (exit() from any thread) with the device still
+    // opening or open: the opener is joined and the device closed first, so
+    // that no joinable thread is destroyed and the mixer is not destroyed
+    // under the device's thread. Made after the backend the opener asks, so
+    // done before that goes; the devices themselves are never destroyed.
+    static struct CloseAtExit {
+        ~CloseAtExit() { SndCloseDevice(); }
+    } closeAtExit;
+    if (headless)
         gDevice = &KitOpenAudioDevice(gMixer);
     else
         gOpening = std::thread([] { gOpened = &KitOpenAudioDevice(gMixer); });

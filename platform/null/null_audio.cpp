@@ -42,6 +42,7 @@ std::vector<float> NullAudioDevice::Pull(int32_t frames)
 
 NullAudioDevice& TheNullAudioDevice()
 {
-    static NullAudioDevice device;
+    // Never destroyed: the sound kit closes it at exit (platform/core/snd.cpp).
+    static NullAudioDevice& device = *new NullAudioDevice;
     return device;
 }

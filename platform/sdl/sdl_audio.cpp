@@ -62,6 +62,7 @@ void SdlAudioDevice::Pull(void* self, Uint8* stream, int bytes)
 
 SdlAudioDevice& TheSdlAudioDevice()
 {
-    static SdlAudioDevice device;
+    // Never destroyed: the sound kit closes it at exit (platform/core/snd.cpp).
+    static SdlAudioDevice& device = *new SdlAudioDevice;
     return device;
 }
