@@ -3,6 +3,7 @@
 #include "platform/core/screen_layout.h"
 #include "platform/core/startup_trace.h"
 #include "platform/kit.h"
+#include "platform/sdl/display_loss.h"
 #include "platform/sdl/gl_renderer.h"
 #include "platform/sdl/sdl_keymap.h"
 #include "platform/sdl/sdl_message_box.h"
@@ -31,7 +32,13 @@ int64_t EnvCount(const char* name)
 
 }  // namespace
 
-SdlBackend::SdlBackend() = default;
+// Whatever this backend shows first (a message box, the window) may lose its
+// display.
+SdlBackend::SdlBackend()
+{
+    WatchForDisplayLoss();
+}
+
 SdlBackend::~SdlBackend() = default;
 
 bool SdlBackend::CreateWindowAndContext(const WindowSettings& settings)
