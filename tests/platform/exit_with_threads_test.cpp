@@ -26,6 +26,14 @@
 #include <thread>
 #include <vector>
 
+// The children end without the kit's teardown, so SDL still holds what it
+// frees at SDL_Quit: their leak check (sanitizer runs) is not what is tested.
+bool gInChild = false;
+extern "C" int __lsan_is_turned_off()
+{
+    return gInChild ? 1 : 0;
+}
+
 namespace {
 
 constexpr int kExitCode = 42;
@@ -60,6 +68,7 @@ std::string EndOfChild(const Case& c, const TempDir& dir)
 {
     pid_t child = fork();
     if (child == 0) {
+        gInChild = true;
         c.start(dir);
         std::exit(kExitCode);
     }
