@@ -11,3 +11,9 @@ AudioDevice& KitOpenAudioDevice(Mixer& mixer)
     TheNullAudioDevice().Open(mixer);
     return TheNullAudioDevice();
 }
+
+void KitEndDeviceThread()
+{
+    if (!KitBackend().Headless())
+        SdlEndThread();
+}

@@ -25,3 +25,8 @@ public:
 // backend, falling back to the silent device when no sound device opens;
 // always the silent device for the headless backend.
 AudioDevice& KitOpenAudioDevice(Mixer& mixer);
+
+// Frees what the backend's library keeps for the calling thread (SDL's
+// thread-local storage, its error text among it). A thread of our own that
+// opened the device calls it last: SDL does it only for the threads it starts.
+void KitEndDeviceThread();

@@ -97,7 +97,10 @@ void SndOpenDevice()
     if (headless)
         gDevice = &KitOpenAudioDevice(gMixer);
     else
-        gOpening = std::thread([] { gOpened = &KitOpenAudioDevice(gMixer); });
+        gOpening = std::thread([] {
+            gOpened = &KitOpenAudioDevice(gMixer);
+            KitEndDeviceThread();
+        });
 }
 
 void SndCloseDevice()

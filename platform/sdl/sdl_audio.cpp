@@ -66,3 +66,8 @@ SdlAudioDevice& TheSdlAudioDevice()
     static SdlAudioDevice& device = *new SdlAudioDevice;
     return device;
 }
+
+void SdlEndThread()
+{
+    SDL_TLSCleanup();
+}

@@ -21,3 +21,6 @@ private:
 };
 
 SdlAudioDevice& TheSdlAudioDevice();
+
+// Frees SDL's storage for the calling thread, which is about to end.
+void SdlEndThread();
