@@ -93,7 +93,7 @@ TEST_F(Stage15MineEffectTest, TargetMarkFollowsTheAimAndTakesItsOffsetWhilePause
     gBoss.x = 100;
     Run(kMarkLayer);
     EXPECT_EQ(Find("TARGET")->scratch[0], 135.0);
-    const TraceRecord& last = Calls(KitOp::GfxDrawImageRotated).back();
+    const TraceRecord last = Calls(KitOp::GfxDrawImageRotated).back();
     EXPECT_EQ(last.IntArg(0), ToInt32(std::cos(135.0 * 0.01745329238474369) * 96.0 + 100));
 }
 
