@@ -45,8 +45,9 @@ ci_suites=(
   StartupConfigTest StartupTest
   # images: PNG decoding, broken files, the kit's image handles; fonts
   ImagePrefetchTest HandleTest FontFileBytes FontTest Utf8Reader
-  # sounds: WAV and Ogg decoding, damaged files, the sound kit and manager
-  SoundDecodeTest SndKitTest SoundManagerTest
+  # sounds: WAV and Ogg decoding, damaged files, the sound kit and manager,
+  # the SDL device (opened on a thread of ours while a window opens)
+  SoundDecodeTest SndKitTest SoundManagerTest SdlAudioTest
 )
 # The executables that hold them, what the stage plays run, and the probe
 # that shows a leak of ours is still caught.
