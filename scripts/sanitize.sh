@@ -13,9 +13,13 @@
 #   bash scripts/sanitize.sh [JOBS] [CTEST ARGS...]   everything, every test (default JOBS: 3)
 #   bash scripts/sanitize.sh --ci [JOBS]              the CI's part (below)
 #
-# The CI's part builds only what its tests need and runs the tests of every
-# reader of outside input, each stage's play with the data loaded, and every
-# test named *Wrap* in what it builds (counters read from files, wrapping).
+# The CI's part builds only what its tests need, into build-asan-ci/: the
+# game's libraries instrumented as in build-asan/ but with line tables only
+# for their debug information (-g1), the test code uninstrumented
+# (VELMORIA_SANITIZE_TESTS=OFF, tests/CMakeLists.txt). It runs the tests of
+# every reader of outside input, each stage's play with the data loaded,
+# and every test named *Wrap* in what it builds (counters read from files,
+# wrapping).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ci=0
@@ -59,9 +63,16 @@ launcher=()
 if command -v ccache >/dev/null; then
   launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORIA_SANITIZE=ON \
+build=build-asan
+options=()
+if [ "$ci" = 1 ]; then
+  build=build-asan-ci
+  options=(-DVELMORIA_SANITIZE_TESTS=OFF "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
+    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG")
+fi
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORIA_SANITIZE=ON \
   "-DCMAKE_C_FLAGS=-fsanitize=float-cast-overflow" "-DCMAKE_CXX_FLAGS=-fsanitize=float-cast-overflow" \
-  "${launcher[@]}" >/dev/null
+  "${options[@]}" "${launcher[@]}" >/dev/null
 selection=("$@")
 if [ "$ci" = 1 ]; then
   # Wrap tests in executables not built here are named: the stages' own
@@ -69,25 +80,25 @@ if [ "$ci" = 1 ]; then
   # run, the stage plays standing for the stages here.
   left=$(grep -rlE '^TEST(_F|_P)?\([A-Za-z0-9_]*Wrap|^TEST(_F|_P)?\([A-Za-z0-9_]+, *[A-Za-z0-9_]*Wrap' tests |
     while read -r source; do
-      grep -oE "^build tests/CMakeFiles/[A-Za-z0-9_]+\.dir/${source#tests/}\.o" build-asan/build.ninja |
+      grep -oE "^build tests/CMakeFiles/[A-Za-z0-9_]+\.dir/${source#tests/}\.o" "$build/build.ninja" |
         sed 's|^build tests/CMakeFiles/||; s|\.dir/.*||'
     done | sort -u | grep -vxF -f <(printf '%s\n' "${ci_targets[@]}") | tr '\n' ' ' || true)
   [ -z "$left" ] || echo "Wrap tests left to the full run (not built here): $left"
-  cmake --build build-asan -j "$jobs" $(printf -- '--target %s ' "${ci_targets[@]}")
+  cmake --build "$build" -j "$jobs" $(printf -- '--target %s ' "${ci_targets[@]}")
   selection=(-R "^($(IFS='|'; echo "${ci_suites[*]}"))\\.|^SanitizedPlayStage|^SanitizerReportsALeakOfOurs\$|Wrap")
 else
-  cmake --build build-asan -j "$jobs"
+  cmake --build "$build" -j "$jobs"
 fi
-cc -shared -fPIC -O2 -o build-asan/libkeep_libraries_loaded.so scripts/keep_libraries_loaded.c
+cc -shared -fPIC -O2 -o "$build/libkeep_libraries_loaded.so" scripts/keep_libraries_loaded.c
 lockdir=$(mktemp -d)
 trap 'rm -rf "$lockdir"' EXIT
 export KIT_BACKEND=null SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 KIT_MSGBOX_ANSWER=yes
 export KIT_LOCK_DIR="$lockdir"
 # The preload comes before the ASan runtime in the library list: that is
 # what verify_asan_link_order=0 allows.
-export LD_PRELOAD="$PWD/build-asan/libkeep_libraries_loaded.so"
+export LD_PRELOAD="$PWD/$build/libkeep_libraries_loaded.so"
 export ASAN_OPTIONS=detect_leaks=1:verify_asan_link_order=0
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan_system_libraries.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 xvfb-run -a -s "-screen 0 1024x768x24" \
-  ctest --test-dir build-asan --output-on-failure -j "$jobs" "${selection[@]}"
+  ctest --test-dir "$build" --output-on-failure -j "$jobs" "${selection[@]}"
