@@ -2,11 +2,14 @@
 #include "services/save_file.h"
 
 #include "platform/base/fs.h"
+#include "platform/base/fs_write.h"
 #include "platform/kit.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -89,26 +92,55 @@ T ReadCell(const char* path, int32_t cell, T failure)
     return DecodeLittleEndian<T>(bytes);
 }
 
-// The file must exist: a write never creates one.
-template <typename T>
-int32_t WriteCell(const char* path, int32_t cell, T value)
+// The file must exist: a write never creates one. The bytes go to the file
+// at once, past the stream's buffer, so that a full disk shows here; a cell
+// that went in only in part is cut off again, so the file never ends in
+// half a cell. 0, or the errno of the failure (ENOENT when the file or its
+// folder is missing).
+int WriteCellBytes(const char* path, off_t offset, const uint8_t* bytes, size_t size)
 {
-    FILE* f = ValidCells(cell, 1) ? OpenAtCell(path, "r+b", cell, sizeof(T)) : nullptr;
-    bool ok = f != nullptr;
-    if (ok) {
-        uint8_t bytes[sizeof(T)];
-        EncodeLittleEndian(value, bytes);
-        ok = std::fwrite(bytes, 1, sizeof bytes, f) == sizeof bytes;
-        ok = std::fclose(f) == 0 && ok;
+    errno = 0;
+    FILE* f = path ? FsOpen(path, "r+b") : nullptr;
+    if (!f)
+        return errno != 0 ? errno : ENOENT;
+    const int fd = fileno(f);
+    struct stat before;
+    int error = 0;
+    if (fstat(fd, &before) != 0 || lseek(fd, offset, SEEK_SET) < 0)
+        error = errno;
+    else if (!FsWriteAll(fd, bytes, size)) {
+        error = errno;
+        struct stat after;
+        if (fstat(fd, &after) == 0 && after.st_size > before.st_size)
+            (void)ftruncate(fd, before.st_size);
     }
-    if (!ok) {
-        SysDebugPrintf("%s", kWriteError);
-        return -1;
-    }
-    return 0;
+    if (std::fclose(f) != 0 && error == 0)
+        error = errno;
+    return error;
 }
 
 }  // namespace
+
+// A missing file is the quiet case the debug line tells of; any other
+// failure is said on stderr too.
+template <typename T>
+int32_t SaveFile::WriteCell(const char* path, int32_t cell, T value)
+{
+    lastWriteError_ = ENOENT;
+    if (ValidCells(cell, 1)) {
+        uint8_t bytes[sizeof(T)];
+        EncodeLittleEndian(value, bytes);
+        lastWriteError_ = WriteCellBytes(path, static_cast<off_t>(cell) * sizeof(T), bytes, sizeof bytes);
+    }
+    if (lastWriteError_ == 0) {
+        FsWriteWentThrough(path);
+        return 0;
+    }
+    SysDebugPrintf("%s", kWriteError);
+    if (lastWriteError_ != ENOENT)
+        FsSayWriteFailed(path, lastWriteError_);
+    return -1;
+}
 
 int32_t SaveFile::ReadInt(const char* path, int32_t cell)
 {
@@ -117,7 +149,7 @@ int32_t SaveFile::ReadInt(const char* path, int32_t cell)
 
 int32_t SaveFile::WriteInt(const char* path, int32_t cell, int32_t value)
 {
-    return WriteCell<int32_t>(path, cell, value);
+    return WriteCell(path, cell, value);
 }
 
 int64_t SaveFile::ReadInt64(const char* path, int32_t cell)
@@ -127,7 +159,7 @@ int64_t SaveFile::ReadInt64(const char* path, int32_t cell)
 
 int32_t SaveFile::WriteInt64(const char* path, int32_t cell, int64_t value)
 {
-    return WriteCell<int64_t>(path, cell, value);
+    return WriteCell(path, cell, value);
 }
 
 double SaveFile::ReadDouble(const char* path, int32_t cell)
@@ -137,7 +169,7 @@ double SaveFile::ReadDouble(const char* path, int32_t cell)
 
 int32_t SaveFile::WriteDouble(const char* path, int32_t cell, double value)
 {
-    return WriteCell<double>(path, cell, value);
+    return WriteCell(path, cell, value);
 }
 
 int32_t SaveFile::ReadInts(const char* path, int32_t firstCell, int32_t* buffer, int32_t count)

@@ -4,7 +4,9 @@
 // it again, so nothing stays open between frames. int32 cells lie at byte
 // 4 x cell, int64 and double cells at 8 x cell. Reading past the end gives 0;
 // writing past the end extends the file, and the gap reads 0. A file that
-// cannot be opened gives -1 with a debug line, and play goes on.
+// cannot be opened gives -1 with a debug line, and play goes on; a write
+// that fails otherwise (a full disk) also says so in one line on stderr,
+// once until a write of that file goes through again.
 #pragma once
 
 #include <cstdint>
@@ -40,6 +42,15 @@ public:
     int32_t CreateIfMissing(const char* path);
     // 0 when the file can be opened for reading, else -1.
     int32_t Exists(const char* path);
+    // The errno of the last cell write, 0 when it went through (ENOENT for
+    // a missing file or a cell out of bounds).
+    int LastWriteError() const { return lastWriteError_; }
+
+private:
+    int lastWriteError_ = 0;
+
+    template <typename T>
+    int32_t WriteCell(const char* path, int32_t cell, T value);
 };
 
 extern SaveFile gSaveFile;

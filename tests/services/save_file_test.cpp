@@ -1,7 +1,9 @@
 #include "platform/base/fs.h"
 #include "services/save_file.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/kit_fixture.h"
 
+#include <cerrno>
 #include <climits>
 #include <string>
 
@@ -122,4 +124,36 @@ TEST_F(SaveFileTest, PathsResolveWhateverTheCaseOnDisk)
     EXPECT_EQ(gSaveFile.WriteInt64(kScoreFile, 0, 42), 0);
     EXPECT_EQ(dir->ReadFile("SaveData/score.SVD").size(), 8u);
     EXPECT_EQ(gSaveFile.ReadInt64(kScoreFile, 0), 42);
+}
+
+// A full disk refuses the cells that would make a file longer, as it has no
+// block for them; cells inside the file are rewritten. A refused cell
+// leaves no part of itself behind, and is said once on stderr until a write
+// of that file goes through; a missing file stays the quiet case.
+TEST_F(SaveFileTest, OnAFullDiskACellThatWouldGrowTheFileIsRefusedWholeAndSaidOnce)
+{
+    const std::string score(20, '\x11');
+    dir->WriteFile("SAVEDATA/Score.svd", score);
+    dir->WriteFile("SAVEDATA/Flags.svd", "flags, untouched");
+    FullDisk disk(4);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(gSaveFile.WriteInt64(kScoreFile, 3, 5), -1);  // 4 of its 8 bytes would fit
+    EXPECT_EQ(gSaveFile.LastWriteError(), ENOSPC);
+    EXPECT_EQ(gSaveFile.WriteInt(kScoreFile, 9, 5), -1);
+    EXPECT_EQ(File("Score.svd"), score);
+    EXPECT_EQ(gSaveFile.WriteInt(kScoreFile, 1, 0x22222222), 0);  // inside the file
+    EXPECT_EQ(gSaveFile.LastWriteError(), 0);
+    EXPECT_EQ(gSaveFile.WriteInt64(kScoreFile, 3, 5), -1);
+    EXPECT_EQ(gSaveFile.WriteInt(kMusicFile, 0, 1), -1);  // no such file
+    EXPECT_EQ(gSaveFile.LastWriteError(), ENOENT);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Velmoria could not write SAVEDATA/Score.svd: No space left on device\n"
+              "Velmoria could not write SAVEDATA/Score.svd: No space left on device\n");
+    EXPECT_EQ(File("Score.svd"), std::string(4, '\x11') + std::string(4, '\x22') + std::string(12, '\x11'));
+    EXPECT_EQ(File("Flags.svd"), "flags, untouched");
+    EXPECT_EQ(DebugLines(), std::vector<std::string>(4, "W3 file not found\n"));
+
+    disk.SetRoom(8);
+    EXPECT_EQ(gSaveFile.WriteInt64(kScoreFile, 3, 5), 0);
+    EXPECT_EQ(gSaveFile.ReadInt64(kScoreFile, 3), 5);
 }

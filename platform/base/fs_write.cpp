@@ -1,0 +1,125 @@
+#include "platform/base/fs_write.h"
+
+#include "platform/base/fs.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+ssize_t SystemWrite(int fd, const void* data, size_t size)
+{
+    return ::write(fd, data, size);
+}
+
+FsWriteFunction gWrite = SystemWrite;
+
+// The files whose last write failed, as FsNormalizePath gives them.
+std::vector<std::string> gFailingFiles;
+
+// The rename is only lasting once the folder's entry is on the disk too; a
+// folder that cannot be synced leaves the file written all the same.
+void SyncFolderOf(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        fsync(fd);
+        close(fd);
+    }
+}
+
+}  // namespace
+
+void FsSetWriteFunction(FsWriteFunction write)
+{
+    gWrite = write ? write : SystemWrite;
+}
+
+bool FsWriteAll(int fd, const void* data, size_t size)
+{
+    const char* bytes = static_cast<const char*>(data);
+    while (size > 0) {
+        const ssize_t written = gWrite(fd, bytes, size);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            if (written == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        bytes += written;
+        size -= static_cast<size_t>(written);
+    }
+    return true;
+}
+
+bool FsReplaceWithCopy(std::string_view source, std::string_view target, int& error)
+{
+    error = 0;
+    const std::string to = FsResolveForWrite(target);
+    if (to.empty()) {
+        error = ENOENT;
+        return false;
+    }
+    errno = 0;
+    FILE* in = FsOpen(source, "rb");
+    if (!in) {
+        error = errno != 0 ? errno : ENOENT;
+        return false;
+    }
+    // A file of this name can only be one a crash left behind.
+    const std::string temporary = to + ".tmp";
+    unlink(temporary.c_str());
+    const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0)
+        error = errno;
+    char buffer[65536];
+    size_t n = 0;
+    while (error == 0 && (n = std::fread(buffer, 1, sizeof buffer, in)) > 0) {
+        if (!FsWriteAll(fd, buffer, n))
+            error = errno;
+    }
+    if (error == 0 && std::ferror(in))
+        error = errno != 0 ? errno : EIO;
+    std::fclose(in);
+    if (error == 0 && fsync(fd) != 0)
+        error = errno;
+    if (fd >= 0 && close(fd) != 0 && error == 0)
+        error = errno;
+    if (error == 0 && rename(temporary.c_str(), to.c_str()) != 0)
+        error = errno;
+    if (error != 0) {
+        if (fd >= 0)
+            unlink(temporary.c_str());
+        return false;
+    }
+    SyncFolderOf(to);
+    return true;
+}
+
+void FsSayWriteFailed(std::string_view file, int error, const char* consequence)
+{
+    std::string name = FsNormalizePath(file);
+    if (std::find(gFailingFiles.begin(), gFailingFiles.end(), name) != gFailingFiles.end())
+        return;
+    std::fprintf(stderr, "Velmoria could not write %s: %s%s%s\n", name.c_str(), std::strerror(error),
+                 consequence ? "; " : "", consequence ? consequence : "");
+    gFailingFiles.push_back(std::move(name));
+}
+
+void FsWriteWentThrough(std::string_view file)
+{
+    if (gFailingFiles.empty())
+        return;
+    const std::string name = FsNormalizePath(file);
+    gFailingFiles.erase(std::remove(gFailingFiles.begin(), gFailingFiles.end(), name), gFailingFiles.end());
+}

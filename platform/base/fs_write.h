@@ -1,0 +1,42 @@
+// Writes whose failure is seen and said.
+//
+// The save cells and the replays kept in the slots go through FsWriteAll,
+// which finishes short writes and fails with errno set; the one low-level
+// write under it can be swapped (tests fill the disk with it). A file that
+// is replaced whole is written beside its target and renamed over it only
+// once all of it is on the disk.
+//
+// A failed write is said on stderr in one line, once per file until a write
+// of that file goes through again (a full disk does not print every frame).
+// Called from the game thread only.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstddef>
+#include <string_view>
+
+using FsWriteFunction = ssize_t (*)(int fd, const void* data, size_t size);
+
+// The low-level write under FsWriteAll; null puts the system's back.
+void FsSetWriteFunction(FsWriteFunction write);
+
+// Writes size bytes at the descriptor's position, continuing after short
+// writes. False, with errno set, when a write fails or writes nothing (then
+// ENOSPC).
+bool FsWriteAll(int fd, const void* data, size_t size);
+
+// Replaces the file target (resolved for writing; its folder must exist)
+// with a copy of the file source: the copy goes into target's name with
+// ".tmp" added, is flushed to the disk and renamed over target. False, with
+// error set to the errno, when any step fails; then the new file is gone and
+// target is as it was.
+bool FsReplaceWithCopy(std::string_view source, std::string_view target, int& error);
+
+// One line on stderr, "Velmoria could not write FILE: REASON", with
+// "; CONSEQUENCE" after it when one is given, unless the file's last write
+// failed too (then nothing). The file is named as the game writes it, with
+// '/' separators.
+void FsSayWriteFailed(std::string_view file, int error, const char* consequence = nullptr);
+// A write of the file went through: its next failure is said again.
+void FsWriteWentThrough(std::string_view file);

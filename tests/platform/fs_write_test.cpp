@@ -1,0 +1,88 @@
+// Writes on a full disk: a file replaced whole is replaced whole or not at
+// all, and a failure is said once until a write of that file goes through.
+#include "platform/base/fs_write.h"
+#include "tests/support/full_disk.h"
+#include "tests/support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <set>
+
+namespace {
+
+std::set<std::string> Listing(const std::string& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+std::string Recording()
+{
+    std::string bytes;
+    for (int i = 0; i < 70000; ++i)  // more than one copy buffer
+        bytes += static_cast<char>(i * 7 % 251);
+    return bytes;
+}
+
+}  // namespace
+
+TEST(FsWrite, AReplacedFileIsEitherWholeOrAsItWas)
+{
+    TempDir dir;
+    const std::string recording = Recording();
+    const std::string old(160, 'o');
+    dir.WriteFile("SAVEDATA/Replay.svd", recording);
+    dir.MakeDir("Replay");
+    const struct {
+        const char* name;
+        size_t room;
+        const char* source;
+        const char* target;
+        int error;
+    } failures[] = {
+        {"a full disk", 0, "SAVEDATA\\Replay.svd", "Replay\\Replay3.rpy", ENOSPC},
+        {"the disk fills in the copy's second block", 65536 + 10, "SAVEDATA\\Replay.svd", "Replay\\Replay3.rpy", ENOSPC},
+        {"the disk fills at its last byte", recording.size() - 1, "SAVEDATA\\Replay.svd", "replay\\REPLAY3.RPY", ENOSPC},
+        {"no recording", 1 << 20, "SAVEDATA\\Missing.svd", "Replay\\Replay3.rpy", ENOENT},
+        {"no folder", 1 << 20, "SAVEDATA\\Replay.svd", "NoDir\\Replay3.rpy", ENOENT},
+    };
+    for (const auto& c : failures) {
+        dir.WriteFile("Replay/Replay3.rpy", old);
+        FullDisk disk(c.room);
+        int error = 0;
+        EXPECT_FALSE(FsReplaceWithCopy(c.source, c.target, error)) << c.name;
+        EXPECT_EQ(error, c.error) << c.name;
+        EXPECT_EQ(dir.ReadFile("Replay/Replay3.rpy"), old) << c.name;
+        EXPECT_EQ(Listing(dir.Path() + "/Replay"), std::set<std::string>{"Replay3.rpy"}) << c.name;
+    }
+
+    // A new file a crash left beside the slot is no hindrance.
+    dir.WriteFile("Replay/Replay3.rpy.tmp", "left by a crash");
+    FullDisk disk(recording.size());
+    int error = -1;
+    EXPECT_TRUE(FsReplaceWithCopy("SAVEDATA\\Replay.svd", "REPLAY\\replay3.rpy", error));
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(dir.ReadFile("Replay/Replay3.rpy"), recording);
+    EXPECT_EQ(Listing(dir.Path() + "/Replay"), std::set<std::string>{"Replay3.rpy"});
+}
+
+TEST(FsWrite, AFailureIsSaidOnceUntilAWriteOfTheFileGoesThrough)
+{
+    testing::internal::CaptureStderr();
+    FsSayWriteFailed("SAVEDATA\\Score.svd", ENOSPC);
+    FsSayWriteFailed("SAVEDATA//Score.svd", ENOSPC);  // the same file, however it is spelt
+    FsSayWriteFailed("Replay\\Replay2.rpy", EROFS, "the slot keeps what it held");
+    FsWriteWentThrough("SAVEDATA\\Score.svd");
+    FsSayWriteFailed("SAVEDATA\\Score.svd", EIO);
+    FsSayWriteFailed("Replay\\Replay2.rpy", EROFS, "the slot keeps what it held");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Velmoria could not write SAVEDATA/Score.svd: No space left on device\n"
+              "Velmoria could not write Replay/Replay2.rpy: Read-only file system; the slot keeps what it held\n"
+              "Velmoria could not write SAVEDATA/Score.svd: Input/output error\n");
+    for (const char* file : {"SAVEDATA/Score.svd", "Replay/Replay2.rpy"})
+        FsWriteWentThrough(file);
+}
