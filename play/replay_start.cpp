@@ -77,7 +77,9 @@ void StartRecording()
     header.hour = local.tm_hour;
     header.minute = local.tm_min;
     gSaveFile.CreateIfMissing(kReplayFile);
-    header.Write(kReplayFile);
+    // A header that did not go through makes the recording unusable from
+    // the start (the cell writer has said why).
+    gInputState.replayWriteError = header.Write(kReplayFile);
     gInputState.replayFile = OpenRecording();
 }
 

@@ -41,6 +41,9 @@ public:
     int32_t padDeadZone = 0;           // thousandths of the stick's travel
     FILE* replayFile = nullptr;        // the open replay stream, or none
     int32_t replayFrame = 0;
+    // 0 while the recording of this play is whole; else the errno of its
+    // first write that failed, and nothing more is written to it.
+    int replayWriteError = 0;
 
     void UpdateKeys();
     void UpdatePad();
@@ -71,8 +74,12 @@ public:
     int32_t ReadReplayInt();
     // The same; false when the stream had no whole value left.
     bool ReadReplayValue(int32_t& value);
-    // Closes the replay stream, if one is open.
+    // Closes the replay stream, if one is open; a recording whose last bytes
+    // cannot be written then is cut short, as above.
     void CloseReplayStream();
+    // The recording cannot be written (errno error): says so once and
+    // writes nothing more of it.
+    void RecordingFailed(int error);
 };
 
 extern InputState gInputState;

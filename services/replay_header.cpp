@@ -27,11 +27,11 @@ void EncodeCell(int32_t value, uint8_t* bytes)
 
 }  // namespace
 
-void WriteReplayInt(FILE* file, int32_t value)
+bool WriteReplayInt(FILE* file, int32_t value)
 {
     uint8_t bytes[4];
     EncodeCell(value, bytes);
-    std::fwrite(bytes, 1, sizeof bytes, file);
+    return std::fwrite(bytes, 1, sizeof bytes, file) == sizeof bytes;
 }
 
 bool ReadReplayCell(FILE* file, int32_t& value)
@@ -54,12 +54,16 @@ ReplayHeader ReplayHeader::Read(FILE* file)
                         cells[5], cells[6], cells[7], cells[8], cells[9]};
 }
 
-void ReplayHeader::Write(const char* path) const
+int ReplayHeader::Write(const char* path) const
 {
     const int32_t cells[kReplayHeaderCells] = {team, stage, lap, mode, seed,
                                                year, month, day, hour, minute};
-    for (int32_t i = 0; i < kReplayHeaderCells; ++i)
-        gSaveFile.WriteInt(path, i, cells[i]);
+    int error = 0;
+    for (int32_t i = 0; i < kReplayHeaderCells; ++i) {
+        if (gSaveFile.WriteInt(path, i, cells[i]) != 0 && error == 0)
+            error = gSaveFile.LastWriteError();
+    }
+    return error;
 }
 
 bool ReplayHeader::Playable() const

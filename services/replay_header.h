@@ -26,14 +26,16 @@ struct ReplayHeader {
     // Reads the cells from the stream's position (the start of the file);
     // cells past the end of the file read 0.
     static ReplayHeader Read(FILE* file);
-    // Writes the cells one by one through the save-file cell accessor.
-    void Write(const char* path) const;
+    // Writes the cells one by one through the save-file cell accessor; 0
+    // when every one went through, else the errno of the first that failed.
+    int Write(const char* path) const;
     // A header a playback can start from: team 0 or 1, a stage 1..16 and a
     // known mode. The date is only shown; any lap value is a lap.
     bool Playable() const;
 };
 
-// One 32-bit little-endian value of a replay file.
-void WriteReplayInt(FILE* file, int32_t value);
+// One 32-bit little-endian value of a replay file; false when the stream
+// did not take all of it.
+bool WriteReplayInt(FILE* file, int32_t value);
 // Reads one; false, with the value 0, when fewer than 4 bytes are left.
 bool ReadReplayCell(FILE* file, int32_t& value);

@@ -1,4 +1,5 @@
 #include "platform/base/fs.h"
+#include "platform/base/fs_write.h"
 #include "services/calendar_clock.h"
 #include "services/front_end.h"
 #include "services/game.h"
@@ -8,8 +9,10 @@
 #include "services/save_file.h"
 #include "services/sound_manager.h"
 #include "tests/play/play_fixture.h"
+#include "tests/support/full_disk.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -229,7 +232,9 @@ TEST_F(PlayStartTest, ARecordingWritesTheHeaderAndSeedsFromTheClock)
     gStageState.stage = 12;
     gStageState.lapTwo = 1;
     gStageState.mode = 5;
+    gInputState.replayWriteError = ENOSPC;  // the last play's recording was cut
     PlayScene::Start();
+    EXPECT_EQ(gInputState.replayWriteError, 0);
     const int32_t seed = 0x23456789;
     const std::vector<int32_t> drawn = {RngNextInt(1000000), RngNextInt(1000000), RngNextInt(1000000),
                                         RngNextInt(1000000)};
@@ -240,6 +245,18 @@ TEST_F(PlayStartTest, ARecordingWritesTheHeaderAndSeedsFromTheClock)
     gInputState.CloseReplayStream();
     EXPECT_EQ(ReadCells(dir->ReadFile("SAVEDATA/Replay.svd")),
               (std::vector<int32_t>{1, 12, 1, 5, seed, 24, 3, 14, 15, 9}));
+
+    // On a full disk a new recording's header does not go in: it is cut
+    // from the start.
+    dir->WriteFile("SAVEDATA/Replay.svd", "");
+    FullDisk disk(0);
+    testing::internal::CaptureStderr();
+    PlayScene::Start();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Velmoria could not write SAVEDATA/Replay.svd: No space left on device\n");
+    EXPECT_EQ(gInputState.replayWriteError, ENOSPC);
+    gInputState.CloseReplayStream();
+    FsWriteWentThrough(kReplayFile);
 }
 
 // Without a SAVEDATA directory the play runs without a recording.
@@ -250,6 +267,7 @@ TEST_F(PlayStartTest, ARecordingThatCannotBeCreatedIsSkipped)
     gGame.UpdateScene();
     EXPECT_EQ(gGame.sceneState, SceneState::Play);
     EXPECT_EQ(gInputState.replayFile, nullptr);
+    EXPECT_EQ(gInputState.replayWriteError, ENOENT);  // nothing to keep
     int writeErrors = 0;
     for (const TraceRecord& r : Calls(KitOp::SysDebugPrintf))
         writeErrors += r.text == "W3 file not found\n";

@@ -1,8 +1,12 @@
+#include "platform/base/fs_write.h"
 #include "platform/kit.h"
 #include "services/input_state.h"
 #include "tests/shell/fake_play.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/kit_fixture.h"
 
+#include <cerrno>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -124,4 +128,43 @@ TEST_F(InputStateTest, AnActionOutsideTheNineReadsButtonZero)
     EXPECT_EQ(gInputState.GetActionButton(9), 0);
     EXPECT_EQ(gInputState.GetHeldFrames(9), 1);
     EXPECT_EQ(gInputState.GetHeldFrames(-1), 1);
+}
+
+// The disk fills during a play: the recording is cut at the first write
+// that fails (a full stream buffer, or the last bytes at the close), that is
+// said once, the frames still count, and nothing more is written to it.
+TEST_F(InputStateTest, ARecordingThatMeetsAFullDiskIsSaidOnceAndMarkedCut)
+{
+    const struct {
+        const char* name;
+        size_t room;
+        int32_t frames;  // with Shot held: 12 bytes each
+    } cases[] = {
+        {"full while the play runs", 1000, 3000},
+        {"full at the close", 0, 3},
+    };
+    const std::string header(40, '\x05');
+    for (const auto& c : cases) {
+        dir->WriteFile("SAVEDATA/Replay.svd", header);
+        BindDefaults();
+        FullDisk disk(c.room);
+        gInputState.replayFile = disk.Stream(dir->Path() + "/SAVEDATA/Replay.svd");
+        ASSERT_NE(gInputState.replayFile, nullptr);
+        testing::internal::CaptureStderr();
+        Step({KitKeyZ}, 0);
+        for (int32_t f = 0; f < c.frames; ++f)
+            gInputState.RecordReplayFrame();
+        gInputState.WriteReplayEnd();
+        gInputState.CloseReplayStream();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "Velmoria could not write SAVEDATA/Replay.svd: No space left on device; "
+                  "this play's replay is cut short and cannot be kept\n")
+            << c.name;
+        EXPECT_EQ(gInputState.replayWriteError, ENOSPC) << c.name;
+        EXPECT_EQ(gInputState.replayFrame, c.frames) << c.name;
+        const std::string kept = dir->ReadFile("SAVEDATA/Replay.svd");
+        EXPECT_EQ(kept.size(), header.size() + c.room) << c.name;
+        EXPECT_EQ(kept.substr(0, 40), header) << c.name;
+        FsWriteWentThrough("SAVEDATA/Replay.svd");
+    }
 }
