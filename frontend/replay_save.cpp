@@ -2,15 +2,15 @@
 // list it is saved into. A save replaces what the slot held and leaves the
 // recording, so one play can go into several slots; leaving either screen
 // deletes the recording and opens the area select with the title music.
+// A save that cannot be made (KeepRecordingInSlot) sounds CANCEL in place
+// of EXTEND and leaves the slot as it was.
 #include "services/front_end.h"
 
 #include "frontend/replay_slots.h"
 #include "platform/base/fs.h"
 #include "platform/kit.h"
-#include "platform/winapi.h"
 #include "services/game.h"
 #include "services/replay_header.h"
-#include "services/save_file.h"
 #include "services/sound_manager.h"
 
 namespace {
@@ -58,11 +58,8 @@ void FrontEnd::UpdateReplaySave()
     if (TakeListMove(kReplaySlots - 1)) {
     } else if (DecidePressed()) {
         // No lock: the next slot can be saved at once.
-        gSoundManager.PlayEffect("EXTEND", 1.0);
-        const std::string path = ReplaySlotPath(cursor + 1);
-        if (gSaveFile.Exists(path.c_str()) != -1)
-            FsRemove(path);
-        WinCopyFileNoOverwrite(kReplayFile, path.c_str());
+        const bool kept = KeepRecordingInSlot(ReplaySlotPath(cursor + 1));
+        gSoundManager.PlayEffect(kept ? "EXTEND" : "CANCEL", 1.0);
         BuildReplaySlotLines();
     } else if (CancelPressed()) {
         AcceptWith("CANCEL");

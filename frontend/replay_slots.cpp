@@ -1,7 +1,10 @@
 // The replay slots' files and their summary lines.
 #include "frontend/replay_slots.h"
 
+#include "platform/base/fs_write.h"
 #include "services/front_end.h"
+#include "services/input_state.h"
+#include "services/replay_header.h"
 #include "services/save_file.h"
 
 #include <cmath>
@@ -55,6 +58,21 @@ std::string ReplaySlotLine(const std::string& path)
     // The area as the stream writes a double: 1..8 without a point.
     line << std::ceil(Cell(path, HeaderStage) * 0.5);
     return line.str();
+}
+
+bool KeepRecordingInSlot(const std::string& slotPath)
+{
+    int error = gInputState.replayWriteError;
+    if (error != 0) {
+        FsSayWriteFailed(slotPath, error, "this play's recording was cut short, so the slot keeps what it held");
+        return false;
+    }
+    if (!FsReplaceWithCopy(kReplayFile, slotPath, error)) {
+        FsSayWriteFailed(slotPath, error, "the slot keeps what it held");
+        return false;
+    }
+    FsWriteWentThrough(slotPath);
+    return true;
 }
 
 void FrontEnd::BuildReplaySlotLines()

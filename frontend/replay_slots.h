@@ -11,3 +11,10 @@ std::string ReplaySlotPath(int32_t slot);
 // the area, read cell by cell from the file's header; a fixed line of
 // dashes when there is no file.
 std::string ReplaySlotLine(const std::string& path);
+// Keeps this play's recording in the slot's file, replacing what it held:
+// the copy is written beside the file and takes its place only when whole.
+// False, said in one line on stderr, when the slot keeps what it held: the
+// copy could not be written, or the recording itself was cut short (a full
+// disk during the play), since a cut replay would play on past its end as
+// a play that never happened.
+bool KeepRecordingInSlot(const std::string& slotPath);

@@ -4,8 +4,11 @@
 #include "play/game_status.h"
 #include "services/front_end.h"
 #include "services/game.h"
+#include "services/input_state.h"
 #include "tests/frontend/front_end_fixture.h"
+#include "tests/support/full_disk.h"
 
+#include <cerrno>
 #include <filesystem>
 
 namespace {
@@ -87,10 +90,59 @@ TEST_F(ReplayScreensTest, SavingCopiesTheRecordingAndReplacesTheSlot)
     Tap(InputAction::Shot);    // slot 4 at once: saving sets no lock
     EXPECT_EQ(Slot(3), recording);
     EXPECT_EQ(Slot(4), recording);
+    EXPECT_FALSE(std::filesystem::exists(dir->Path() + "/Replay/Replay3.rpy.tmp"));
     EXPECT_EQ(Sounds().back(), "EXTEND");
     Press(InputAction::Bomb);
     EXPECT_EQ(gFrontEnd.screen, FrontEndScreenStageSelect);
     EXPECT_FALSE(std::filesystem::exists(dir->Path() + "/SAVEDATA/Replay.svd"));
+}
+
+// A save that cannot be made leaves the slot's old replay as it was, sounds
+// CANCEL and says why once: the disk is full, or the play's recording was
+// cut short by a full disk (a cut replay would play on without input past
+// its end, a play that never happened).
+TEST_F(ReplayScreensTest, ASaveThatCannotBeMadeLeavesTheSlotAsItWas)
+{
+    const std::string recording(3000, 'r');
+    const std::string old = std::string(40, '\x01') + std::string(800, 'o');
+    const struct {
+        const char* name;
+        size_t room;
+        int recordingError;
+        const char* said;
+    } cases[] = {
+        {"the disk is full", 2000, 0,
+         "Velmoria could not write Replay/Replay3.rpy: No space left on device; the slot keeps what it held\n"},
+        {"the recording was cut", 1 << 20, ENOSPC,
+         "Velmoria could not write Replay/Replay3.rpy: No space left on device; this play's recording was cut "
+         "short, so the slot keeps what it held\n"},
+    };
+    for (const auto& c : cases) {
+        dir->WriteFile("SAVEDATA/Replay.svd", recording);
+        dir->WriteFile("Replay/Replay3.rpy", old);
+        gInputState.replayWriteError = c.recordingError;
+        gFrontEnd.screen = FrontEndScreenReplaySave;
+        gFrontEnd.cursor = 2;
+        FullDisk disk(c.room);
+        testing::internal::CaptureStderr();
+        Press(InputAction::Shot);
+        Press(InputAction::Shot);  // again: said once
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.said) << c.name;
+        EXPECT_EQ(Slot(3), old) << c.name;
+        EXPECT_EQ(Sounds().back(), "CANCEL") << c.name;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir->Path() + "/Replay"),
+                                std::filesystem::directory_iterator()),
+                  1)
+            << c.name << ": a new file was left beside the slot";
+        EXPECT_NE(gFrontEnd.replaySlotLines[2].find("TEAM-B"), std::string::npos) << c.name;
+
+        // Room again, a whole recording: the save goes through and ends the episode.
+        disk.SetRoom(1 << 20);
+        gInputState.replayWriteError = 0;
+        Press(InputAction::Shot);
+        EXPECT_EQ(Slot(3), recording) << c.name;
+        EXPECT_EQ(Sounds().back(), "EXTEND") << c.name;
+    }
 }
 
 TEST_F(ReplayScreensTest, NoLeavesTheSlotsAndDeletesTheRecording)

@@ -5,11 +5,16 @@
 #include "play/pause_menu.h"
 #include "services/front_end.h"
 #include "services/game.h"
+#include "services/input_state.h"
 #include "tests/game/game_flow_fixture.h"
+#include "tests/support/full_disk.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -119,4 +124,75 @@ TEST_F(ReplaySlotFlowTest, AGameOverKeptInSlotThreePlaysBackToTheSameStates)
     ASSERT_EQ(played.size(), recorded.size());
     for (size_t f = 0; f < played.size(); ++f)
         ASSERT_EQ(played[f], recorded[f]) << "the playback left the recorded play at frame " << f;
+}
+
+// A full disk, through the menus: the disk fills as a play begins. Each
+// file that cannot be written is said once, never every frame; the cut
+// recording is not kept (slot 3 keeps its old replay, nothing is left
+// beside it), and every other save file is whole.
+TEST_F(ReplaySlotFlowTest, APlayOnAFullDiskSaysSoAndLeavesEveryOtherSaveFileWhole)
+{
+    ReachTitle();
+    const std::vector<int32_t> oldCells = {1, 3, 0, 1, 42, 25, 6, 7, 8, 9, 100, 4, 1, -1};
+    const std::string old(reinterpret_cast<const char*>(oldCells.data()), 4 * oldCells.size());
+    dir->WriteFile("Replay/Replay3.rpy", old);
+    StartFromTitle(0, 0);
+    ASSERT_FALSE(HasFatalFailure());
+
+    std::map<std::string, std::string> saved;
+    for (const auto& entry : std::filesystem::directory_iterator("SAVEDATA"))
+        if (entry.path().filename() != "Replay.svd")
+            saved[entry.path().filename()] = FileBytes(entry.path());
+    ASSERT_GE(saved.size(), 7u);
+
+    FullDisk disk(0);
+    ASSERT_NE(gInputState.replayFile, nullptr);
+    std::fclose(gInputState.replayFile);  // what the play wrote so far is in
+    gInputState.replayFile = disk.Stream("SAVEDATA/Replay.svd");
+    ASSERT_NE(gInputState.replayFile, nullptr);
+    testing::internal::CaptureStderr();
+
+    PlayUntilLeft(kLongestPlay, nullptr, [] { return gPauseMenu.gameOver != 0; });
+    ASSERT_EQ(gPauseMenu.gameOver, 1);
+    Wait(kMenuLockPasses);
+    Tap("Z");
+    Wait(kMenuLockPasses);
+    AnswerYes(&gPauseMenu.cursor);
+    ASSERT_TRUE(On(FrontEndScreenSaveReplayQuestion));
+    Wait(kMenuLockPasses);
+    AnswerYes(&gFrontEnd.cursor);
+    ASSERT_TRUE(On(FrontEndScreenReplaySave));
+    for (int32_t i = 0; i < 2; ++i) {
+        Wait(kMenuLockPasses);
+        Tap("DOWN");
+    }
+    Tap("Z");
+    Wait(kMenuLockPasses);
+    Tap("Z");  // again
+    Wait(kMenuLockPasses);
+    Tap("X");
+    ASSERT_TRUE(On(FrontEndScreenStageSelect));
+    const std::string said = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(FileBytes("Replay/Replay3.rpy"), old);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("Replay"), std::filesystem::directory_iterator()), 1);
+    // Every cell this play had to add was refused whole; none was rewritten.
+    for (const auto& [name, bytes] : saved)
+        EXPECT_EQ(FileBytes("SAVEDATA/" + name), bytes) << name;
+    std::istringstream lines(said);
+    std::vector<std::string> each;
+    for (std::string line; std::getline(lines, line);)
+        each.push_back(line);
+    EXPECT_EQ(std::count(each.begin(), each.end(),
+                         "Velmoria could not write SAVEDATA/Replay.svd: No space left on device; "
+                         "this play's replay is cut short and cannot be kept"),
+              1)
+        << said;
+    EXPECT_EQ(std::count(each.begin(), each.end(),
+                         "Velmoria could not write Replay/Replay3.rpy: No space left on device; this play's "
+                         "recording was cut short, so the slot keeps what it held"),
+              1)
+        << said;
+    std::sort(each.begin(), each.end());
+    EXPECT_EQ(std::adjacent_find(each.begin(), each.end()), each.end()) << "a line said twice:\n" << said;
 }
