@@ -70,6 +70,9 @@ public:
     bool memoryMode = false;
     bool callerImage = false;
     size_t imageSize = 0;
+    // Why the last OpenFromFile refused the file, in a few words for a
+    // line ("its tables are damaged"); null when it opened.
+    const char* refusal = nullptr;
 
     Archive() = default;
     ~Archive() { Close(); }

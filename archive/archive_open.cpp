@@ -60,34 +60,48 @@ int32_t Archive::OpenFromFile(const char* archivePath, const char* keyString)
     if (open_)
         return -1;
     header = ArchiveHeader{};
+    refusal = nullptr;
     file = NativeFile::Open(archivePath, 0, 0, 0);
-    if (!file)
+    if (!file) {
+        refusal = "it cannot be opened";
         return -1;
+    }
     path = file->Path();
     archiveSize_ = file->Size();
     uint8_t raw[28] = {};
     uint8_t first8[8];
-    bool ok = file->ReadAt(raw, 8, 0) == 8 && ChooseKey(raw, keyString, key, first8) &&
-              ReadHeader(first8, nullptr);
-    if (ok) {
+    const char* why = nullptr;
+    if (file->ReadAt(raw, 8, 0) != 8)
+        why = "it is too short for a header";
+    else if (!ChooseKey(raw, keyString, key, first8))
+        why = "its header is not an archive's";
+    else if (!ReadHeader(first8, nullptr))
+        why = "its version is newer than the game reads";
+    if (!why) {
         uint32_t rest = ArchiveHeaderSize(header.version) - 8;
-        ok = ReadUnscrambled(8, 8, raw + 8, rest) == rest && ReadHeader(first8, raw + 8) && HeaderIsSound();
+        if (ReadUnscrambled(8, 8, raw + 8, rest) != rest)
+            why = "it is too short for a header";
+        else if (!ReadHeader(first8, raw + 8) || !HeaderIsSound())
+            why = "its header points past its end";
     }
-    if (ok) {
+    if (!why) {
         try {
             ownTables_.assign(header.tablesSize, 0);
         } catch (const std::bad_alloc&) {
-            ok = false;
+            why = "its tables do not fit in memory";
         }
     }
-    if (ok) {
+    if (!why) {
         tables = ownTables_.data();
         uint64_t keyPosition = header.version >= 5 ? 0 : header.tablesOffset;
-        ok = ReadUnscrambled(header.tablesOffset, keyPosition, tables, header.tablesSize) == header.tablesSize &&
-             ValidateTables();
+        if (ReadUnscrambled(header.tablesOffset, keyPosition, tables, header.tablesSize) != header.tablesSize)
+            why = "its tables are cut short";
+        else if (!ValidateTables())
+            why = "its tables are damaged";
     }
-    if (!ok) {
+    if (why) {
         Clear();
+        refusal = why;
         return -1;
     }
     memoryMode = false;

@@ -13,3 +13,8 @@ void ArchiveClearReport();
 
 // Every report also goes to the sink when one is set (null: none).
 void SetArchiveReportSink(void (*sink)(const char* text));
+
+// An archive that cannot be used at all (its header or tables are bad, or
+// it cannot be read) leaves the game without what it holds: one line on
+// stderr names it and the reason, the first time only.
+void ArchiveSayRefused(const std::string& path, const char* reason);

@@ -2,6 +2,7 @@
 #include "archive/archive_routing.h"
 
 #include "archive/archive_boundary.h"
+#include "archive/archive_report.h"
 #include "archive/full_path.h"
 #include "platform/base/fs.h"
 
@@ -154,8 +155,10 @@ int32_t AcquireArchive(int32_t hint, const std::string& archivePath, const std::
         return -1;
     int32_t slot = ChooseEmptySlot();
     auto record = std::make_unique<ArchiveSlot>();
-    if (record->archive.OpenFromFile(openPath.c_str(), gArchiveKeyString) != 0)
+    if (record->archive.OpenFromFile(openPath.c_str(), gArchiveKeyString) != 0) {
+        ArchiveSayRefused(openPath, record->archive.refusal);
         return -1;
+    }
     record->useCount = 1;
     record->path = archivePath;
     gArchiveSlots[slot] = std::move(record);

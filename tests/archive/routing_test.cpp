@@ -1,3 +1,4 @@
+#include "archive/archive_format.h"
 #include "archive/archive_report.h"
 #include "archive/archive_routing.h"
 #include "archive/full_path.h"
@@ -84,6 +85,40 @@ TEST_F(Routing, AnArchiveBesideItsDirectoryServesEveryFileBelowIt)
     EXPECT_EQ(archivePath, AsciiUpper(dir.Path()) + "/GAMEDATA.DAT");
     EXPECT_EQ(ArchiveOfSlot(slot)->path, dir.Path() + "/GameData.dat");  // the real file
     ReleaseArchiveUse(slot);
+}
+
+// An archive that cannot be used at all leaves the game without what it
+// holds: the first open through it names it and the reason in one line.
+TEST_F(Routing, AnArchiveRefusedWholeIsNamedOnceWithItsReason)
+{
+    PackOptions o;
+    o.version = 5;
+    PackedArchive torn = LayOutArchive(GameDataTree(), o);
+    StoreU32(torn.bytes.data() + torn.tablesOffset + LoadU32(torn.bytes.data() + kHeaderFileTable) + kEntryName,
+             0xFFFFFF00u);
+    ArchiveKey key;
+    DeriveArchiveKey(nullptr, key);
+    ScrambleArchive(torn, key);
+    const struct {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        const char* reason;
+    } cases[] = {
+        {"Garbled", Bytes(std::string(64, 'g')), "its header is not an archive's"},
+        {"Short", Bytes("DX"), "it is too short for a header"},
+        {"Torn", torn.bytes, "its tables are damaged"},
+    };
+    for (const auto& c : cases) {
+        const std::string name = c.name;
+        dir.WriteFile(name + "/img/title.png", "loose title");
+        WriteBytes(dir.Path() + "/" + name + ".dat", c.bytes);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Read((name + "/img/title.png").c_str()), "loose title") << c.name;
+        EXPECT_EQ(Read((name + "/IMG/TITLE.PNG").c_str()), "loose title") << c.name;
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "Velmoria cannot use the archive " + dir.Path() + "/" + name + ".dat: " + c.reason + "\n")
+            << c.name;
+    }
 }
 
 TEST_F(Routing, TheShortestPrefixWithAnArchiveWins)
