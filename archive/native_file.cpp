@@ -20,14 +20,15 @@ namespace {
 
 constexpr auto kReadAheadIdle = std::chrono::milliseconds(100);
 
-// Opens an existing regular file of at most 2 GiB - 1 bytes for reading.
+// Opens an existing regular file of at most 2 GiB - 1 bytes for reading;
+// anything but a regular file is refused without waiting on it.
 int OpenForReading(const std::string& resolved, int32_t& size)
 {
-    int fd = open(resolved.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = FsOpenRegular(resolved, O_RDONLY);
     if (fd < 0)
         return -1;
     struct stat st {};
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > INT32_MAX) {
+    if (fstat(fd, &st) != 0 || st.st_size > INT32_MAX) {
         close(fd);
         return -1;
     }
@@ -244,7 +245,7 @@ void NativeFile::Worker()
         doneSignalled = false;
         int32_t what = request;
         if (what == RequestOpen) {
-            workerHandle = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+            workerHandle = FsOpenRegular(path, O_RDONLY);
             failed = workerHandle < 0;
         } else if (what != RequestExit) {
             ServeRequest();

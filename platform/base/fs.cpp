@@ -1,10 +1,13 @@
 #include "platform/base/fs.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -128,13 +131,54 @@ std::string FsResolveForWrite(std::string_view path)
     return existing.empty() ? Join(dir, parts.back()) : existing;
 }
 
+int FsOpenRegular(const std::string& resolved, int flags, mode_t createMode)
+{
+    // The stat spares devices an open at all; the descriptor's own fstat
+    // decides, since the entry may change in between. Without O_NONBLOCK a
+    // FIFO's open waits for a writer (or a reader) for ever.
+    struct stat st;
+    if (stat(resolved.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+        return -1;
+    int fd;
+    do
+        fd = open(resolved.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, createMode);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return -1;
+    const int status = fcntl(fd, F_GETFL);
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || status < 0 ||
+        fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 FILE* FsOpen(std::string_view path, const char* mode)
 {
-    bool reading = mode[0] == 'r';
-    std::string resolved = reading ? FsResolveExisting(path) : FsResolveForWrite(path);
+    const bool update = std::strchr(mode, '+') != nullptr;
+    const int access = update ? O_RDWR : mode[0] == 'r' ? O_RDONLY : O_WRONLY;
+    int flags = access;
+    if (mode[0] == 'w')
+        flags |= O_CREAT;
+    else if (mode[0] == 'a')
+        flags |= O_CREAT | O_APPEND;
+    else if (mode[0] != 'r')
+        return nullptr;
+    std::string resolved = mode[0] == 'r' ? FsResolveExisting(path) : FsResolveForWrite(path);
     if (resolved.empty())
         return nullptr;
-    return fopen(resolved.c_str(), mode);
+    const int fd = FsOpenRegular(resolved, flags);
+    if (fd < 0)
+        return nullptr;
+    if (mode[0] == 'w' && ftruncate(fd, 0) != 0) {
+        close(fd);
+        return nullptr;
+    }
+    FILE* f = fdopen(fd, mode);
+    if (!f)
+        close(fd);
+    return f;
 }
 
 int FsRemove(std::string_view path)

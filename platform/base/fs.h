@@ -7,6 +7,8 @@
 // case.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -27,8 +29,17 @@ std::string FsResolveEntry(const std::string& dir, const std::string& name);
 // exists, else kept as written. "" when the directory does not exist.
 std::string FsResolveForWrite(std::string_view path);
 
+// open(2) of a path already resolved, only when it is a regular file once
+// links are followed: a FIFO, a device, a socket or a directory is refused
+// (-1) without opening it or waiting on it. flags are open's; O_CREAT makes
+// a missing file with createMode. The descriptor is close-on-exec and
+// blocking.
+int FsOpenRegular(const std::string& resolved, int flags, mode_t createMode = 0666);
+
 // fopen through the resolver. Read modes ("r", "rb") resolve an existing
-// file; write and append modes resolve for writing.
+// file; write and append modes resolve for writing. Only regular files are
+// opened (FsOpenRegular): anything else is taken as missing, and "w" modes
+// empty the file only once it is known to be one.
 FILE* FsOpen(std::string_view path, const char* mode);
 
 // remove() through the resolver; 0 on success.

@@ -1,5 +1,7 @@
 #include "platform/core/font_file_bytes.h"
 
+#include "platform/base/fs.h"
+
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -40,11 +42,11 @@ FontFileBytes::~FontFileBytes()
 
 std::shared_ptr<const FontFileBytes> MapFontFile(const std::string& path)
 {
-    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = FsOpenRegular(path, O_RDONLY);
     if (fd < 0)
         return nullptr;
     struct stat st;
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0) {
+    if (fstat(fd, &st) != 0 || st.st_size <= 0) {
         close(fd);
         return nullptr;
     }

@@ -1,5 +1,6 @@
 #include "platform/core/font_list.h"
 
+#include "platform/core/font_file_bytes.h"
 #include "platform/core/utf8.h"
 
 #include <ft2build.h>
@@ -56,6 +57,11 @@ void CollectNames(FT_Face face, std::vector<std::string>& names)
 
 bool ReadFontFileFaces(const std::string& path, std::vector<PrivateFontFace>& out)
 {
+    // FreeType reads the mapped bytes: its own open would wait for ever on
+    // a FIFO named like a font.
+    std::shared_ptr<const FontFileBytes> bytes = MapFontFile(path);
+    if (!bytes)
+        return false;
     FT_Library lib;
     if (FT_Init_FreeType(&lib) != 0)
         return false;
@@ -63,7 +69,7 @@ bool ReadFontFileFaces(const std::string& path, std::vector<PrivateFontFace>& ou
     FT_Long faceCount = 1;
     for (FT_Long i = 0; i < faceCount; ++i) {
         FT_Face face;
-        if (FT_New_Face(lib, path.c_str(), i, &face) != 0)
+        if (FT_New_Memory_Face(lib, bytes->Data(), static_cast<FT_Long>(bytes->Size()), i, &face) != 0)
             break;
         faceCount = face->num_faces;
         PrivateFontFace entry{path, static_cast<int32_t>(i), {}, face->style_flags == 0};

@@ -1,7 +1,10 @@
 // The kit's loaders read the same bytes from archives as from loose files.
 #include "archive/archive_routing.h"
+#include "archive/stream.h"
 #include "platform/kit.h"
+#include "platform/winapi.h"
 #include "tests/archive/archive_fixture.h"
+#include "tests/support/hang_guard.h"
 #include "tests/support/kit_fixture.h"
 
 #include <filesystem>
@@ -82,5 +85,47 @@ TEST_F(KitLoads, PackedDataLoadsLikeLooseData)
     PackAndRemove("GameData/img");
     ASSERT_EQ(SysInit(), 0);
     KitTraceEnable(true);
+    EXPECT_TRUE(SameTrace(LoadAll(), loose));
+}
+
+// A FIFO, a directory or a device where a loader expects a file loads as a
+// missing file does, at once; a FIFO named like an archive serves nothing,
+// and the loose files beside it load. (The kit starts anew before each set
+// of loads: it keeps the pictures it holds.)
+TEST_F(KitLoads, EntriesThatAreNotRegularFilesLoadAsMissingFiles)
+{
+    HangGuard guard;
+    namespace fs = std::filesystem;
+    const char* const replaced[] = {"GameData/img/title.png", "GameData/se/hit.wav", "GameData/bgm/Stage1.ogg",
+                                    "GameData/shader/Ripple.pso"};
+    auto restart = [] {
+        SysShutdown();
+        ASSERT_EQ(SysInit(), 0);
+        KitTraceEnable(true);
+    };
+    MakeData();
+    const std::vector<TraceRecord> loose = LoadAll();
+    for (const char* file : replaced)
+        fs::remove(file);
+    restart();
+    const std::vector<TraceRecord> missing = LoadAll();
+    ASSERT_FALSE(SameTrace(loose, missing));
+
+    dir->MakeFifo("GameData/img/title.png");
+    dir->MakeDir("GameData/se/hit.wav");
+    fs::create_symlink("/dev/zero", "GameData/bgm/Stage1.ogg");
+    fs::create_symlink(dir->Path() + "/GameData/img/title.png", "GameData/shader/Ripple.pso");
+    dir->MakeFifo("GameData/font/face.ttf");
+    restart();
+    EXPECT_TRUE(SameTrace(LoadAll(), missing));
+    EXPECT_EQ(WinAddFontPrivate("GameData\\font\\face.ttf"), 0);
+    std::vector<uint8_t> bytes;
+    EXPECT_FALSE(StreamReadAll("GameData/img/title.png", bytes));
+
+    for (const char* entry : replaced)
+        fs::remove(entry);
+    MakeData();
+    dir->MakeFifo("GameData.dat");
+    restart();
     EXPECT_TRUE(SameTrace(LoadAll(), loose));
 }

@@ -7,6 +7,7 @@
 #include "services/input_state.h"
 #include "tests/frontend/front_end_fixture.h"
 #include "tests/support/full_disk.h"
+#include "tests/support/hang_guard.h"
 
 #include <cerrno>
 #include <filesystem>
@@ -71,6 +72,30 @@ TEST_F(ReplayScreensTest, TheListWrapsAndStartsOnlyAnOccupiedSlot)
     EXPECT_EQ(gGame.sceneState, SceneState::StartPlay);
     EXPECT_EQ(gGameStatus.replaying, 1);
     EXPECT_EQ(gFrontEnd.GetSelectedReplayPath(), ReplaySlotPath(2));
+}
+
+// A slot that is not a file (a FIFO, which an open would wait on for ever,
+// or a directory) shows empty, refuses a start and leaves the list usable.
+TEST_F(ReplayScreensTest, ASlotThatIsNotAFileShowsEmpty)
+{
+    HangGuard guard;
+    dir->MakeFifo("Replay/Replay1.rpy");
+    dir->MakeDir("Replay/Replay2.rpy");
+    WriteSlot(3, {0, 1, 0, 0, 1, 14, 1, 1, 1, 1});
+    gFrontEnd.BuildReplaySlotLines();
+    EXPECT_EQ(gFrontEnd.replaySlotLines[0], "--/--/--　--:--　------　-----　------");
+    EXPECT_EQ(gFrontEnd.replaySlotLines[1], gFrontEnd.replaySlotLines[0]);
+    EXPECT_EQ(gFrontEnd.replaySlotLines[2], "14/01/01　01:01　TEAM-A　LAP-1　STAGE1");
+    gFrontEnd.screen = FrontEndScreenReplaySelect;
+    for (int32_t slot = 1; slot <= 2; ++slot) {
+        Press(InputAction::Shot);
+        EXPECT_NE(gGame.sceneState, SceneState::StartPlay) << slot;
+        EXPECT_EQ(Sounds().back(), "CANCEL") << slot;
+        Press(InputAction::Down);
+    }
+    Press(InputAction::Shot);
+    EXPECT_EQ(gGame.sceneState, SceneState::StartPlay);
+    EXPECT_EQ(gFrontEnd.GetSelectedReplayPath(), ReplaySlotPath(3));
 }
 
 TEST_F(ReplayScreensTest, SavingCopiesTheRecordingAndReplacesTheSlot)

@@ -1,9 +1,11 @@
 #include "platform/base/fs.h"
+#include "tests/support/hang_guard.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 
 TEST(PathResolver, NormalizesSeparatorsAndDots)
 {
@@ -63,4 +65,41 @@ TEST(PathResolver, WritesIntoTheExistingDirectoryOfAnotherCase)
     EXPECT_EQ(FsOpen("NoSuchDir/x.svd", "wb"), nullptr);
     EXPECT_EQ(FsRemove("SAVEDATA/score.svd"), 0);
     EXPECT_FALSE(FsExists("SaveData/Score.svd"));
+}
+
+// Save files, replays and texts are opened only when they are regular files
+// (links followed): a FIFO, a directory or a device is taken as missing in
+// every mode, at once, and is left as it was.
+TEST(PathResolver, OnlyRegularFilesOpenInAnyMode)
+{
+    HangGuard guard;
+    TempDir dir;
+    dir.MakeFifo("Replay/Replay1.rpy");
+    dir.MakeDir("SAVEDATA/Score.svd");
+    dir.WriteFile("SAVEDATA/Flags.svd", "flags");
+    std::filesystem::create_symlink(dir.Path() + "/Replay/Replay1.rpy", dir.Path() + "/Replay/Replay2.rpy");
+    std::filesystem::create_symlink("/dev/zero", dir.Path() + "/Replay/Replay3.rpy");
+    std::filesystem::create_symlink(dir.Path() + "/SAVEDATA/Flags.svd", dir.Path() + "/SAVEDATA/Linked.svd");
+    for (const char* path : {"REPLAY\\replay1.rpy", "Replay/Replay2.rpy", "Replay/Replay3.rpy", "SAVEDATA/Score.svd"}) {
+        for (const char* mode : {"rb", "r", "r+b", "wb", "ab", "w+b"}) {
+            FILE* f = FsOpen(path, mode);
+            EXPECT_EQ(f, nullptr) << path << " " << mode;
+            if (f)
+                std::fclose(f);
+        }
+    }
+    EXPECT_EQ(std::filesystem::status(dir.Path() + "/Replay/Replay1.rpy").type(), std::filesystem::file_type::fifo);
+    EXPECT_TRUE(std::filesystem::is_directory(dir.Path() + "/SAVEDATA/Score.svd"));
+
+    // Regular files and links to them open as before; "w" empties only them.
+    FILE* f = FsOpen("savedata/linked.svd", "r+b");
+    ASSERT_NE(f, nullptr);
+    char bytes[6] = {};
+    EXPECT_EQ(std::fread(bytes, 1, 5, f), 5u);
+    EXPECT_STREQ(bytes, "flags");
+    std::fclose(f);
+    f = FsOpen("SAVEDATA/Linked.svd", "wb");
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+    EXPECT_EQ(dir.ReadFile("SAVEDATA/Flags.svd"), "");
 }

@@ -1,10 +1,12 @@
 #include "platform/base/fs.h"
 #include "services/save_file.h"
 #include "tests/support/full_disk.h"
+#include "tests/support/hang_guard.h"
 #include "tests/support/kit_fixture.h"
 
 #include <cerrno>
 #include <climits>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -156,4 +158,25 @@ TEST_F(SaveFileTest, OnAFullDiskACellThatWouldGrowTheFileIsRefusedWholeAndSaidOn
     disk.SetRoom(8);
     EXPECT_EQ(gSaveFile.WriteInt64(kScoreFile, 3, 5), 0);
     EXPECT_EQ(gSaveFile.ReadInt64(kScoreFile, 3), 5);
+}
+
+// A save file that is not a file (a FIFO, which an open would wait on for
+// ever, or a directory) acts as a missing one in every access, and stays
+// what it is.
+TEST_F(SaveFileTest, ASaveFileThatIsNotAFileActsAsAMissingOne)
+{
+    HangGuard guard;
+    dir->MakeFifo("SAVEDATA/Score.svd");
+    dir->MakeDir("SAVEDATA/Flags.svd");
+    for (const char* file : {kScoreFile, kFlagsFile}) {
+        int32_t buffer[2] = {5, 5};
+        EXPECT_EQ(gSaveFile.ReadInt(file, 0), -1) << file;
+        EXPECT_EQ(gSaveFile.ReadInts(file, 0, buffer, 2), -1) << file;
+        EXPECT_EQ(gSaveFile.WriteInt64(file, 0, 1), -1) << file;
+        EXPECT_EQ(gSaveFile.Exists(file), -1) << file;
+        EXPECT_EQ(gSaveFile.CreateIfMissing(file), -1) << file;
+    }
+    EXPECT_EQ(std::filesystem::status(dir->Path() + "/SAVEDATA/Score.svd").type(),
+              std::filesystem::file_type::fifo);
+    EXPECT_TRUE(std::filesystem::is_directory(dir->Path() + "/SAVEDATA/Flags.svd"));
 }

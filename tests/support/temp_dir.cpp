@@ -1,6 +1,7 @@
 #include "tests/support/temp_dir.h"
 
 #include <png.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -33,6 +34,14 @@ TempDir::~TempDir()
 void TempDir::MakeDir(const std::string& relative) const
 {
     fs::create_directories(fs::path(path_) / relative);
+}
+
+void TempDir::MakeFifo(const std::string& relative) const
+{
+    fs::path p = fs::path(path_) / relative;
+    fs::create_directories(p.parent_path());
+    if (mkfifo(p.c_str(), 0644) != 0)
+        throw std::runtime_error("mkfifo failed: " + p.string());
 }
 
 void TempDir::WriteFile(const std::string& relative, const std::string& content) const

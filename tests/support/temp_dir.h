@@ -16,6 +16,8 @@ public:
     // Writes a file (creating its directories), relative to the directory.
     void WriteFile(const std::string& relative, const std::string& content) const;
     void MakeDir(const std::string& relative) const;
+    // A FIFO (creating its directories): an entry that is not a regular file.
+    void MakeFifo(const std::string& relative) const;
     std::string ReadFile(const std::string& relative) const;
 
 private:
