@@ -1,7 +1,9 @@
 #include "archive/archive_boundary.h"
 
+#include "archive/full_path.h"
 #include "platform/base/fs.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -48,4 +50,52 @@ std::string ResolvedArchiveInside(const std::string& named, const std::string& r
     if (!Within(realFolder, realDirectory) || !Within(real, realDirectory) || real == realDirectory)
         return {};
     return real;
+}
+
+namespace {
+
+// Relative, and no ".." above the start: "a/../b" stays, "a/../../b" leaves.
+bool StaysBelowStart(const std::string& normalized)
+{
+    if (normalized.empty() || normalized[0] == '/' || normalized.find(':') != std::string::npos)
+        return false;
+    int depth = 0;
+    size_t start = 0;
+    while (start <= normalized.size()) {
+        size_t end = normalized.find('/', start);
+        if (end == std::string::npos)
+            end = normalized.size();
+        if (normalized.compare(start, end - start, "..") == 0)
+            --depth;
+        else
+            ++depth;
+        if (depth < 0)
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool DataNameInside(std::string_view name)
+{
+    const std::string normalized = FsNormalizePath(name);
+    if (!StaysBelowStart(normalized))
+        return false;
+    const std::string loose = FsResolveExisting(normalized);
+    if (loose.empty())
+        return true;
+    const std::string real = RealPathOf(loose);
+    const std::string realDirectory = RealPathOf(CurrentDirectory());
+    return !realDirectory.empty() && Within(real, realDirectory);
+}
+
+bool AcceptDataName(const char* dataFile, std::string_view name)
+{
+    if (DataNameInside(name))
+        return true;
+    std::fprintf(stderr, "%s: \"%.*s\" is not a file inside the data directory; not loaded\n",
+                 dataFile ? dataFile : "", static_cast<int>(name.size()), name.data());
+    return false;
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // The real path of a directory or file (links followed), "" when it does not
 // exist or cannot be read.
@@ -19,3 +20,16 @@ std::string ArchiveInside(const std::string& archivePath, const std::string& rea
 // The same for an archive path already resolved (FsResolveExisting), "" for
 // none.
 std::string ResolvedArchiveInside(const std::string& named, const std::string& realDirectory);
+
+// Whether a name that a data file gives (a dialogue picture, a music file or
+// a gallery page of the CSV texts) stays inside the data directory: it is
+// relative (no leading separator, no drive colon), its ".." never climb
+// above where it starts, and when it names a loose file or directory now,
+// that lies inside once every link is followed (a link whose end cannot be
+// read is refused too). An empty name names no
+// file and is refused. A name no loose file answers to is left to the
+// routing, whose archives lie inside.
+bool DataNameInside(std::string_view name);
+// The same, saying on stderr which data file gave which name when it is
+// refused: the caller then goes on as for a missing file.
+bool AcceptDataName(const char* dataFile, std::string_view name);

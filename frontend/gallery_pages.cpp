@@ -1,11 +1,12 @@
 // Gallery.csv: the pictures of each gallery entry. After a header line, a
 // row is the id (entry + 1) and the picture's path in double quotes; an
 // entry's pages are consecutive rows with its id. The paths come from
-// outside, so only relative paths that stay inside the data directory are
-// loaded; a row whose path is missing its quotes or leaves the directory
-// is passed over.
+// outside, so only names that stay inside the data directory are loaded
+// (archive_boundary.h); a row whose path is missing its quotes or leaves
+// the directory is passed over.
 #include "services/front_end.h"
 
+#include "archive/archive_boundary.h"
 #include "frontend/text_rows.h"
 #include "platform/base/fs.h"
 #include "platform/kit.h"
@@ -19,21 +20,13 @@ struct GalleryRow {
     std::string path;  // "" when the path is not one to load
 };
 
-bool InsideDataDirectory(const std::string& path)
-{
-    const std::string normal = FsNormalizePath(path);
-    if (normal.empty() || normal[0] == '/' || normal.find(':') != std::string::npos)
-        return false;
-    return ("/" + normal + "/").find("/../") == std::string::npos;
-}
-
 // False when the line does not scan.
 bool ScanGalleryRow(const std::string& line, GalleryRow& row)
 {
     const std::vector<std::string> fields = SplitTextRow(line);
     if (fields.size() != 2 || !ParseRowInt(fields[0], row.id))
         return false;
-    if (!UnquoteField(fields[1], row.path) || !InsideDataDirectory(row.path))
+    if (!UnquoteField(fields[1], row.path) || !AcceptDataName(kGalleryListFile, row.path))
         row.path.clear();
     return true;
 }

@@ -7,6 +7,7 @@
 // list can hold are passed over.
 #include "services/front_end.h"
 
+#include "archive/archive_boundary.h"
 #include "frontend/text_rows.h"
 #include "platform/base/fs.h"
 #include "services/sound_manager.h"
@@ -69,7 +70,9 @@ void FrontEnd::LoadMusicList()
             continue;
         for (int32_t c = 0; c < kMusicTextColumns; ++c)
             musicText[c][kept] = row.texts[c];
-        musicPath[kept] = row.path;
+        // A music file named outside the data directory keeps its row,
+        // which then plays as a missing file does.
+        musicPath[kept] = AcceptDataName(kMusicListFile, row.path) ? row.path : std::string();
         musicLoopMs[kept] = row.loopMs;
         ++kept;
     }

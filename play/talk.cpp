@@ -1,6 +1,7 @@
 // The dialogue object: its idle state, its lines and the player's input.
 #include "play/talk.h"
 
+#include "archive/archive_boundary.h"
 #include "platform/kit.h"
 #include "play/talk_file.h"
 #include "services/input_state.h"
@@ -45,8 +46,12 @@ void Talk::ReadLine(const char* path, int32_t line)
     speaker = read.speaker;
     text = read.text;
     const bool left = read.side == "LEFT";
-    if (read.portrait != "SAME")
-        ReplacePortrait(left ? leftPortrait : rightPortrait, GfxLoadImage(read.portrait.c_str(), 0));
+    if (read.portrait != "SAME") {
+        // A picture named outside the data directory is not loaded: the
+        // line goes on as with a missing picture.
+        const int32_t image = AcceptDataName(path, read.portrait) ? GfxLoadImage(read.portrait.c_str(), 0) : -1;
+        ReplacePortrait(left ? leftPortrait : rightPortrait, image);
+    }
     rightSpeaking = left ? 0 : 1;
 }
 

@@ -1,3 +1,4 @@
+#include "archive/archive_boundary.h"
 #include "archive/archive_format.h"
 #include "archive/archive_report.h"
 #include "archive/archive_routing.h"
@@ -415,4 +416,54 @@ TEST(MemoryStreams, PartialElementsCountAsOne)
     EXPECT_EQ(s->Idle(), 1);
     EXPECT_EQ(MemoryStream::Close(s), 0);
     EXPECT_FALSE(MemoryStream::Open(nullptr, 4));
+}
+
+// Names that data files give stay inside the data directory: relative, no
+// ".." above their start, and the loose file they name now inside once
+// links are followed. Names no loose file answers to are left to the
+// routing (an archive may hold them).
+TEST(DataNames, StayInsideTheDataDirectory)
+{
+    namespace fs = std::filesystem;
+    TempDir dir;
+    dir.WriteFile("outside/secret.png", "outside");
+    dir.WriteFile("game/GameData/img/a.png", "inside");
+    fs::create_directory_symlink(dir.Path() + "/outside", dir.Path() + "/game/out");
+    fs::create_symlink(dir.Path() + "/outside/secret.png", dir.Path() + "/game/GameData/img/leak.png");
+    fs::create_symlink(dir.Path() + "/game/GameData/img/a.png", dir.Path() + "/game/GameData/img/alias.png");
+    fs::create_symlink(dir.Path() + "/outside/none.png", dir.Path() + "/game/GameData/img/dangling.png");
+    fs::current_path(dir.Path() + "/game");
+    const struct {
+        const char* name;
+        bool inside;
+    } cases[] = {
+        {"GameData/img/a.png", true},
+        {"GAMEDATA\\IMG\\A.PNG", true},
+        {"GameData/img/missing.png", true},
+        {"GameData/texts/../img/a.png", true},
+        {"./GameData/img/alias.png", true},
+        {"/etc/passwd", false},
+        {"\\etc\\passwd", false},
+        {"GameData/texts/../../../../../../etc/passwd", false},
+        {"GameData/../../game/GameData/img/a.png", false},
+        {"..", false},
+        {"C:\\GameData\\img\\a.png", false},
+        {"", false},
+        {".", false},
+        {"out/secret.png", false},
+        {"OUT/Secret.png", false},
+        {"out/../outside/secret.png", false},
+        {"GameData/img/leak.png", false},
+        {"GameData/img/dangling.png", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DataNameInside(c.name), c.inside) << c.name;
+
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(AcceptDataName("GAMEDATA\\texts\\Talks\\Talk1-1.csv", "/etc/passwd"));
+    EXPECT_TRUE(AcceptDataName("GAMEDATA\\texts\\Talks\\Talk1-1.csv", "GameData/img/a.png"));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "GAMEDATA\\texts\\Talks\\Talk1-1.csv: \"/etc/passwd\" is not a file inside the data directory; "
+              "not loaded\n");
+    fs::current_path(dir.Path());
 }

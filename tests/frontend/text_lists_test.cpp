@@ -4,6 +4,7 @@
 #include "services/front_end.h"
 #include "services/sound_manager.h"
 #include "tests/frontend/front_end_fixture.h"
+#include "tests/support/hang_guard.h"
 
 #include <filesystem>
 #include <string>
@@ -80,6 +81,44 @@ TEST_F(TextListsTest, MalformedMusicRowsArePassedOver)
     EXPECT_EQ(gFrontEnd.musicLoopMs[1], 7);
 }
 
+// A music file named outside the data directory keeps its row, which plays
+// as a missing file does; stderr names the list and the name.
+TEST_F(TextListsTest, MusicNamedOutsideTheDataDirectoryIsNotKept)
+{
+    auto row = [](int32_t id, const std::string& path) {
+        return std::to_string(id) + ",\"T" + std::to_string(id) + "\",\"s\",\"a\",\"b\",\"c\",\"d\",\"" + path +
+               "\",0\n";
+    };
+    dir->WriteFile(kMusicCsv, "header\n" + row(1, "/etc/passwd") + row(2, "GameData/music/../../../x.ogg") +
+                                  row(3, "GameData/music/../music/Boss.ogg"));
+    testing::internal::CaptureStderr();
+    gFrontEnd.LoadMusicList();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(KeptTitles(), (std::vector<std::string>{"T1", "T2", "T3"}));
+    EXPECT_EQ(gFrontEnd.musicPath[0], "");
+    EXPECT_EQ(gFrontEnd.musicPath[1], "");
+    EXPECT_EQ(gFrontEnd.musicPath[2], "GameData/music/../music/Boss.ogg");
+    EXPECT_EQ(err, "GAMEDATA\\texts\\Music.csv: \"/etc/passwd\" is not a file inside the data directory; not loaded\n"
+                   "GAMEDATA\\texts\\Music.csv: \"GameData/music/../../../x.ogg\" is not a file inside the data "
+                   "directory; not loaded\n");
+}
+
+// Lists that are not files (a FIFO, which an open would wait on for ever)
+// are taken as missing: the music room keeps the rows it had.
+TEST_F(TextListsTest, ListsThatAreNotFilesAreTakenAsMissing)
+{
+    HangGuard guard;
+    dir->WriteFile(kMusicCsv, "header\n" + MusicRow(1, "One"));
+    gFrontEnd.LoadMusicList();
+    std::filesystem::remove(dir->Path() + "/" + kMusicCsv);
+    dir->MakeFifo(kMusicCsv);
+    dir->MakeFifo(kGalleryCsv);
+    gFrontEnd.LoadMusicList();
+    EXPECT_EQ(KeptTitles(), (std::vector<std::string>{"One"}));
+    gFrontEnd.LoadGalleryPages(1);
+    EXPECT_TRUE(gFrontEnd.galleryPages.empty());
+}
+
 TEST_F(TextListsTest, TheMusicListHoldsAtMost39RowsAndItsLastPlace)
 {
     std::string csv = "header\n";
@@ -120,11 +159,13 @@ TEST_F(TextListsTest, UnsafeOrMalformedGalleryPathsAreNotLoaded)
                                 "4,\"/etc/passwd\"\n"
                                 "4,\"GAMEDATA/../../outside.png\"\n"
                                 "4,\"C:\\\\pictures\\\\a.png\"\n"
+                                "4,\"leak.png\"\n"
                                 "4,no-quotes.png\n"
                                 "4,\"\n"
                                 "4,\"kept.png\"\n"
                                 "4 ,\"the block ends at a line that does not scan.png\"\n"
                                 "4,\"after.png\"\n");
+    std::filesystem::create_symlink("/etc/passwd", dir->Path() + "/leak.png");  // leads out
     gFrontEnd.LoadGalleryPages(4);
     EXPECT_EQ(LoadedPages(), (std::vector<std::string>{"kept.png"}));
 }

@@ -5,7 +5,9 @@
 #include "play/talk_file.h"
 #include "services/registries.h"
 #include "tests/play/talk_fixture.h"
+#include "tools/archive_pack/archive_writer.h"
 
+#include <filesystem>
 #include <random>
 
 namespace {
@@ -312,6 +314,71 @@ TEST_F(TalkTest, MutatedFilesAreReadWithoutHarm)
             ASSERT_EQ(gTalk.text, ok ? read.text : before);
             gTalk.Draw();
         }
+    }
+}
+
+// A picture that a dialogue file names outside the data directory is never
+// opened, whether the pictures lie loose or in GameData.dat: the line shows
+// with no picture on its side, and stderr names the file and the picture
+// once per line. The data directory is <tmp>/game, and <tmp>/outside.png a
+// picture that would load.
+TEST_F(TalkTest, PicturesNamedOutsideTheDataDirectoryAreNotOpened)
+{
+    namespace fs = std::filesystem;
+    const std::string game = dir->Path() + "/game";
+    const std::string outside = dir->Path() + "/outside.png";
+    ASSERT_TRUE(WriteTestPng(outside, 8, 8));
+    const struct {
+        const char* picture;
+        bool shown;
+    } lines[] = {
+        {"GameData/img/a.png", true},
+        {"/etc/passwd", false},
+        {"GameData/texts/../../../../../../etc/passwd", false},
+        {"GameData/texts/../../../outside.png", false},
+        {"GameData/img/b.png", true},
+        {"", false},  // filled in below: the picture's absolute name
+        {"leak.png", false},  // a link to outside.png
+    };
+    std::vector<std::string> pictures;
+    for (const auto& line : lines)
+        pictures.push_back(*line.picture ? line.picture : outside);
+    SysSetArchiveExtension("dat");
+    for (const bool packed : {false, true}) {
+        SCOPED_TRACE(packed ? "packed" : "loose");
+        fs::remove_all(game);
+        ASSERT_TRUE(WriteTestPng(game + "/GameData/img/a.png", 8, 8));
+        ASSERT_TRUE(WriteTestPng(game + "/GameData/img/b.png", 8, 8));
+        if (packed) {
+            const std::vector<uint8_t> archive = PackArchive(ReadDirectoryTree(game + "/GameData"), PackOptions{});
+            dir->WriteFile("game/GameData.dat", std::string(archive.begin(), archive.end()));
+            fs::remove_all(game + "/GameData");
+        }
+        fs::create_symlink(outside, game + "/leak.png");
+        std::vector<std::string> talk;
+        for (size_t i = 0; i < std::size(lines); ++i)
+            talk.push_back(TalkCsvLine("S" + std::to_string(i), "line " + std::to_string(i), pictures[i], "LEFT"));
+        WriteTalkFile("game/GameData/texts/Talks/Talk1-1.csv", talk);
+        fs::current_path(game);
+        gTalk.Reset();
+        KitTraceClear();
+        testing::internal::CaptureStderr();
+        std::string expectedErr;
+        for (size_t i = 0; i < std::size(lines); ++i) {
+            gTalk.ReadLine(kFile, static_cast<int32_t>(i + 1));
+            EXPECT_EQ(gTalk.text, "line " + std::to_string(i)) << pictures[i];
+            EXPECT_EQ(gTalk.leftPortrait > 0, lines[i].shown) << pictures[i];
+            if (!lines[i].shown)
+                expectedErr += std::string(kFile) + ": \"" + pictures[i] +
+                               "\" is not a file inside the data directory; not loaded\n";
+        }
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), expectedErr);
+        std::vector<std::string> opened;
+        for (const TraceRecord& r : Calls(KitOp::GfxLoadImage))
+            opened.push_back(r.text);
+        EXPECT_EQ(opened, (std::vector<std::string>{"GameData/img/a.png", "GameData/img/b.png"}));
+        gTalk.Reset();
+        fs::current_path(dir->Path());
     }
 }
 
