@@ -10,6 +10,7 @@
 #include "play/player.h"
 #include "play/stage_state.h"
 #include "services/game.h"
+#include "services/numeric.h"
 #include "services/save_file.h"
 #include "services/sound_manager.h"
 #include "services/stage_number.h"
@@ -40,7 +41,7 @@ bool LapTwoOffered()
 void CountPlay()
 {
     const int32_t plays = gSaveFile.ReadInt(kSystemFile, kPlayCountCell);
-    gSaveFile.WriteInt(kSystemFile, kPlayCountCell, static_cast<int32_t>(static_cast<uint32_t>(plays) + 1));
+    gSaveFile.WriteInt(kSystemFile, kPlayCountCell, WrapAdd(plays, 1));
 }
 
 }  // namespace

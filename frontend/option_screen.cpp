@@ -12,6 +12,7 @@
 #include "services/sound_manager.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace {
 
@@ -50,15 +51,21 @@ int32_t PadRowAction(int32_t row)
 }
 
 // One step toward the bound; none when the value stands on it. A value the
-// game never stores (not a multiple of the step, or an unreadable file's
-// -1) is kept inside the range as it is stepped.
+// game never stores (not a multiple of the step, an unreadable file's -1, or
+// one near the int32 limits, whose step wraps first) is kept inside the
+// range as it is stepped.
 template <class T>
 bool Step(T& value, T step, T max)
 {
     const T bound = step > 0 ? max : T(0);
     if (value == bound)
         return false;
-    value = std::clamp<T>(value + step, T(0), max);
+    T stepped;
+    if constexpr (std::is_integral_v<T>)
+        stepped = WrapAdd(value, step);
+    else
+        stepped = value + step;
+    value = std::clamp<T>(stepped, T(0), max);
     return true;
 }
 

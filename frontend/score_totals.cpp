@@ -1,12 +1,8 @@
 // The reset of the front end before every entry, with the score copies.
 #include "services/front_end.h"
 
+#include "services/numeric.h"
 #include "services/save_file.h"
-
-int64_t WrappingSum(int64_t a, int64_t b)
-{
-    return static_cast<int64_t>(static_cast<uint64_t>(a) + static_cast<uint64_t>(b));
-}
 
 void FrontEnd::LoadScoreTotals()
 {
@@ -31,7 +27,8 @@ void FrontEnd::LoadScoreTotals()
 }
 
 // The 50 Score cells one by one, each added to its team's total (even cells
-// team 0, odd cells team 1). Unreadable cells count as -1.
+// team 0, odd cells team 1). Unreadable cells count as -1; a total wraps
+// at the 64-bit limits.
 void FrontEnd::ReadScoreCopies()
 {
     teamTotals[0] = 0;
@@ -39,6 +36,6 @@ void FrontEnd::ReadScoreCopies()
     bothTeamsTotal = 0;
     for (int32_t i = 0; i < kScoreCells; ++i) {
         scores[i] = gSaveFile.ReadInt64(kScoreFile, i);
-        teamTotals[i & 1] = WrappingSum(teamTotals[i & 1], scores[i]);
+        teamTotals[i & 1] = WrapAdd(teamTotals[i & 1], scores[i]);
     }
 }

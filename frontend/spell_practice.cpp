@@ -9,6 +9,7 @@
 #include "play/spell_cards.h"
 #include "play/stage_state.h"
 #include "services/game.h"
+#include "services/numeric.h"
 #include "services/save_file.h"
 #include "services/sound_manager.h"
 
@@ -65,7 +66,7 @@ int32_t StepMode(int32_t stage, int32_t row, int32_t mode, int32_t step)
 void CountPlay()
 {
     const int32_t plays = gSaveFile.ReadInt(kSystemFile, kPlayCountCell);
-    gSaveFile.WriteInt(kSystemFile, kPlayCountCell, static_cast<int32_t>(static_cast<uint32_t>(plays) + 1));
+    gSaveFile.WriteInt(kSystemFile, kPlayCountCell, WrapAdd(plays, 1));
 }
 
 // The tune goes into slot 1 and plays from its loop position; stage 5's

@@ -4,6 +4,7 @@
 
 #include "platform/kit.h"
 #include "services/game.h"
+#include "services/numeric.h"
 #include "services/save_file.h"
 #include "services/sound_manager.h"
 
@@ -55,7 +56,7 @@ void FrontEnd::ChooseTitleEntry()
     case TitleMenuResult:
         screen = FrontEndScreenResult;
         ReadScoreCopies();
-        bothTeamsTotal = WrappingSum(teamTotals[0], teamTotals[1]);
+        bothTeamsTotal = WrapAdd(teamTotals[0], teamTotals[1]);
         ReadCardCopies(kSpellsFile, spellAttempts, spellCaptures);
         playCount = gSaveFile.ReadInt(kSystemFile, kPlayCountCell);
         playTimeFrames = gSaveFile.ReadInt(kSystemFile, kPlayTimeCell);

@@ -100,7 +100,7 @@ void DeclareSpellWithCutIn(const char* name, int32_t cardIndex, const char* cutI
     gBoss.captures = gSaveFile.ReadInt(SpellsFile(), 2 * cardIndex + 1);
     // The history line counts this attempt too; a playback counts none.
     if (gGameStatus.replaying == 0) {
-        ++gBoss.attempts;
+        WrapIncrement(gBoss.attempts);
         gSaveFile.WriteInt(SpellsFile(), 2 * cardIndex, gBoss.attempts);
     }
 }

@@ -7,6 +7,7 @@
 #include "play/effect.h"
 #include "play/game_status.h"
 #include "play/player.h"
+#include "services/numeric.h"
 #include "services/registries.h"
 #include "services/save_file.h"
 #include "services/sound_manager.h"
@@ -35,7 +36,7 @@ void Boss::PayCapture(int32_t capturesCell)
     gGameStatus.score += bonus;
     if (gGameStatus.replaying != 0)
         return;
-    ++captures;
+    WrapIncrement(captures);
     const char* path = gGameStatus.practice != 0 ? kSpellsPracticeFile : kSpellsFile;
     gSaveFile.WriteInt(path, capturesCell, captures);
 }
@@ -44,7 +45,7 @@ void Boss::PayCapture(int32_t capturesCell)
 // sixtieths; every step is rounded on its own.
 void Boss::StoreClearTime()
 {
-    const int32_t elapsedMs = SysGetTickMs() - startTick;
+    const int32_t elapsedMs = WrapSub(SysGetTickMs(), startTick);
     const int32_t seconds = elapsedMs / 1000;
     startTick = seconds;
     const double exact = elapsedMs / 1000.0;

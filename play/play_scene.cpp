@@ -8,6 +8,7 @@
 #include "services/front_end.h"
 #include "services/game.h"
 #include "services/input_state.h"
+#include "services/numeric.h"
 #include "services/save_file.h"
 #include "services/sound_manager.h"
 
@@ -298,6 +299,7 @@ void PlayScene::Update()
         gGameStatus.TickConnect();
     if (static_cast<uint64_t>(gGameStatus.score) > static_cast<uint64_t>(gGameStatus.hiScore))
         gGameStatus.hiScore = gGameStatus.score;
+    // System.svd's play time wraps at its limit, as it always has.
     if (gTalk.active == 0)
-        ++gGameStatus.playFrames;
+        WrapIncrement(gGameStatus.playFrames);
 }

@@ -15,6 +15,7 @@
 #include "play/pause_menu.h"
 #include "play/play_scene.h"
 #include "services/front_end.h"
+#include "services/numeric.h"
 #include "services/replay_header.h"
 
 #include <algorithm>
@@ -88,7 +89,7 @@ void InputState::PlayReplayFrame()
     if (step == RecordStep::Ended)
         std::fill(std::begin(padHold), std::end(padHold), 0);
     else
-        ++replayFrame;
+        WrapIncrement(replayFrame);
 }
 
 // The end marker is written when the game-over menu opens, where the next

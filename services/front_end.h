@@ -230,7 +230,3 @@ struct FrontEndSteps {
 };
 
 extern FrontEndSteps gFrontEndSteps;
-
-// The sum of two score totals; crafted save cells may overflow it, and it
-// wraps instead.
-int64_t WrappingSum(int64_t a, int64_t b);

@@ -46,3 +46,29 @@ inline int64_t ToInt64(double v)
         return INT64_MIN;
     return static_cast<int64_t>(v);
 }
+
+// Sums and differences as the processor forms them: modulo 2^32 or 2^64,
+// two's complement. The counts kept in the save files (play time, play
+// counts, a card's attempts and captures) and the score totals summed from
+// them wrap so at their limits, e.g. INT32_MAX + 1 gives INT32_MIN, and what
+// is written back keeps exactly those bits.
+inline int32_t WrapAdd(int32_t a, int32_t b)
+{
+    return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+}
+
+inline int64_t WrapAdd(int64_t a, int64_t b)
+{
+    return static_cast<int64_t>(static_cast<uint64_t>(a) + static_cast<uint64_t>(b));
+}
+
+inline int32_t WrapSub(int32_t a, int32_t b)
+{
+    return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
+}
+
+// One more on a 32-bit counter; INT32_MAX goes on to INT32_MIN.
+inline void WrapIncrement(int32_t& counter)
+{
+    counter = WrapAdd(counter, 1);
+}

@@ -8,6 +8,7 @@
 
 #include "platform/base/fs_write.h"
 #include "platform/kit.h"
+#include "services/numeric.h"
 #include "services/replay_header.h"
 
 #include <cerrno>
@@ -23,7 +24,7 @@ void InputState::RecordReplayFrame()
         if (padHold[p] > 0)
             WriteReplayRecord(a);
     }
-    ++replayFrame;
+    WrapIncrement(replayFrame);
 }
 
 void InputState::WriteReplayRecord(int32_t action)
