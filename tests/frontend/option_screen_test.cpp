@@ -100,6 +100,31 @@ TEST_F(OptionTest, VolumesStopAtTheirBoundsAndOddValuesAreKeptInRange)
     }
 }
 
+// A dead zone read near the int32 limits: the step wraps as the processor
+// adds, the result is put back in range, and the edit's end writes it.
+TEST_F(OptionTest, DeadZoneStepWrapsNearTheLimitsIntoTheRange)
+{
+    const struct {
+        int32_t start;
+        InputAction key;
+        int32_t end;
+    } cases[] = {
+        {INT32_MAX, InputAction::Up, 0},           // wraps to below 0
+        {INT32_MAX - 50, InputAction::Up, 1000},   // reaches INT32_MAX
+        {INT32_MIN, InputAction::Down, 1000},      // wraps to above 1000
+        {INT32_MIN + 50, InputAction::Down, 0},    // reaches INT32_MIN
+    };
+    for (const auto& c : cases) {
+        gInputState.padDeadZone = c.start;
+        OnRow(2);
+        gFrontEnd.editFlag = 1;
+        Press(c.key);
+        EXPECT_EQ(gInputState.padDeadZone, c.end) << c.start;
+        Press(InputAction::Bomb);
+        EXPECT_EQ(gSaveFile.ReadInt(kPadConfigFile, 0), c.end) << c.start;
+    }
+}
+
 TEST_F(OptionTest, AHeldButtonSwapsWithTheActionThatHadIt)
 {
     OnRow(3);                                       // Shot 5, Bomb 4

@@ -149,6 +149,7 @@ TEST_F(ResultTest, FooterShowsPlayCountAndTime)
         {3599, "プレイ時間　0:0:59"},
         {(3 * 3600 + 5 * 60 + 7) * 60 + 59, "プレイ時間　3:5:7"},
         {-1, "プレイ時間　0:0:0"},
+        {INT32_MIN, "プレイ時間　-9942:-3:-14"},  // a play time wrapped past its limit
     };
     gFrontEnd.playCount = 17;
     for (const auto& c : cases) {

@@ -241,6 +241,23 @@ TEST_F(SelectionTest, TheLapDecideSetsUpThePlay)
     }
 }
 
+// A play count read at INT32_MAX goes on to INT32_MIN and up from there, as
+// the processor adds; the play time beside it stays.
+TEST_F(SelectionTest, PlayCountWrapsAtItsLimit)
+{
+    WriteCells32("System.svd", {INT32_MAX, 9});
+    for (const int32_t counted : {INT32_MIN, INT32_MIN + 1}) {
+        OpenLapSelect(0, 0);
+        gFrontEnd.subCursor = 0;
+        gFrontEnd.decideLock = 0;
+        gGame.sceneState = SceneState::FrontEnd;
+        Tap(InputAction::Shot);
+        ASSERT_EQ(gGame.sceneState, SceneState::StartPlay);
+        EXPECT_EQ(ReadCell32("System.svd", 0), counted);
+        EXPECT_EQ(ReadCell32("System.svd", 1), 9);
+    }
+}
+
 // Forward through team, area and lap and back one screen at a time: the
 // lap select keeps the area, the area select puts the cursor on the team
 // chosen before and brings its pictures back.

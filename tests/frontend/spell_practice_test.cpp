@@ -103,6 +103,21 @@ TEST_F(SpellPracticeTest, AModeNotOfferedIsRefusedAndAnOfferedOneStartsThePlay)
     EXPECT_EQ(ReadCell32("System.svd", 0), 5);  // the play counted
 }
 
+// A practice play counts itself like any other: at the limit the count goes
+// on to INT32_MIN, the play time beside it stays.
+TEST_F(SpellPracticeTest, PlayCountWrapsAtItsLimit)
+{
+    WriteCells32("SpellsSP.svd", PracticeCaptures({1, 1, 1, 1, 1}));
+    WriteCells32("System.svd", {INT32_MAX, 5});
+    gFrontEnd.spellAttempts[0] = 1;
+    ShowStageOneRowOne(0);
+    Idle(20);
+    Tap(InputAction::Shot);
+    ASSERT_EQ(gGame.sceneState, SceneState::StartPlay);
+    EXPECT_EQ(ReadCell32("System.svd", 0), INT32_MIN);
+    EXPECT_EQ(ReadCell32("System.svd", 1), 5);
+}
+
 // The text drawn at (x, y) in the last drawing pass; "" when none.
 std::string TextAt(int32_t x, int32_t y)
 {

@@ -284,6 +284,20 @@ TEST_F(TitleTest, ResultReadsItsCopies)
     EXPECT_EQ(gFrontEnd.spellCaptures[3], -1);
 }
 
+// Score cells at the 64-bit limit: each team total wraps, and so does their
+// sum for RESULT (two INT64_MINs make 0); the copies keep the cells.
+TEST_F(TitleTest, ResultTotalsWrapAtTheLimits)
+{
+    WriteCells64("Score.svd", {INT64_MAX, INT64_MAX, 1, 1});
+    gFrontEnd.cursor = TitleMenuResult;
+    Settle();
+    Tap(InputAction::Shot);
+    EXPECT_EQ(gFrontEnd.teamTotals[0], INT64_MIN);
+    EXPECT_EQ(gFrontEnd.teamTotals[1], INT64_MIN);
+    EXPECT_EQ(gFrontEnd.bothTeamsTotal, 0);
+    EXPECT_EQ(gFrontEnd.scores[1], INT64_MAX);
+}
+
 // MUSIC ROOM: a Music cell T above 0 unlocks bit T + 1; cell 39 has no bit.
 // GALLERY counts the OVERDRIVE cards captured in practice.
 TEST_F(TitleTest, MusicRoomAndGalleryBuildTheirUnlockSets)

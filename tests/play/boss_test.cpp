@@ -2,6 +2,7 @@
 // carried connect bonus and the end of a phase with its capture.
 #include "play/boss.h"
 #include "play/boss_fight.h"
+#include "play/effect.h"
 #include "play/game_status.h"
 #include "play/player.h"
 #include "services/registries.h"
@@ -272,6 +273,65 @@ TEST_F(BossTest, SpellCardCountsItsAttemptAndCaptureOutsidePlayback)
         EXPECT_EQ(gSaveFile.ReadInt(kSpellsFile, 2 * k + 1), c.storedCaptures) << c.name;
     }
     EXPECT_EQ(Plays("SPELLATTACK"), 3);
+}
+
+// Counts read at the int32 limits go on as the processor adds, INT32_MAX to
+// INT32_MIN, in the boss (the history line draws them) and in the file they
+// came from, in normal play and in practice alike.
+TEST_F(BossTest, AttemptAndCaptureCountsWrapAtTheirLimits)
+{
+    constexpr int32_t k = 7;
+    const struct {
+        uint8_t practice;
+        const char* file;
+        int32_t stored, counted;
+    } cases[] = {
+        {0, kSpellsFile, INT32_MAX, INT32_MIN},
+        {1, kSpellsPracticeFile, INT32_MAX, INT32_MIN},
+        {0, kSpellsFile, INT32_MAX - 1, INT32_MAX},
+        {1, kSpellsPracticeFile, INT32_MIN, INT32_MIN + 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        EmptySaveFiles();
+        gGameStatus.practice = c.practice;
+        gSaveFile.WriteInt(c.file, 2 * k, c.stored);
+        gSaveFile.WriteInt(c.file, 2 * k + 1, c.stored);
+        StartBossFight(2, 1, 0, "BOSS", "Test");
+        BeginSpell(30, 1000);
+        DeclareSpell("Card", k, 0);
+        EXPECT_EQ(gBoss.attempts, c.counted);
+        EXPECT_EQ(gBoss.captures, c.stored);
+        gEffectManager.Spawn(0.0, 0.0, "SPELLBONUS", 0, 8, 0.0, 0);
+        DrawPlayScreen();
+        EndSpell(1, k, 0);
+        EXPECT_EQ(gSaveFile.ReadInt(c.file, 2 * k), c.counted);
+        EXPECT_EQ(gSaveFile.ReadInt(c.file, 2 * k + 1), c.counted);
+    }
+}
+
+// The millisecond tick is a 32-bit count that wraps; a card declared just
+// before the wrap and ended after it took the time between.
+TEST_F(BossTest, ClearTimeIsRightAcrossTheTickWrap)
+{
+    const struct {
+        int64_t declaredMs, endedMs;
+        int32_t seconds, sixtieths;
+    } cases[] = {
+        {(int64_t{1} << 31) - 1000, (int64_t{1} << 31) + 2500, 3, 30},
+        {5000, 7250, 2, 15},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.declaredMs);
+        null().SetClock(c.declaredMs);
+        StartBossFight(2, 1, 0, "BOSS", "Test");
+        BeginSpell(30, 1000);
+        DeclareSpell("Card", 7, 0);
+        null().SetClock(c.endedMs);
+        EndSpell(1, 7, 0);
+        EXPECT_EQ(gBoss.startTick, c.seconds);
+        EXPECT_EQ(gBoss.elapsedFraction, c.sixtieths);
+    }
 }
 
 TEST_F(BossTest, PlainPhaseEndPaysTheConnectBonusWithoutASpellResult)

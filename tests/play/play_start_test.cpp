@@ -1,5 +1,6 @@
 #include "platform/base/fs.h"
 #include "platform/base/fs_write.h"
+#include "play/pause_menu_exits.h"
 #include "services/calendar_clock.h"
 #include "services/front_end.h"
 #include "services/game.h"
@@ -345,6 +346,31 @@ TEST_F(PlayStartTest, AnUnplayableReplayIsRefused)
         const std::vector<TraceRecord> plays = Calls(KitOp::SndPlay);
         ASSERT_EQ(plays.size(), 1u);
         EXPECT_EQ(plays[0].IntArg(0), 101);
+    }
+}
+
+// The play time read at the start goes on by one in the first frame, from
+// INT32_MAX to INT32_MIN at the limit, and the restart writes back what the
+// frame made; the play count beside it stays.
+TEST_F(PlayStartTest, PlayTimeWrapsAtItsLimitAndIsSavedSo)
+{
+    const struct {
+        int32_t stored, saved;
+    } cases[] = {
+        {INT32_MAX, INT32_MIN},
+        {INT32_MAX - 1, INT32_MAX},
+        {INT32_MIN, INT32_MIN + 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        dir->WriteFile("SAVEDATA/System.svd", Cells({7, c.stored}));
+        gGameStatus.replaying = 0;
+        PlayScene::Start();
+        EXPECT_EQ(gGameStatus.playFrames, c.stored);
+        PlayScene::Update();
+        EXPECT_EQ(gGameStatus.playFrames, c.saved);
+        RestartPlay();
+        EXPECT_EQ(ReadCells(dir->ReadFile("SAVEDATA/System.svd")), (std::vector<int32_t>{7, c.saved}));
     }
 }
 
