@@ -3,14 +3,14 @@
 #include "platform/base/fs.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <vector>
+#include <unordered_set>
 
 namespace {
 
@@ -22,7 +22,7 @@ ssize_t SystemWrite(int fd, const void* data, size_t size)
 FsWriteFunction gWrite = SystemWrite;
 
 // The files whose last write failed, as FsNormalizePath gives them.
-std::vector<std::string> gFailingFiles;
+std::unordered_set<std::string> gFailingFiles;
 
 // The rename is only lasting once the folder's entry is on the disk too; a
 // folder that cannot be synced leaves the file written all the same.
@@ -62,6 +62,19 @@ bool FsWriteAll(int fd, const void* data, size_t size)
     return true;
 }
 
+const char* FsErrorText(int error)
+{
+    return error == kFsNotARegularFile ? "Not a regular file" : std::strerror(error);
+}
+
+int FsNotAFileError(const std::string& path)
+{
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode))
+        return 0;
+    return S_ISDIR(st.st_mode) ? EISDIR : kFsNotARegularFile;
+}
+
 bool FsReplaceWithCopy(std::string_view source, std::string_view target, int& error)
 {
     error = 0;
@@ -70,6 +83,10 @@ bool FsReplaceWithCopy(std::string_view source, std::string_view target, int& er
         error = ENOENT;
         return false;
     }
+    // A rename would put the file in the place of a FIFO or a device.
+    error = FsNotAFileError(to);
+    if (error != 0)
+        return false;
     errno = 0;
     FILE* in = FsOpen(source, "rb");
     if (!in) {
@@ -109,17 +126,16 @@ bool FsReplaceWithCopy(std::string_view source, std::string_view target, int& er
 void FsSayWriteFailed(std::string_view file, int error, const char* consequence)
 {
     std::string name = FsNormalizePath(file);
-    if (std::find(gFailingFiles.begin(), gFailingFiles.end(), name) != gFailingFiles.end())
+    if (gFailingFiles.count(name) != 0)
         return;
-    std::fprintf(stderr, "Velmoria could not write %s: %s%s%s\n", name.c_str(), std::strerror(error),
+    std::fprintf(stderr, "Velmoria could not write %s: %s%s%s\n", name.c_str(), FsErrorText(error),
                  consequence ? "; " : "", consequence ? consequence : "");
-    gFailingFiles.push_back(std::move(name));
+    gFailingFiles.insert(std::move(name));
 }
 
 void FsWriteWentThrough(std::string_view file)
 {
     if (gFailingFiles.empty())
         return;
-    const std::string name = FsNormalizePath(file);
-    gFailingFiles.erase(std::remove(gFailingFiles.begin(), gFailingFiles.end(), name), gFailingFiles.end());
+    gFailingFiles.erase(FsNormalizePath(file));
 }

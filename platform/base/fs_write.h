@@ -14,6 +14,7 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 using FsWriteFunction = ssize_t (*)(int fd, const void* data, size_t size);
@@ -26,11 +27,24 @@ void FsSetWriteFunction(FsWriteFunction write);
 // ENOSPC).
 bool FsWriteAll(int fd, const void* data, size_t size);
 
+// The reason given for a file that is there but is not a regular file (a
+// FIFO, a device, a socket): no errno says it.
+inline constexpr int kFsNotARegularFile = -1;
+
+// The text of a reason: strerror's, or "Not a regular file".
+const char* FsErrorText(int error);
+
+// Why nothing can be written into the entry at path (a plain path): EISDIR
+// for a directory, kFsNotARegularFile for a FIFO, device or socket, 0 for a
+// regular file or no entry at all.
+int FsNotAFileError(const std::string& path);
+
 // Replaces the file target (resolved for writing; its folder must exist)
 // with a copy of the file source: the copy goes into target's name with
-// ".tmp" added, is flushed to the disk and renamed over target. False, with
-// error set to the errno, when any step fails; then the new file is gone and
-// target is as it was.
+// ".tmp" added, is flushed to the disk and renamed over target. A target
+// that is there but is not a regular file is left as it is. False, with
+// error set to the errno (or kFsNotARegularFile), when any step fails; then
+// the new file is gone and target is as it was.
 bool FsReplaceWithCopy(std::string_view source, std::string_view target, int& error);
 
 // One line on stderr, "Velmoria could not write FILE: REASON", with

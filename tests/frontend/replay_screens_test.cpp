@@ -1,6 +1,7 @@
 // The replay list's slot lines, starting a playback, and saving the
 // recording into the slots.
 #include "frontend/replay_slots.h"
+#include "platform/base/fs_write.h"
 #include "play/game_status.h"
 #include "services/front_end.h"
 #include "services/game.h"
@@ -168,6 +169,39 @@ TEST_F(ReplayScreensTest, ASaveThatCannotBeMadeLeavesTheSlotAsItWas)
         EXPECT_EQ(Slot(3), recording) << c.name;
         EXPECT_EQ(Sounds().back(), "EXTEND") << c.name;
     }
+}
+
+// A slot that is not a file keeps what it is: the save sounds CANCEL and
+// says why once; a plain slot beside it is kept as ever.
+TEST_F(ReplayScreensTest, NothingIsKeptIntoASlotThatIsNotAFile)
+{
+    HangGuard guard;
+    const std::string recording(300, 'r');
+    dir->WriteFile("SAVEDATA/Replay.svd", recording);
+    dir->MakeFifo("Replay/Replay1.rpy");
+    dir->MakeDir("Replay/Replay2.rpy");
+    gFrontEnd.screen = FrontEndScreenReplaySave;
+    testing::internal::CaptureStderr();
+    for (int32_t slot = 1; slot <= 2; ++slot) {
+        Press(InputAction::Shot);
+        EXPECT_EQ(Sounds().back(), "CANCEL") << slot;
+        Press(InputAction::Shot);  // again: said once
+        Press(InputAction::Down);
+    }
+    Press(InputAction::Shot);
+    EXPECT_EQ(Sounds().back(), "EXTEND");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Velmoria could not write Replay/Replay1.rpy: Not a regular file; the slot keeps what it held\n"
+              "Velmoria could not write Replay/Replay2.rpy: Is a directory; the slot keeps what it held\n");
+    EXPECT_EQ(std::filesystem::status(dir->Path() + "/Replay/Replay1.rpy").type(),
+              std::filesystem::file_type::fifo);
+    EXPECT_TRUE(std::filesystem::is_empty(dir->Path() + "/Replay/Replay2.rpy"));
+    EXPECT_EQ(Slot(3), recording);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir->Path() + "/Replay"),
+                            std::filesystem::directory_iterator()),
+              3);
+    for (const char* slot : {"Replay/Replay1.rpy", "Replay/Replay2.rpy"})
+        FsWriteWentThrough(slot);
 }
 
 TEST_F(ReplayScreensTest, NoLeavesTheSlotsAndDeletesTheRecording)

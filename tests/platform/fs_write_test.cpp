@@ -86,3 +86,29 @@ TEST(FsWrite, AFailureIsSaidOnceUntilAWriteOfTheFileGoesThrough)
     for (const char* file : {"SAVEDATA/Score.svd", "Replay/Replay2.rpy"})
         FsWriteWentThrough(file);
 }
+
+// A rename would put the copy in the place of a FIFO, a device or a folder:
+// such a target is left as it is, and nothing is written beside it.
+TEST(FsWrite, ATargetThatIsNotAFileIsLeftAsItIs)
+{
+    TempDir dir;
+    dir.WriteFile("SAVEDATA/Replay.svd", "recording");
+    dir.MakeFifo("Replay/Replay1.rpy");
+    dir.MakeDir("Replay/Replay2.rpy");
+    const struct {
+        const char* target;
+        int error;
+    } cases[] = {
+        {"Replay\\Replay1.rpy", kFsNotARegularFile},
+        {"Replay\\replay2.RPY", EISDIR},
+    };
+    for (const auto& c : cases) {
+        int error = 0;
+        EXPECT_FALSE(FsReplaceWithCopy("SAVEDATA\\Replay.svd", c.target, error)) << c.target;
+        EXPECT_EQ(error, c.error) << c.target;
+    }
+    EXPECT_EQ(std::filesystem::status(dir.Path() + "/Replay/Replay1.rpy").type(), std::filesystem::file_type::fifo);
+    EXPECT_TRUE(std::filesystem::is_empty(dir.Path() + "/Replay/Replay2.rpy"));
+    EXPECT_EQ(Listing(dir.Path() + "/Replay"), (std::set<std::string>{"Replay1.rpy", "Replay2.rpy"}));
+    EXPECT_STREQ(FsErrorText(kFsNotARegularFile), "Not a regular file");
+}
