@@ -286,4 +286,9 @@ int32_t SysProcessMessages();
 void SysSetRunWhileInactive(int32_t flag);
 // Monotonic milliseconds, never 0.
 int32_t SysGetTickMs();
+// The game's debug text: drawn over the screen, and copied to stderr
+// (platform/core/debug_overlay.h says when).
 void SysDebugPrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// The same text on the screen only, for a failure that stderr has been told
+// of already in a line of its own.
+void SysDebugPrintOnScreen(const char* text);

@@ -119,27 +119,69 @@ int WriteCellBytes(const char* path, off_t offset, const uint8_t* bytes, size_t 
     return error;
 }
 
+// Makes the missing file empty: 0, or why it cannot be made.
+int CreateEmptyFile(const char* path)
+{
+    const std::string target = FsResolveForWrite(path);
+    if (target.empty())
+        return ENOENT;  // no folder to make it in
+    const int fd = open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd >= 0) {
+        close(fd);
+        return 0;
+    }
+    if (errno != EEXIST)
+        return errno;
+    // Something that could not be read as a file stands in its place.
+    const int notAFile = FsNotAFileError(target);
+    if (notAFile != 0)
+        return notAFile;
+    return access(target.c_str(), R_OK) != 0 ? errno : EEXIST;
+}
+
 }  // namespace
 
 // A missing file is the quiet case the debug line tells of; any other
-// failure is said on stderr too.
+// failure is said on stderr too, once, and the debug line then stays on the
+// screen only.
 template <typename T>
 int32_t SaveFile::WriteCell(const char* path, int32_t cell, T value)
 {
     lastWriteError_ = ENOENT;
+    const int* notMade = nullptr;
     if (ValidCells(cell, 1)) {
         uint8_t bytes[sizeof(T)];
         EncodeLittleEndian(value, bytes);
         lastWriteError_ = WriteCellBytes(path, static_cast<off_t>(cell) * sizeof(T), bytes, sizeof bytes);
+        if (lastWriteError_ == ENOENT && (notMade = WhyNotMade(path)) != nullptr)
+            lastWriteError_ = *notMade;
     }
     if (lastWriteError_ == 0) {
         FsWriteWentThrough(path);
+        ForgetNotMade(path);
         return 0;
     }
-    SysDebugPrintf("%s", kWriteError);
-    if (lastWriteError_ != ENOENT)
-        FsSayWriteFailed(path, lastWriteError_);
+    if (lastWriteError_ == ENOENT && !notMade) {
+        SysDebugPrintf("%s", kWriteError);
+        return -1;
+    }
+    SysDebugPrintOnScreen(kWriteError);
+    FsSayWriteFailed(path, lastWriteError_);
     return -1;
+}
+
+const int* SaveFile::WhyNotMade(const char* path) const
+{
+    if (notMade_.empty() || !path)
+        return nullptr;
+    const auto found = notMade_.find(FsNormalizePath(path));
+    return found != notMade_.end() ? &found->second : nullptr;
+}
+
+void SaveFile::ForgetNotMade(const char* path)
+{
+    if (!notMade_.empty() && path)
+        notMade_.erase(FsNormalizePath(path));
 }
 
 int32_t SaveFile::ReadInt(const char* path, int32_t cell)
@@ -193,13 +235,19 @@ int32_t SaveFile::ReadInts(const char* path, int32_t firstCell, int32_t* buffer,
 
 int32_t SaveFile::CreateIfMissing(const char* path)
 {
-    if (Exists(path) == 0)
+    if (!path)
+        return -1;
+    if (Exists(path) == 0) {
+        ForgetNotMade(path);
         return 0;
-    std::string target = path ? FsResolveForWrite(path) : std::string();
-    if (!target.empty()) {
-        int fd = open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (fd >= 0)
-            close(fd);
+    }
+    const int error = CreateEmptyFile(path);
+    if (error == 0) {
+        ForgetNotMade(path);
+        FsWriteWentThrough(path);
+    } else {
+        notMade_[FsNormalizePath(path)] = error;
+        FsSayWriteFailed(path, error);
     }
     return -1;
 }

@@ -4,12 +4,16 @@
 // it again, so nothing stays open between frames. int32 cells lie at byte
 // 4 x cell, int64 and double cells at 8 x cell. Reading past the end gives 0;
 // writing past the end extends the file, and the gap reads 0. A file that
-// cannot be opened gives -1 with a debug line, and play goes on; a write
-// that fails otherwise (a full disk) also says so in one line on stderr,
-// once until a write of that file goes through again.
+// cannot be opened gives -1 with a debug line, and play goes on. A write
+// that fails for a reason (a full disk, a read-only folder, a file that
+// could not be made) also says so in one line on stderr, once until a write
+// of that file goes through again; only a file that has gone missing is
+// the quiet case.
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <unordered_map>
 
 inline constexpr const char* kPadConfigFile = "SAVEDATA\\PadConfig.svd";
 inline constexpr const char* kConfigFile = "SAVEDATA\\Config.svd";
@@ -38,16 +42,27 @@ public:
     // cannot be opened.
     int32_t ReadInts(const char* path, int32_t firstCell, int32_t* buffer, int32_t count);
     // 0 when the file exists; otherwise creates it empty and returns -1.
-    // An existing file is never truncated.
+    // An existing file is never truncated. A file that cannot be made (the
+    // folder is read-only or missing, a FIFO stands in its place) is said
+    // on stderr with the reason, and later writes of it fail for it.
     int32_t CreateIfMissing(const char* path);
     // 0 when the file can be opened for reading, else -1.
     int32_t Exists(const char* path);
     // The errno of the last cell write, 0 when it went through (ENOENT for
-    // a missing file or a cell out of bounds).
+    // a missing file or a cell out of bounds; kFsNotARegularFile or the
+    // errno of the create for a file that could not be made).
     int LastWriteError() const { return lastWriteError_; }
 
 private:
     int lastWriteError_ = 0;
+    // The files CreateIfMissing could not make, as FsNormalizePath names
+    // them, with why.
+    std::unordered_map<std::string, int> notMade_;
+
+    // The reason the file could not be made, null when it was not tried or
+    // went through.
+    const int* WhyNotMade(const char* path) const;
+    void ForgetNotMade(const char* path);
 
     template <typename T>
     int32_t WriteCell(const char* path, int32_t cell, T value);

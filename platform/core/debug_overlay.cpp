@@ -42,9 +42,9 @@ void AddPiece(const char* begin, size_t length)
 
 }  // namespace
 
-void DebugOverlayPrint(const char* text)
+void DebugOverlayPrint(const char* text, bool copyToStderr)
 {
-    if (MirrorToStderr())
+    if (copyToStderr && MirrorToStderr())
         std::fputs(text, stderr);
     for (const char* p = text; *p;) {
         const char* newline = std::strchr(p, '\n');

@@ -6,7 +6,9 @@
 // game with a window copies them.
 #pragma once
 
-// Adds printed text; lines end at "\n", an unfinished one is continued by the next print.
-void DebugOverlayPrint(const char* text);
+// Adds printed text; lines end at "\n", an unfinished one is continued by
+// the next print. copyToStderr false keeps it off stderr whatever the
+// settings.
+void DebugOverlayPrint(const char* text, bool copyToStderr = true);
 // Draws the kept lines (called before the backend presents).
 void DebugOverlayDraw();

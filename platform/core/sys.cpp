@@ -112,3 +112,9 @@ void SysDebugPrintf(const char* format, ...)
     DebugOverlayPrint(text);
     KitTraceAdd(KitOp::SysDebugPrintf, 0, {}, text);
 }
+
+void SysDebugPrintOnScreen(const char* text)
+{
+    DebugOverlayPrint(text ? text : "", false);
+    KitTraceAdd(KitOp::SysDebugPrintf, 0, {}, text ? text : "");
+}

@@ -1,6 +1,7 @@
 // A play kept as a replay and played back from the replay list, all through
 // the game's menus: stage 1 until the game-over menu, back to the title,
 // the recording saved into slot 3, then slot 3 chosen and played to its end.
+#include "platform/base/fs_write.h"
 #include "play/game_status.h"
 #include "play/pause_menu.h"
 #include "services/front_end.h"
@@ -8,6 +9,7 @@
 #include "services/input_state.h"
 #include "tests/game/game_flow_fixture.h"
 #include "tests/support/full_disk.h"
+#include "tests/support/read_only_folder.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -45,7 +47,42 @@ protected:
         ASSERT_EQ(*cursor, 0);
         Tap("Z");
     }
+
+    // The play goes on until the game over; back to the title, its replay
+    // is kept into slot 3 twice, and the slots are left.
+    void KeepInSlotThreeTwiceAfterTheGameOver()
+    {
+        PlayUntilLeft(kLongestPlay, nullptr, [] { return gPauseMenu.gameOver != 0; });
+        ASSERT_EQ(gPauseMenu.gameOver, 1);
+        Wait(kMenuLockPasses);
+        Tap("Z");
+        Wait(kMenuLockPasses);
+        AnswerYes(&gPauseMenu.cursor);
+        ASSERT_TRUE(On(FrontEndScreenSaveReplayQuestion));
+        Wait(kMenuLockPasses);
+        AnswerYes(&gFrontEnd.cursor);
+        ASSERT_TRUE(On(FrontEndScreenReplaySave));
+        for (int32_t i = 0; i < 2; ++i) {
+            Wait(kMenuLockPasses);
+            Tap("DOWN");
+        }
+        Tap("Z");
+        Wait(kMenuLockPasses);
+        Tap("Z");  // again
+        Wait(kMenuLockPasses);
+        Tap("X");
+        ASSERT_TRUE(On(FrontEndScreenStageSelect));
+    }
 };
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::istringstream lines(text);
+    std::vector<std::string> each;
+    for (std::string line; std::getline(lines, line);)
+        each.push_back(line);
+    return each;
+}
 
 }  // namespace
 
@@ -152,26 +189,8 @@ TEST_F(ReplaySlotFlowTest, APlayOnAFullDiskSaysSoAndLeavesEveryOtherSaveFileWhol
     ASSERT_NE(gInputState.replayFile, nullptr);
     testing::internal::CaptureStderr();
 
-    PlayUntilLeft(kLongestPlay, nullptr, [] { return gPauseMenu.gameOver != 0; });
-    ASSERT_EQ(gPauseMenu.gameOver, 1);
-    Wait(kMenuLockPasses);
-    Tap("Z");
-    Wait(kMenuLockPasses);
-    AnswerYes(&gPauseMenu.cursor);
-    ASSERT_TRUE(On(FrontEndScreenSaveReplayQuestion));
-    Wait(kMenuLockPasses);
-    AnswerYes(&gFrontEnd.cursor);
-    ASSERT_TRUE(On(FrontEndScreenReplaySave));
-    for (int32_t i = 0; i < 2; ++i) {
-        Wait(kMenuLockPasses);
-        Tap("DOWN");
-    }
-    Tap("Z");
-    Wait(kMenuLockPasses);
-    Tap("Z");  // again
-    Wait(kMenuLockPasses);
-    Tap("X");
-    ASSERT_TRUE(On(FrontEndScreenStageSelect));
+    KeepInSlotThreeTwiceAfterTheGameOver();
+    ASSERT_FALSE(HasFatalFailure());
     const std::string said = testing::internal::GetCapturedStderr();
 
     EXPECT_EQ(FileBytes("Replay/Replay3.rpy"), old);
@@ -179,10 +198,7 @@ TEST_F(ReplaySlotFlowTest, APlayOnAFullDiskSaysSoAndLeavesEveryOtherSaveFileWhol
     // Every cell this play had to add was refused whole; none was rewritten.
     for (const auto& [name, bytes] : saved)
         EXPECT_EQ(FileBytes("SAVEDATA/" + name), bytes) << name;
-    std::istringstream lines(said);
-    std::vector<std::string> each;
-    for (std::string line; std::getline(lines, line);)
-        each.push_back(line);
+    std::vector<std::string> each = Lines(said);
     EXPECT_EQ(std::count(each.begin(), each.end(),
                          "Velmoria could not write SAVEDATA/Replay.svd: No space left on device; "
                          "this play's replay is cut short and cannot be kept"),
@@ -195,4 +211,42 @@ TEST_F(ReplaySlotFlowTest, APlayOnAFullDiskSaysSoAndLeavesEveryOtherSaveFileWhol
         << said;
     std::sort(each.begin(), each.end());
     EXPECT_EQ(std::adjacent_find(each.begin(), each.end()), each.end()) << "a line said twice:\n" << said;
+}
+
+// A save folder that cannot be written (a read-only disk, no permission),
+// empty as on a first start, through the menus: each save file is said
+// once with the system's reason, never every frame, the play goes on, and
+// keeping its replay is refused for that reason, slot 3 keeping its old
+// replay.
+TEST_F(ReplaySlotFlowTest, APlayInAReadOnlySaveFolderSaysWhyOncePerFile)
+{
+    const std::string old(56, '\x01');
+    dir->WriteFile("Replay/Replay3.rpy", old);
+    testing::internal::CaptureStderr();
+    {
+        ReadOnlyFolder readOnly(dir->Path(), "SAVEDATA");
+        ReachTitle();
+        StartFromTitle(0, 0);
+        KeepInSlotThreeTwiceAfterTheGameOver();
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    ASSERT_FALSE(HasFatalFailure()) << said;
+
+    const std::vector<std::string> saveFiles = {"SAVEDATA/Config.svd", "SAVEDATA/Flags.svd",    "SAVEDATA/Music.svd",
+                                                "SAVEDATA/PadConfig.svd", "SAVEDATA/Replay.svd", "SAVEDATA/Score.svd",
+                                                "SAVEDATA/Spells.svd", "SAVEDATA/SpellsSP.svd", "SAVEDATA/System.svd"};
+    std::vector<std::string> expected;
+    for (const std::string& file : saveFiles)
+        expected.push_back("Velmoria could not write " + file + ": Permission denied");
+    expected.push_back("Velmoria could not write Replay/Replay3.rpy: Permission denied; this play's recording was "
+                       "cut short, so the slot keeps what it held");
+    std::vector<std::string> each = Lines(said);
+    std::sort(each.begin(), each.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(each, expected) << said;
+    EXPECT_TRUE(std::filesystem::is_empty("SAVEDATA"));
+    EXPECT_EQ(FileBytes("Replay/Replay3.rpy"), old);
+    for (const std::string& file : saveFiles)
+        FsWriteWentThrough(file);
+    FsWriteWentThrough("Replay/Replay3.rpy");
 }

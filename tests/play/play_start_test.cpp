@@ -11,11 +11,14 @@
 #include "services/sound_manager.h"
 #include "tests/play/play_fixture.h"
 #include "tests/support/full_disk.h"
+#include "tests/support/hang_guard.h"
+#include "tests/support/read_only_folder.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -260,20 +263,57 @@ TEST_F(PlayStartTest, ARecordingWritesTheHeaderAndSeedsFromTheClock)
     FsWriteWentThrough(kReplayFile);
 }
 
-// Without a SAVEDATA directory the play runs without a recording.
+// A recording that cannot be made (no SAVEDATA directory, a read-only one,
+// a FIFO in its place) is said once with its reason, the play runs without
+// it, and the reason is what keeping the replay will give; once it can be
+// made again, the next play records.
 TEST_F(PlayStartTest, ARecordingThatCannotBeCreatedIsSkipped)
 {
+    HangGuard guard;
+    const struct {
+        const char* name;
+        int error;
+        const char* said;
+    } cases[] = {
+        {"no SAVEDATA", ENOENT, "No such file or directory"},
+        {"a read-only SAVEDATA", EACCES, "Permission denied"},
+        {"a FIFO in its place", kFsNotARegularFile, "Not a regular file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(dir->Path() + "/SAVEDATA");
+        if (c.error != ENOENT)
+            dir->MakeDir("SAVEDATA");
+        if (c.error == kFsNotARegularFile)
+            dir->MakeFifo("SAVEDATA/Replay.svd");
+        std::unique_ptr<ReadOnlyFolder> readOnly;
+        if (c.error == EACCES)
+            readOnly = std::make_unique<ReadOnlyFolder>(dir->Path(), "SAVEDATA");
+        KitTraceClear();
+        testing::internal::CaptureStderr();
+        gGame.sceneState = SceneState::StartPlay;
+        gGame.UpdateScene();
+        readOnly.reset();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  std::string("Velmoria could not write SAVEDATA/Replay.svd: ") + c.said + "\n");
+        EXPECT_EQ(gGame.sceneState, SceneState::Play);
+        EXPECT_EQ(gInputState.replayFile, nullptr);
+        EXPECT_EQ(gInputState.replayWriteError, c.error);  // nothing to keep, and why
+        int writeErrors = 0;
+        for (const TraceRecord& r : Calls(KitOp::SysDebugPrintf))
+            writeErrors += r.text == "W3 file not found\n";
+        EXPECT_EQ(writeErrors, 10);
+        EXPECT_EQ(gGameStatus.hiScore, -1);
+        FsWriteWentThrough(kReplayFile);  // the next case is said anew
+    }
+
     std::filesystem::remove_all(dir->Path() + "/SAVEDATA");
+    dir->MakeDir("SAVEDATA");
     gGame.sceneState = SceneState::StartPlay;
     gGame.UpdateScene();
-    EXPECT_EQ(gGame.sceneState, SceneState::Play);
-    EXPECT_EQ(gInputState.replayFile, nullptr);
-    EXPECT_EQ(gInputState.replayWriteError, ENOENT);  // nothing to keep
-    int writeErrors = 0;
-    for (const TraceRecord& r : Calls(KitOp::SysDebugPrintf))
-        writeErrors += r.text == "W3 file not found\n";
-    EXPECT_EQ(writeErrors, 10);
-    EXPECT_EQ(gGameStatus.hiScore, -1);
+    EXPECT_NE(gInputState.replayFile, nullptr);
+    EXPECT_EQ(gInputState.replayWriteError, 0);
+    gInputState.CloseReplayStream();
 }
 
 // A playback takes team, stage, lap, mode and seed from the replay and

@@ -1,12 +1,16 @@
 #include "platform/base/fs.h"
+#include "platform/base/fs_write.h"
 #include "services/save_file.h"
 #include "tests/support/full_disk.h"
 #include "tests/support/hang_guard.h"
 #include "tests/support/kit_fixture.h"
+#include "tests/support/read_only_folder.h"
 
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace {
@@ -179,4 +183,68 @@ TEST_F(SaveFileTest, ASaveFileThatIsNotAFileActsAsAMissingOne)
     EXPECT_EQ(std::filesystem::status(dir->Path() + "/SAVEDATA/Score.svd").type(),
               std::filesystem::file_type::fifo);
     EXPECT_TRUE(std::filesystem::is_directory(dir->Path() + "/SAVEDATA/Flags.svd"));
+    for (const char* file : {kScoreFile, kFlagsFile})
+        FsWriteWentThrough(file);  // the create said them; the next test starts quiet
+}
+
+// A save file that cannot be made (the folder is read-only or missing, a
+// FIFO stands in its place) is said once with the system's reason, and the
+// writes that follow fail for that reason, not as a missing file: stderr
+// hears of it once, the screen's debug line stays at every write. A file
+// that has gone missing since stays the quiet case, its debug line copied
+// to stderr as before.
+TEST_F(SaveFileTest, AFileThatCannotBeMadeIsSaidOnceWithItsReason)
+{
+    HangGuard guard;
+    setenv("KIT_DEBUG_PRINT", "1", 1);
+    const struct {
+        const char* name;
+        int error;
+        const char* said;
+    } cases[] = {
+        {"a read-only folder", EACCES, "Permission denied"},
+        {"no folder", ENOENT, "No such file or directory"},
+        {"a FIFO in its place", kFsNotARegularFile, "Not a regular file"},
+        {"a folder in its place", EISDIR, "Is a directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(dir->Path() + "/SAVEDATA");
+        if (c.error != ENOENT)
+            dir->MakeDir("SAVEDATA");
+        if (c.error == kFsNotARegularFile)
+            dir->MakeFifo("SAVEDATA/Score.svd");
+        if (c.error == EISDIR)
+            dir->MakeDir("SAVEDATA/Score.svd");
+        std::unique_ptr<ReadOnlyFolder> readOnly;
+        if (c.error == EACCES)
+            readOnly = std::make_unique<ReadOnlyFolder>(dir->Path(), "SAVEDATA");
+        KitTraceClear();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(gSaveFile.CreateIfMissing(kScoreFile), -1);
+        EXPECT_EQ(gSaveFile.WriteInt64(kScoreFile, 0, 1), -1);
+        EXPECT_EQ(gSaveFile.LastWriteError(), c.error);
+        EXPECT_EQ(gSaveFile.CreateIfMissing(kScoreFile), -1);
+        EXPECT_EQ(gSaveFile.WriteInt64(kScoreFile, 1, 1), -1);
+        EXPECT_EQ(gSaveFile.LastWriteError(), c.error);
+        readOnly.reset();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  std::string("Velmoria could not write SAVEDATA/Score.svd: ") + c.said + "\n");
+        EXPECT_EQ(DebugLines(), std::vector<std::string>(2, "W3 file not found\n"));
+        FsWriteWentThrough(kScoreFile);  // the next case is said anew
+    }
+
+    // Once it can be made, it is, and its writes go through again.
+    std::filesystem::remove_all(dir->Path() + "/SAVEDATA");
+    dir->MakeDir("SAVEDATA");
+    EXPECT_EQ(gSaveFile.CreateIfMissing(kScoreFile), -1);
+    EXPECT_EQ(gSaveFile.WriteInt64(kScoreFile, 0, 7), 0);
+    EXPECT_EQ(gSaveFile.ReadInt64(kScoreFile, 0), 7);
+
+    std::filesystem::remove(dir->Path() + "/SAVEDATA/Score.svd");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(gSaveFile.WriteInt64(kScoreFile, 0, 8), -1);
+    EXPECT_EQ(gSaveFile.LastWriteError(), ENOENT);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "W3 file not found\n");
+    unsetenv("KIT_DEBUG_PRINT");
 }
