@@ -156,6 +156,11 @@ int FsOpenRegular(const std::string& resolved, int flags, mode_t createMode)
 
 FILE* FsOpen(std::string_view path, const char* mode)
 {
+    return FsOpenAsIs(mode[0] == 'r' ? FsResolveExisting(path) : FsResolveForWrite(path), mode);
+}
+
+FILE* FsOpenAsIs(const std::string& resolved, const char* mode)
+{
     const bool update = std::strchr(mode, '+') != nullptr;
     const int access = update ? O_RDWR : mode[0] == 'r' ? O_RDONLY : O_WRONLY;
     int flags = access;
@@ -165,7 +170,6 @@ FILE* FsOpen(std::string_view path, const char* mode)
         flags |= O_CREAT | O_APPEND;
     else if (mode[0] != 'r')
         return nullptr;
-    std::string resolved = mode[0] == 'r' ? FsResolveExisting(path) : FsResolveForWrite(path);
     if (resolved.empty())
         return nullptr;
     const int fd = FsOpenRegular(resolved, flags);

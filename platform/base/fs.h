@@ -41,6 +41,9 @@ int FsOpenRegular(const std::string& resolved, int flags, mode_t createMode = 06
 // opened (FsOpenRegular): anything else is taken as missing, and "w" modes
 // empty the file only once it is known to be one.
 FILE* FsOpen(std::string_view path, const char* mode);
+// The same for a path taken as it stands, without the resolver (a path a
+// tool's user typed).
+FILE* FsOpenAsIs(const std::string& path, const char* mode);
 
 // remove() through the resolver; 0 on success.
 int FsRemove(std::string_view path);

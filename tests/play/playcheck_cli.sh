@@ -104,6 +104,23 @@ grep -q 'cannot be played' "$work/err.txt"
 head -c 1000 "$work/r.rpy" > "$work/cut.rpy"
 "$check" --play "$work/cut.rpy" --frames 300 | grep -q '^end frames=300 '
 
+# Files that are not regular files are never waited on: a FIFO as the
+# data directory's recording is said and the play runs without it (with
+# --record there is nothing to keep, which fails), a FIFO as an input
+# script is refused.
+mkdir -p "$work/fifo/SAVEDATA" "$work/fifo/Replay"
+mkfifo "$work/fifo/SAVEDATA/Replay.svd" "$work/input.fifo"
+timeout 120 "$check" --data "$work/fifo" --stage 1 --frames 60 > "$work/f.txt" 2> "$work/err.txt"
+end_line "$work/f.txt" | grep -q '^end frames=60 '
+grep -qx 'Velmoria could not write SAVEDATA/Replay.svd: Not a regular file' "$work/err.txt"
+status=0
+timeout 120 "$check" --data "$work/fifo" --stage 1 --frames 60 --record "$work/f.rpy" > /dev/null 2>&1 || status=$?
+[ "$status" = 1 ]
+[ -p "$work/fifo/SAVEDATA/Replay.svd" ]
+status=0
+timeout 120 "$check" --stage 1 --frames 60 --input "$work/input.fifo" > /dev/null 2>&1 || status=$?
+[ "$status" = 2 ]
+
 # Bad input is refused with the usage, not run.
 if "$check" --stage 17 2> "$work/err.txt"; then exit 1; fi
 grep -q usage "$work/err.txt"

@@ -1,5 +1,6 @@
 #include "tools/harness/play_digest_log.h"
 
+#include "platform/base/fs.h"
 #include "play/pause_menu.h"
 #include "play/stage_state.h"
 #include "tools/harness/play_state_hash.h"
@@ -9,7 +10,7 @@
 bool PlayDigestLog::Open(const std::string& path)
 {
     Close();
-    return path.empty() || (file_ = std::fopen(path.c_str(), "w")) != nullptr;
+    return path.empty() || (file_ = FsOpenAsIs(path, "w")) != nullptr;
 }
 
 void PlayDigestLog::Write() const

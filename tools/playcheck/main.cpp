@@ -1,5 +1,6 @@
 // velmoria-playcheck: plays one stage headless from its start, without the
 // front end, and prints what happens. See the README's developer section.
+#include "platform/base/fs.h"
 #include "platform/kit.h"
 #include "platform/null/null_backend.h"
 #include "play/stage_hooks.h"
@@ -20,23 +21,26 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace {
 
+// Only a regular file is read: a FIFO would be waited on for ever.
 bool ReadText(const std::string& path, std::string& text)
 {
-    std::ifstream file(path, std::ios::binary);
+    FILE* file = FsOpenAsIs(path, "rb");
     if (!file)
         return false;
-    std::stringstream buffer;
-    buffer << file.rdbuf();
-    text = buffer.str();
-    return true;
+    text.clear();
+    char buffer[4096];
+    size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        text.append(buffer, n);
+    const bool read = !std::ferror(file);
+    std::fclose(file);
+    return read;
 }
 
 // The run's data directory: the one given, or a fresh temporary one with
@@ -114,7 +118,7 @@ bool ReportMisfits(const DataFitWatch& fit)
 // The seed as the replay's header holds it.
 int32_t PlaySeed(const std::string& replay)
 {
-    FILE* file = std::fopen(replay.c_str(), "rb");
+    FILE* file = FsOpen(replay, "rb");
     const ReplayHeader header = ReplayHeader::Read(file);
     if (file)
         std::fclose(file);

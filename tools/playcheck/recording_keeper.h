@@ -8,7 +8,7 @@
 #pragma once
 
 #include <cstdint>
-#include <fstream>
+#include <cstdio>
 #include <string>
 
 inline constexpr const char* kRecordingPath = "SAVEDATA/Replay.svd";
@@ -21,13 +21,20 @@ class RecordingKeeper {
 public:
     // path "" keeps nothing.
     explicit RecordingKeeper(std::string path) : path_(std::move(path)) {}
+    ~RecordingKeeper();
+    RecordingKeeper(const RecordingKeeper&) = delete;
+    RecordingKeeper& operator=(const RecordingKeeper&) = delete;
 
-    // After the StartPlay pass of a play: holds that play's recording.
+    // After the StartPlay pass of a play: holds that play's recording. False
+    // when it is missing or not a regular file.
     bool Hold();
-    // Writes what the held recording holds to the file of play n.
+    // Writes what the held recording holds to the file of play n, which
+    // must be a regular file or missing.
     bool Keep(int32_t play);
 
 private:
     std::string path_;
-    std::ifstream held_;
+    FILE* held_ = nullptr;
+
+    void Release();
 };
