@@ -10,7 +10,7 @@
 #include "play/player.h"
 #include "play/stage_state.h"
 #include "services/game.h"
-#include "services/numeric.h"
+#include "services/play_counts.h"
 #include "services/save_file.h"
 #include "services/sound_manager.h"
 #include "services/stage_number.h"
@@ -23,7 +23,6 @@ constexpr int64_t kLapTwoQuota[kAreaCount] = {
 };
 constexpr int32_t kLapTwoUnlockCell = 14;
 constexpr int32_t kLapTwoCellOffset = 18;
-constexpr int32_t kPlayCountCell = 0;
 // The replay header's mode: 0 for the first two areas, 1 after, 5 on LAP 2.
 constexpr int32_t kFirstAreaOfMode1 = 2;
 constexpr int32_t kLapTwoMode = 5;
@@ -36,12 +35,6 @@ bool FlagReadsOne(int32_t cell)
 bool LapTwoOffered()
 {
     return FlagReadsOne(kLapTwoUnlockCell + gPlayer.team);
-}
-
-void CountPlay()
-{
-    const int32_t plays = gSaveFile.ReadInt(kSystemFile, kPlayCountCell);
-    gSaveFile.WriteInt(kSystemFile, kPlayCountCell, WrapAdd(plays, 1));
 }
 
 }  // namespace

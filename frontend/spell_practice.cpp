@@ -9,7 +9,7 @@
 #include "play/spell_cards.h"
 #include "play/stage_state.h"
 #include "services/game.h"
-#include "services/numeric.h"
+#include "services/play_counts.h"
 #include "services/save_file.h"
 #include "services/sound_manager.h"
 
@@ -17,7 +17,6 @@ namespace {
 
 enum PracticeLevel : int32_t { LevelArea = 0, LevelCard = 1, LevelMode = 2 };
 
-constexpr int32_t kPlayCountCell = 0;
 constexpr int32_t kModeCount = 3;
 constexpr int32_t kLayeredThemeStage = 5;
 constexpr const char* kLayeredSecondTheme = "GameData/music/Boss05-2.ogg";
@@ -61,12 +60,6 @@ int32_t StepMode(int32_t stage, int32_t row, int32_t mode, int32_t step)
     if (PracticeRowLapTwoOnly(stage, row))
         return SpellCardLap2;
     return mode == SpellCardLap1 ? SpellCardLap2 : SpellCardLap1;
-}
-
-void CountPlay()
-{
-    const int32_t plays = gSaveFile.ReadInt(kSystemFile, kPlayCountCell);
-    gSaveFile.WriteInt(kSystemFile, kPlayCountCell, WrapAdd(plays, 1));
 }
 
 // The tune goes into slot 1 and plays from its loop position; stage 5's

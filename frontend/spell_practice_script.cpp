@@ -8,6 +8,7 @@
 #include "play/spell_cards.h"
 #include "services/game.h"
 #include "services/input_state.h"
+#include "services/play_counts.h"
 #include "services/registries.h"
 #include "services/save_file.h"
 #include "services/sound_manager.h"
@@ -21,7 +22,6 @@ constexpr int32_t kFadeOutClock = 240;
 constexpr int32_t kReturnClock = 300;
 constexpr double kFadeInFrames = 15.0;
 constexpr double kFadeOutFrames = 60.0;
-constexpr int32_t kPlayFramesCell = 1;
 constexpr int32_t kNoY = 0;
 // Stages 3 and 4 force the movement: fast on row 0, focused after.
 constexpr int32_t kForcedMoveStages[] = {3, 4};

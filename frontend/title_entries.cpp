@@ -5,13 +5,12 @@
 #include "platform/kit.h"
 #include "services/game.h"
 #include "services/numeric.h"
+#include "services/play_counts.h"
 #include "services/save_file.h"
 #include "services/sound_manager.h"
 
 namespace {
 
-constexpr int32_t kPlayCountCell = 0;
-constexpr int32_t kPlayTimeCell = 1;
 // The OVERDRIVE cards are the last sixteen.
 constexpr int32_t kFirstOverdriveCard = 146;
 
@@ -59,7 +58,7 @@ void FrontEnd::ChooseTitleEntry()
         bothTeamsTotal = WrapAdd(teamTotals[0], teamTotals[1]);
         ReadCardCopies(kSpellsFile, spellAttempts, spellCaptures);
         playCount = gSaveFile.ReadInt(kSystemFile, kPlayCountCell);
-        playTimeFrames = gSaveFile.ReadInt(kSystemFile, kPlayTimeCell);
+        playTimeFrames = gSaveFile.ReadInt(kSystemFile, kPlayFramesCell);
         break;
     case TitleMenuReplay:
         screen = FrontEndScreenReplaySelect;

@@ -7,13 +7,13 @@
 #include "services/game.h"
 #include "services/input_state.h"
 #include "services/numeric.h"
+#include "services/play_counts.h"
 #include "services/replay_header.h"
 #include "services/save_file.h"
 #include "services/sound_manager.h"
 
 namespace {
 
-constexpr int32_t kPlayFramesCell = 1;
 constexpr int32_t kLayeredThemeStage = 5;
 
 bool Practice()

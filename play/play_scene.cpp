@@ -9,6 +9,7 @@
 #include "services/game.h"
 #include "services/input_state.h"
 #include "services/numeric.h"
+#include "services/play_counts.h"
 #include "services/save_file.h"
 #include "services/sound_manager.h"
 
@@ -19,7 +20,6 @@ namespace {
 constexpr int32_t kStartLives = 3;
 constexpr int32_t kStartBombs = 3;
 constexpr int32_t kStartPointValue = 10000;
-constexpr int32_t kPlayFramesCell = 1;
 constexpr int32_t kFirstShotClock = 9;
 constexpr int32_t kFirstPauseClock = 30;
 constexpr int32_t kMenuOpenLockFrames = 15;

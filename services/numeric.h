@@ -67,6 +67,12 @@ inline int32_t WrapSub(int32_t a, int32_t b)
     return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
 }
 
+// The low 32 bits of the product.
+inline int32_t WrapMul(int32_t a, int32_t b)
+{
+    return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
+}
+
 // One more on a 32-bit counter; INT32_MAX goes on to INT32_MIN.
 inline void WrapIncrement(int32_t& counter)
 {

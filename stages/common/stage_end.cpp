@@ -6,6 +6,8 @@
 #include "services/front_end.h"
 #include "services/game.h"
 #include "services/input_state.h"
+#include "services/numeric.h"
+#include "services/play_counts.h"
 #include "services/save_file.h"
 #include "services/sound_manager.h"
 
@@ -16,19 +18,7 @@ constexpr int32_t kBombBonus = 1000000;
 constexpr int32_t kCaptionLayer = 8;
 constexpr int32_t kFadeLayer = 0;
 constexpr int32_t kFadeFrames = 120;
-constexpr int32_t kPlayFramesCell = 1;
 constexpr int32_t kScreenFadeFrames = 30;
-
-// A product of 32-bit values as the processor forms it: the low 32 bits.
-int32_t Product32(int32_t a, int32_t b)
-{
-    return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
-}
-
-int32_t Difference32(int32_t a, int32_t b)
-{
-    return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
-}
 
 // The stage's high score only when this play set it; the clear flag and the
 // play time always.
@@ -47,8 +37,8 @@ namespace StageScript {
 
 void AwardClearBonus()
 {
-    const int32_t lives = Difference32(Product32(gGameStatus.lives, kLifeBonus), kLifeBonus);
-    const int32_t bombs = Product32(gGameStatus.bombs, kBombBonus);
+    const int32_t lives = WrapSub(WrapMul(gGameStatus.lives, kLifeBonus), kLifeBonus);
+    const int32_t bombs = WrapMul(gGameStatus.bombs, kBombBonus);
     gGameStatus.score += static_cast<int64_t>(lives) + static_cast<int64_t>(bombs);
     gEffectManager.Spawn(0.0, 0.0, "STAGECLEAR", 0, kCaptionLayer, gGameStatus.bombs, 0);
 }
