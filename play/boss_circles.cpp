@@ -4,6 +4,7 @@
 #include "play/boss.h"
 
 #include "play/effect_draw.h"
+#include "services/numeric.h"
 
 #include <cmath>
 
@@ -31,7 +32,7 @@ void Boss::DrawMagicCircle()
     if (circleGrown != 0) {
         circleScale = kCircleFull + kPulseDepth * std::sin(circlePulse * kPulseStep);
         if (!paused)
-            circlePulse = static_cast<int32_t>(static_cast<uint32_t>(circlePulse) + 1u);
+            WrapIncrement(circlePulse);
     } else {
         circleScale = circleScale + kCircleGrowth;
         if (circleScale >= kCircleFull)

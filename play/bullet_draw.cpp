@@ -13,11 +13,6 @@ namespace {
 
 constexpr int32_t kTrans = 1;
 
-int32_t Wrapped(int32_t counter)
-{
-    return static_cast<int32_t>(static_cast<uint32_t>(counter) + 1u);
-}
-
 // The sprite's turn: the heading plus the spin, or the heading alone (the
 // sheets are drawn pointing up, the heading 0 points right).
 double SpriteAngle(const Bullet& b)
@@ -87,10 +82,10 @@ void StepCounters(Bullet& b, const BulletSheets& sheets)
     b.spin = b.spin + b.spinSpeed;
     if (b.animated == 0)
         return;
-    b.animTick = Wrapped(b.animTick);
+    WrapIncrement(b.animTick);
     const int32_t period = sheets.AnimatesSlowly(b.image) ? 7 : 4;
     if (b.animTick % period == 0)
-        b.animFrame = Wrapped(b.animFrame);
+        WrapIncrement(b.animFrame);
 }
 
 // What the list has set of the drawing state: a bullet sets the brightness

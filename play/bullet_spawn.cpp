@@ -44,7 +44,7 @@ Bullet* AddBullet(BulletManager& m, const BulletSpawn& a)
     b->alpha = a.alpha;
     b->scaled = a.scaled;
     b->scale = a.scale;
-    m.nextId = static_cast<int32_t>(static_cast<uint32_t>(m.nextId) + 1u);
+    WrapIncrement(m.nextId);
     return b;
 }
 

@@ -7,6 +7,7 @@
 #include "play/play_scene.h"
 
 #include "play/stage_hooks.h"
+#include "services/numeric.h"
 #include "services/registries.h"
 
 namespace {
@@ -54,7 +55,7 @@ void DrawPlayerAndOptions()
         if (static_cast<uint32_t>(p.blinkCounter) % 10 < 5)
             p.Draw();
         if (!PlayPaused())
-            p.blinkCounter = static_cast<int32_t>(static_cast<uint32_t>(p.blinkCounter) + 1u);
+            WrapIncrement(p.blinkCounter);
         p.DrawOptions();
     }
 }

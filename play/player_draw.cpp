@@ -20,11 +20,6 @@ constexpr int32_t kAnimTickWrap = 20000;
 constexpr double kOptionSpin = 3.0;
 constexpr double kOptionAngleWrap = 200000.0;
 
-int32_t Next(int32_t counter)
-{
-    return static_cast<int32_t>(static_cast<uint32_t>(counter) + 1u);
-}
-
 bool Standing(int32_t moveState)
 {
     return moveState >= 0 && moveState <= 2;
@@ -34,15 +29,15 @@ bool Standing(int32_t moveState)
 int32_t TurnColumn(int32_t& turnFrames, int32_t animFrame)
 {
     const int32_t column = turnFrames < kTurnFrames ? 0 : 1 + animFrame % 4;
-    turnFrames = Next(turnFrames);
+    WrapIncrement(turnFrames);
     return column;
 }
 
 void StepAnimation(Player& p)
 {
-    p.animTick = Next(p.animTick);
+    WrapIncrement(p.animTick);
     if (p.animTick % kAnimPeriod == 0)
-        p.animFrame = Next(p.animFrame);
+        WrapIncrement(p.animFrame);
     if (p.animTick > kAnimTickWrap)
         p.animTick = 0;
     if (Standing(p.moveState)) {
@@ -122,7 +117,7 @@ void Player::DrawHitbox()
     GfxDrawImageRotated(ToInt32(x), ToInt32(y), 1.0, -angle, hitboxImage[0], kTrans, 0);
     GfxDrawImageRotated(ToInt32(x), ToInt32(y), 1.0, angle, hitboxImage[1], kTrans, 0);
     if (!PlayPaused())
-        hitboxAngle = Next(hitboxAngle);
+        WrapIncrement(hitboxAngle);
 }
 
 // Team 1: the box stretched over its corners. Team 0: the two cells on the

@@ -7,6 +7,7 @@
 #include "play/boss.h"
 #include "play/pause_menu.h"
 #include "play/play_field.h"
+#include "services/numeric.h"
 #include "services/startup_config.h"
 
 #include <algorithm>
@@ -44,7 +45,7 @@ void StageState::DrawRipple()
     if (!RippleShown(gBoss))
         return;
     if (!PlayPaused())
-        rippleFrame = static_cast<int32_t>(static_cast<uint32_t>(rippleFrame) + 1u);
+        WrapIncrement(rippleFrame);
     const int32_t left = std::clamp(gBoss.x - kHalfSquare, 0, kMaxLeft);
     const int32_t top = std::clamp(gBoss.y - kHalfSquare, 0, kMaxTop);
     const int32_t copy = GfxCreateImage(kSquare, kSquare, 0);
