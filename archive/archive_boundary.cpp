@@ -3,6 +3,8 @@
 #include "archive/full_path.h"
 #include "platform/base/fs.h"
 
+#include <strings.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -76,8 +78,33 @@ bool StaysBelowStart(const std::string& normalized)
     return true;
 }
 
+// The folder the game ships its data in, at the top of the data directory.
+// The user may make it a link to a data build elsewhere (one build shared
+// by several folders of save files); a name through it is then confined to
+// where that link leads. Only this folder is taken so, since the names our
+// data files give all lie in it: any other top-level link, like a link
+// within the data, is confined to the data directory.
+constexpr const char* kDataFolder = "GameData";
+
+// The real path of the data folder that a name starts with, in whatever
+// letter case the name spells it and matched as the game's own opens match
+// it; "" when the name starts elsewhere or the folder cannot be read.
+std::string RealDataFolderOf(const std::string& normalized)
+{
+    const std::string first = normalized.substr(0, normalized.find('/'));
+    if (strcasecmp(first.c_str(), kDataFolder) != 0)
+        return {};
+    return RealPathOf(FsResolveExisting(first));
+}
+
 }  // namespace
 
+// The ".." of a name are followed as the file system follows them, as the
+// loose file's open will: after a link they climb from where the link
+// leads, so "GameData/../x" with GameData linked names a sibling of the
+// build, outside both roots. The data folder's real path is only read for
+// a name found outside the data directory's: with GameData a plain folder,
+// only for a name about to be refused.
 bool DataNameInside(std::string_view name)
 {
     const std::string normalized = FsNormalizePath(name);
@@ -88,7 +115,10 @@ bool DataNameInside(std::string_view name)
         return true;
     const std::string real = RealPathOf(loose);
     const std::string realDirectory = RealPathOf(CurrentDirectory());
-    return !realDirectory.empty() && Within(real, realDirectory);
+    if (!realDirectory.empty() && Within(real, realDirectory))
+        return true;
+    const std::string realDataFolder = RealDataFolderOf(normalized);
+    return !realDataFolder.empty() && Within(real, realDataFolder);
 }
 
 bool AcceptDataName(const char* dataFile, std::string_view name)

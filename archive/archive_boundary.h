@@ -26,7 +26,12 @@ std::string ResolvedArchiveInside(const std::string& named, const std::string& r
 // relative (no leading separator, no drive colon), its ".." never climb
 // above where it starts, and when it names a loose file or directory now,
 // that lies inside once every link is followed (a link whose end cannot be
-// read is refused too). An empty name names no
+// read is refused too). Inside is below the data directory's real path or,
+// for a name that starts with GameData (any letter case), below the real
+// path of that entry: a GameData that is a link to a data build elsewhere
+// is part of the data, while a link in the build that leads out of it, to a
+// sibling of the build too, is not. ".." is followed as the file system
+// follows it, from where a link before it leads. An empty name names no
 // file and is refused. A name no loose file answers to is left to the
 // routing, whose archives lie inside.
 bool DataNameInside(std::string_view name);

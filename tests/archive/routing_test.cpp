@@ -421,43 +421,66 @@ TEST(MemoryStreams, PartialElementsCountAsOne)
 // Names that data files give stay inside the data directory: relative, no
 // ".." above their start, and the loose file they name now inside once
 // links are followed. Names no loose file answers to are left to the
-// routing (an archive may hold them).
+// routing (an archive may hold them). The same names are tried in a data
+// directory whose GameData is a folder and in one whose GameData is a link
+// to a data build elsewhere: what lies in the build is inside, a link in the
+// build that leads out of it (to a sibling of the build too) is not.
 TEST(DataNames, StayInsideTheDataDirectory)
 {
     namespace fs = std::filesystem;
     TempDir dir;
     dir.WriteFile("outside/secret.png", "outside");
-    dir.WriteFile("game/GameData/img/a.png", "inside");
-    fs::create_directory_symlink(dir.Path() + "/outside", dir.Path() + "/game/out");
-    fs::create_symlink(dir.Path() + "/outside/secret.png", dir.Path() + "/game/GameData/img/leak.png");
-    fs::create_symlink(dir.Path() + "/game/GameData/img/a.png", dir.Path() + "/game/GameData/img/alias.png");
-    fs::create_symlink(dir.Path() + "/outside/none.png", dir.Path() + "/game/GameData/img/dangling.png");
-    fs::current_path(dir.Path() + "/game");
+    dir.WriteFile("build/Other/b.png", "beside the build's GameData");
+    for (const char* gameData : {"game/GameData", "build/GameData"}) {
+        const std::string img = dir.Path() + "/" + gameData + "/img";
+        dir.WriteFile(std::string(gameData) + "/img/a.png", "inside");
+        fs::create_symlink(dir.Path() + "/outside/secret.png", img + "/leak.png");
+        fs::create_symlink("a.png", img + "/alias.png");
+        fs::create_symlink(dir.Path() + "/outside/none.png", img + "/dangling.png");
+        fs::create_directory_symlink(dir.Path() + "/outside", img + "/evil");
+        fs::create_directory_symlink(dir.Path() + "/build/Other", img + "/other");
+    }
+    fs::create_directory(dir.Path() + "/linked");
+    fs::create_directory_symlink(dir.Path() + "/build/GameData", dir.Path() + "/linked/GameData");
+    for (const char* data : {"game", "linked"})
+        fs::create_directory_symlink(dir.Path() + "/outside", dir.Path() + "/" + data + "/out");
     const struct {
         const char* name;
-        bool inside;
+        bool inFolder;  // GameData a folder of the data directory
+        bool inLinked;  // GameData a link to build/GameData
     } cases[] = {
-        {"GameData/img/a.png", true},
-        {"GAMEDATA\\IMG\\A.PNG", true},
-        {"GameData/img/missing.png", true},
-        {"GameData/texts/../img/a.png", true},
-        {"./GameData/img/alias.png", true},
-        {"/etc/passwd", false},
-        {"\\etc\\passwd", false},
-        {"GameData/texts/../../../../../../etc/passwd", false},
-        {"GameData/../../game/GameData/img/a.png", false},
-        {"..", false},
-        {"C:\\GameData\\img\\a.png", false},
-        {"", false},
-        {".", false},
-        {"out/secret.png", false},
-        {"OUT/Secret.png", false},
-        {"out/../outside/secret.png", false},
-        {"GameData/img/leak.png", false},
-        {"GameData/img/dangling.png", false},
+        {"GameData/img/a.png", true, true},
+        {"GAMEDATA\\IMG\\A.PNG", true, true},
+        {"GameData/img/missing.png", true, true},
+        {"GameData/texts/../img/a.png", true, true},
+        {"./GameData/img/alias.png", true, true},
+        {"GameData/../GameData/img/a.png", true, true},
+        {"/etc/passwd", false, false},
+        {"\\etc\\passwd", false, false},
+        {"GameData/texts/../../../../../../etc/passwd", false, false},
+        {"GameData/../../game/GameData/img/a.png", false, false},
+        {"..", false, false},
+        {"C:\\GameData\\img\\a.png", false, false},
+        {"", false, false},
+        {".", false, false},
+        {"out/secret.png", false, false},
+        {"OUT/Secret.png", false, false},
+        {"out/../outside/secret.png", false, false},
+        {"GameData/img/leak.png", false, false},
+        {"GameData/img/dangling.png", false, false},
+        {"GameData/img/evil/secret.png", false, false},
+        {"GameData/img/other/b.png", false, false},
+        // ".." after a link climbs from where the link leads: out of the
+        // build when GameData is one; in the folder, a name no file answers to.
+        {"GameData/../Other/b.png", true, false},
+        {"GameData/img/../../Other/b.png", true, false},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(DataNameInside(c.name), c.inside) << c.name;
+    for (const bool linked : {false, true}) {
+        SCOPED_TRACE(linked ? "GameData linked" : "GameData a folder");
+        fs::current_path(dir.Path() + (linked ? "/linked" : "/game"));
+        for (const auto& c : cases)
+            EXPECT_EQ(DataNameInside(c.name), linked ? c.inLinked : c.inFolder) << c.name;
+    }
 
     testing::internal::CaptureStderr();
     EXPECT_FALSE(AcceptDataName("GAMEDATA\\texts\\Talks\\Talk1-1.csv", "/etc/passwd"));

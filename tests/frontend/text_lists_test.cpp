@@ -170,6 +170,44 @@ TEST_F(TextListsTest, UnsafeOrMalformedGalleryPathsAreNotLoaded)
     EXPECT_EQ(LoadedPages(), (std::vector<std::string>{"kept.png"}));
 }
 
+// A data directory whose GameData is a link to a data build elsewhere: the
+// music files and pictures the lists name in the build are kept, in any
+// letter case; a link in the build that leads out of it (here to a folder
+// beside the build's GameData) is refused as any name outside is.
+TEST_F(TextListsTest, NamesInALinkedGameDataAreKept)
+{
+    namespace fs = std::filesystem;
+    const std::string build = dir->Path() + "/build/GameData";
+    dir->WriteFile("build/GameData/music/Boss.ogg", "ogg");
+    dir->WriteFile("build/GameData/img/a.png", "png");
+    dir->WriteFile("build/Other/away.ogg", "ogg");
+    dir->WriteFile("build/Other/b.png", "png");
+    fs::create_directory_symlink(dir->Path() + "/build/Other", build + "/other");
+    dir->WriteFile("build/GameData/texts/Music.csv",
+                   "header\n" + MusicRow(1, "Boss") +
+                       "2,\"Away\",\"s\",\"a\",\"b\",\"c\",\"d\",\"GameData/other/away.ogg\",0\n");
+    dir->WriteFile("build/GameData/texts/Gallery.csv", "id,path\n"
+                                                       "1,\"GameData/img/a.png\"\n"
+                                                       "1,\"GameData/other/b.png\"\n"
+                                                       "1,\"gamedata\\IMG\\A.png\"\n");
+    dir->MakeDir("run");
+    fs::create_directory_symlink(build, dir->Path() + "/run/GameData");
+    fs::current_path(dir->Path() + "/run");
+    testing::internal::CaptureStderr();
+    gFrontEnd.LoadMusicList();
+    gFrontEnd.LoadGalleryPages(1);
+    const std::string err = testing::internal::GetCapturedStderr();
+    fs::current_path(dir->Path());
+    EXPECT_EQ(KeptTitles(), (std::vector<std::string>{"Boss", "Away"}));
+    EXPECT_EQ(gFrontEnd.musicPath[0], "GameData/music/Boss.ogg");
+    EXPECT_EQ(gFrontEnd.musicPath[1], "");
+    EXPECT_EQ(LoadedPages(), (std::vector<std::string>{"GameData/img/a.png", "gamedata\\IMG\\A.png"}));
+    EXPECT_EQ(err, "GAMEDATA\\texts\\Music.csv: \"GameData/other/away.ogg\" is not a file inside the data "
+                   "directory; not loaded\n"
+                   "GAMEDATA\\texts\\Gallery.csv: \"GameData/other/b.png\" is not a file inside the data "
+                   "directory; not loaded\n");
+}
+
 TEST_F(TextListsTest, NoGalleryPagesWithoutTheFileOrTheId)
 {
     gFrontEnd.LoadGalleryPages(1);

@@ -318,10 +318,11 @@ TEST_F(TalkTest, MutatedFilesAreReadWithoutHarm)
 }
 
 // A picture that a dialogue file names outside the data directory is never
-// opened, whether the pictures lie loose or in GameData.dat: the line shows
-// with no picture on its side, and stderr names the file and the picture
-// once per line. The data directory is <tmp>/game, and <tmp>/outside.png a
-// picture that would load.
+// opened, whether the pictures lie loose, in GameData.dat or in a data build
+// elsewhere that GameData is a link to: the line shows with no picture on
+// its side, and stderr names the file and the picture once per line. The
+// data directory is <tmp>/game, the linked build <tmp>/build/GameData, and
+// <tmp>/outside.png a picture that would load.
 TEST_F(TalkTest, PicturesNamedOutsideTheDataDirectoryAreNotOpened)
 {
     namespace fs = std::filesystem;
@@ -344,12 +345,22 @@ TEST_F(TalkTest, PicturesNamedOutsideTheDataDirectoryAreNotOpened)
     for (const auto& line : lines)
         pictures.push_back(*line.picture ? line.picture : outside);
     SysSetArchiveExtension("dat");
-    for (const bool packed : {false, true}) {
-        SCOPED_TRACE(packed ? "packed" : "loose");
+    const struct {
+        const char* name;
+        bool packed;  // the pictures in GameData.dat
+        bool linked;  // GameData a link to <tmp>/build/GameData
+    } setups[] = {{"loose", false, false}, {"packed", true, false}, {"linked", false, true}};
+    for (const auto& setup : setups) {
+        SCOPED_TRACE(setup.name);
         fs::remove_all(game);
-        ASSERT_TRUE(WriteTestPng(game + "/GameData/img/a.png", 8, 8));
-        ASSERT_TRUE(WriteTestPng(game + "/GameData/img/b.png", 8, 8));
-        if (packed) {
+        const std::string gameData = setup.linked ? dir->Path() + "/build/GameData" : game + "/GameData";
+        ASSERT_TRUE(WriteTestPng(gameData + "/img/a.png", 8, 8));
+        ASSERT_TRUE(WriteTestPng(gameData + "/img/b.png", 8, 8));
+        if (setup.linked) {
+            fs::create_directory(game);
+            fs::create_directory_symlink(gameData, game + "/GameData");
+        }
+        if (setup.packed) {
             const std::vector<uint8_t> archive = PackArchive(ReadDirectoryTree(game + "/GameData"), PackOptions{});
             dir->WriteFile("game/GameData.dat", std::string(archive.begin(), archive.end()));
             fs::remove_all(game + "/GameData");
