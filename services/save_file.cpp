@@ -78,20 +78,6 @@ void EncodeLittleEndian(T value, uint8_t* bytes)
         bytes[i] = static_cast<uint8_t>(v >> (8 * i));
 }
 
-template <typename T>
-T ReadCell(const char* path, int32_t cell, T failure)
-{
-    FILE* f = ValidCells(cell, 1) ? OpenAtCell(path, "rb", cell, sizeof(T)) : nullptr;
-    if (!f) {
-        SysDebugPrintf("%s", kReadError);
-        return failure;
-    }
-    uint8_t bytes[sizeof(T)];
-    ReadCellBytes(f, bytes);
-    std::fclose(f);
-    return DecodeLittleEndian<T>(bytes);
-}
-
 // The file must exist: a write never creates one. The bytes go to the file
 // at once, past the stream's buffer, so that a full disk shows here; a cell
 // that went in only in part is cut off again, so the file never ends in
@@ -170,6 +156,30 @@ int32_t SaveFile::WriteCell(const char* path, int32_t cell, T value)
     return -1;
 }
 
+template <typename T>
+T SaveFile::ReadCell(const char* path, int32_t cell, T failure) const
+{
+    FILE* f = ValidCells(cell, 1) ? OpenAtCell(path, "rb", cell, sizeof(T)) : nullptr;
+    if (!f) {
+        SayNotFound(path, kReadError);
+        return failure;
+    }
+    uint8_t bytes[sizeof(T)];
+    ReadCellBytes(f, bytes);
+    std::fclose(f);
+    return DecodeLittleEndian<T>(bytes);
+}
+
+// Reads of a file that could not be made fail at every turn; stderr has
+// been told why once already.
+void SaveFile::SayNotFound(const char* path, const char* line) const
+{
+    if (WhyNotMade(path))
+        SysDebugPrintOnScreen(line);
+    else
+        SysDebugPrintf("%s", line);
+}
+
 const int* SaveFile::WhyNotMade(const char* path) const
 {
     if (notMade_.empty() || !path)
@@ -220,7 +230,7 @@ int32_t SaveFile::ReadInts(const char* path, int32_t firstCell, int32_t* buffer,
                   ? OpenAtCell(path, "rb", firstCell, sizeof(int32_t))
                   : nullptr;
     if (!f) {
-        SysDebugPrintf("%s", kReadRunError);
+        SayNotFound(path, kReadRunError);
         return -1;
     }
     for (int32_t i = 0; i < count; ++i) {

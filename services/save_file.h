@@ -65,7 +65,13 @@ private:
     void ForgetNotMade(const char* path);
 
     template <typename T>
+    T ReadCell(const char* path, int32_t cell, T failure) const;
+    template <typename T>
     int32_t WriteCell(const char* path, int32_t cell, T value);
+    // The game's debug line for a file that cannot be opened: on the screen,
+    // and copied to stderr unless the file could not be made, which stderr
+    // has been told of in a line of its own.
+    void SayNotFound(const char* path, const char* line) const;
 };
 
 extern SaveFile gSaveFile;

@@ -190,9 +190,9 @@ TEST_F(SaveFileTest, ASaveFileThatIsNotAFileActsAsAMissingOne)
 // A save file that cannot be made (the folder is read-only or missing, a
 // FIFO stands in its place) is said once with the system's reason, and the
 // writes that follow fail for that reason, not as a missing file: stderr
-// hears of it once, the screen's debug line stays at every write. A file
-// that has gone missing since stays the quiet case, its debug line copied
-// to stderr as before.
+// hears of it once, the screen's debug line stays at every write and read.
+// A file that has gone missing since stays the quiet case, its debug line
+// copied to stderr as before.
 TEST_F(SaveFileTest, AFileThatCannotBeMadeIsSaidOnceWithItsReason)
 {
     HangGuard guard;
@@ -227,10 +227,12 @@ TEST_F(SaveFileTest, AFileThatCannotBeMadeIsSaidOnceWithItsReason)
         EXPECT_EQ(gSaveFile.CreateIfMissing(kScoreFile), -1);
         EXPECT_EQ(gSaveFile.WriteInt64(kScoreFile, 1, 1), -1);
         EXPECT_EQ(gSaveFile.LastWriteError(), c.error);
+        EXPECT_EQ(gSaveFile.ReadInt64(kScoreFile, 0), -1);
         readOnly.reset();
         EXPECT_EQ(testing::internal::GetCapturedStderr(),
                   std::string("Velmoria could not write SAVEDATA/Score.svd: ") + c.said + "\n");
-        EXPECT_EQ(DebugLines(), std::vector<std::string>(2, "W3 file not found\n"));
+        EXPECT_EQ(DebugLines(),
+                  (std::vector<std::string>{"W3 file not found\n", "W3 file not found\n", "R3 file not found\n"}));
         FsWriteWentThrough(kScoreFile);  // the next case is said anew
     }
 
