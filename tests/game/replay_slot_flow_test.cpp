@@ -220,6 +220,17 @@ TEST_F(ReplaySlotFlowTest, APlayOnAFullDiskSaysSoAndLeavesEveryOtherSaveFileWhol
 // replay.
 TEST_F(ReplaySlotFlowTest, APlayInAReadOnlySaveFolderSaysWhyOncePerFile)
 {
+    const std::vector<std::string> saveFiles = {"SAVEDATA/Config.svd", "SAVEDATA/Flags.svd",    "SAVEDATA/Music.svd",
+                                                "SAVEDATA/PadConfig.svd", "SAVEDATA/Replay.svd", "SAVEDATA/Score.svd",
+                                                "SAVEDATA/Spells.svd", "SAVEDATA/SpellsSP.svd", "SAVEDATA/System.svd"};
+    // Whatever an earlier test left failing is said anew, and this one's
+    // failures are not left to the next.
+    const auto sayAnew = [&saveFiles] {
+        for (const std::string& file : saveFiles)
+            FsWriteWentThrough(file);
+        FsWriteWentThrough("Replay/Replay3.rpy");
+    };
+    sayAnew();
     const std::string old(56, '\x01');
     dir->WriteFile("Replay/Replay3.rpy", old);
     testing::internal::CaptureStderr();
@@ -232,9 +243,6 @@ TEST_F(ReplaySlotFlowTest, APlayInAReadOnlySaveFolderSaysWhyOncePerFile)
     const std::string said = testing::internal::GetCapturedStderr();
     ASSERT_FALSE(HasFatalFailure()) << said;
 
-    const std::vector<std::string> saveFiles = {"SAVEDATA/Config.svd", "SAVEDATA/Flags.svd",    "SAVEDATA/Music.svd",
-                                                "SAVEDATA/PadConfig.svd", "SAVEDATA/Replay.svd", "SAVEDATA/Score.svd",
-                                                "SAVEDATA/Spells.svd", "SAVEDATA/SpellsSP.svd", "SAVEDATA/System.svd"};
     std::vector<std::string> expected;
     for (const std::string& file : saveFiles)
         expected.push_back("Velmoria could not write " + file + ": Permission denied");
@@ -246,7 +254,5 @@ TEST_F(ReplaySlotFlowTest, APlayInAReadOnlySaveFolderSaysWhyOncePerFile)
     EXPECT_EQ(each, expected) << said;
     EXPECT_TRUE(std::filesystem::is_empty("SAVEDATA"));
     EXPECT_EQ(FileBytes("Replay/Replay3.rpy"), old);
-    for (const std::string& file : saveFiles)
-        FsWriteWentThrough(file);
-    FsWriteWentThrough("Replay/Replay3.rpy");
+    sayAnew();
 }

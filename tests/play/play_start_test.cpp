@@ -281,14 +281,7 @@ TEST_F(PlayStartTest, ARecordingThatCannotBeCreatedIsSkipped)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        std::filesystem::remove_all(dir->Path() + "/SAVEDATA");
-        if (c.error != ENOENT)
-            dir->MakeDir("SAVEDATA");
-        if (c.error == kFsNotARegularFile)
-            dir->MakeFifo("SAVEDATA/Replay.svd");
-        std::unique_ptr<ReadOnlyFolder> readOnly;
-        if (c.error == EACCES)
-            readOnly = std::make_unique<ReadOnlyFolder>(dir->Path(), "SAVEDATA");
+        std::unique_ptr<ReadOnlyFolder> readOnly = BlockSaveFile(*dir, "Replay.svd", c.error);
         KitTraceClear();
         testing::internal::CaptureStderr();
         gGame.sceneState = SceneState::StartPlay;

@@ -209,16 +209,7 @@ TEST_F(SaveFileTest, AFileThatCannotBeMadeIsSaidOnceWithItsReason)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        std::filesystem::remove_all(dir->Path() + "/SAVEDATA");
-        if (c.error != ENOENT)
-            dir->MakeDir("SAVEDATA");
-        if (c.error == kFsNotARegularFile)
-            dir->MakeFifo("SAVEDATA/Score.svd");
-        if (c.error == EISDIR)
-            dir->MakeDir("SAVEDATA/Score.svd");
-        std::unique_ptr<ReadOnlyFolder> readOnly;
-        if (c.error == EACCES)
-            readOnly = std::make_unique<ReadOnlyFolder>(dir->Path(), "SAVEDATA");
+        std::unique_ptr<ReadOnlyFolder> readOnly = BlockSaveFile(*dir, "Score.svd", c.error);
         KitTraceClear();
         testing::internal::CaptureStderr();
         EXPECT_EQ(gSaveFile.CreateIfMissing(kScoreFile), -1);

@@ -1,8 +1,12 @@
 #include "tests/support/read_only_folder.h"
 
+#include "platform/base/fs_write.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <filesystem>
 #include <stdexcept>
 
 namespace {
@@ -31,4 +35,19 @@ ReadOnlyFolder::~ReadOnlyFolder()
         (void)setresgid(-1, 0, -1);
     }
     (void)chmod(folder_.c_str(), 0755);
+}
+
+std::unique_ptr<ReadOnlyFolder> BlockSaveFile(const TempDir& dir, const std::string& name, int reason)
+{
+    std::filesystem::remove_all(dir.Path() + "/SAVEDATA");
+    if (reason == ENOENT)
+        return nullptr;
+    dir.MakeDir("SAVEDATA");
+    if (reason == kFsNotARegularFile)
+        dir.MakeFifo("SAVEDATA/" + name);
+    else if (reason == EISDIR)
+        dir.MakeDir("SAVEDATA/" + name);
+    else if (reason == EACCES)
+        return std::make_unique<ReadOnlyFolder>(dir.Path(), dir.Path() + "/SAVEDATA");
+    return nullptr;
 }

@@ -7,6 +7,9 @@
 // in the folder, and the system says "Permission denied".
 #pragma once
 
+#include "tests/support/temp_dir.h"
+
+#include <memory>
 #include <string>
 
 class ReadOnlyFolder {
@@ -21,3 +24,9 @@ private:
     std::string folder_;
     bool actsAsNobody_ = false;
 };
+
+// SAVEDATA laid out anew in dir so that the save file name (e.g.
+// "Score.svd") cannot be made, for the reason given: ENOENT no SAVEDATA,
+// EACCES a read-only one (so while the guard returned lives),
+// kFsNotARegularFile a FIFO in the file's place, EISDIR a folder there.
+std::unique_ptr<ReadOnlyFolder> BlockSaveFile(const TempDir& dir, const std::string& name, int reason);
