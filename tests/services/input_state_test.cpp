@@ -2,10 +2,12 @@
 #include "platform/kit.h"
 #include "services/input_state.h"
 #include "tests/shell/fake_play.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/full_disk.h"
 #include "tests/support/kit_fixture.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -52,6 +54,17 @@ protected:
         null().SetInput(state, pad);
         gInputState.UpdateKeys();
         gInputState.UpdatePad();
+    }
+
+    // Records the frames with Shot held (12 bytes each) into the open
+    // recording, then its end, and closes it.
+    void RecordShotFrames(int32_t frames)
+    {
+        Step({KitKeyZ}, 0);
+        for (int32_t f = 0; f < frames; ++f)
+            gInputState.RecordReplayFrame();
+        gInputState.WriteReplayEnd();
+        gInputState.CloseReplayStream();
     }
 };
 
@@ -151,11 +164,7 @@ TEST_F(InputStateTest, ARecordingThatMeetsAFullDiskIsSaidOnceAndMarkedCut)
         gInputState.replayFile = disk.Stream(dir->Path() + "/SAVEDATA/Replay.svd");
         ASSERT_NE(gInputState.replayFile, nullptr);
         testing::internal::CaptureStderr();
-        Step({KitKeyZ}, 0);
-        for (int32_t f = 0; f < c.frames; ++f)
-            gInputState.RecordReplayFrame();
-        gInputState.WriteReplayEnd();
-        gInputState.CloseReplayStream();
+        RecordShotFrames(c.frames);
         EXPECT_EQ(testing::internal::GetCapturedStderr(),
                   "Velmoria could not write SAVEDATA/Replay.svd: No space left on device; "
                   "this play's replay is cut short and cannot be kept\n")
@@ -165,6 +174,44 @@ TEST_F(InputStateTest, ARecordingThatMeetsAFullDiskIsSaidOnceAndMarkedCut)
         const std::string kept = dir->ReadFile("SAVEDATA/Replay.svd");
         EXPECT_EQ(kept.size(), header.size() + c.room) << c.name;
         EXPECT_EQ(kept.substr(0, 40), header) << c.name;
+        FsWriteWentThrough("SAVEDATA/Replay.svd");
+    }
+}
+
+// Past a file-size limit the stream's write stops short at the limit and
+// then fails with EFBIG: the recording is cut there, said with that reason,
+// and the part of a value that went in is cut off again.
+TEST_F(InputStateTest, ARecordingPastAFileSizeLimitKeepsWholeValues)
+{
+    const struct {
+        const char* name;
+        int32_t frames;  // with Shot held: 12 bytes each
+    } cases[] = {
+        {"past it while the play runs", 3000},
+        {"past it at the close", 20},
+    };
+    // 40 header bytes, 10 records and 6 bytes; the captured line fits too.
+    constexpr rlim_t kLimit = 166;
+    const std::string header(40, '\x05');
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dir->WriteFile("SAVEDATA/Replay.svd", header);
+        BindDefaults();
+        gInputState.replayFile = std::fopen((dir->Path() + "/SAVEDATA/Replay.svd").c_str(), "r+b");
+        ASSERT_NE(gInputState.replayFile, nullptr);
+        std::fseek(gInputState.replayFile, 40, SEEK_SET);
+        testing::internal::CaptureStderr();
+        {
+            FileSizeLimit limit(kLimit);
+            RecordShotFrames(c.frames);
+        }
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "Velmoria could not write SAVEDATA/Replay.svd: File too large; "
+                  "this play's replay is cut short and cannot be kept\n");
+        EXPECT_EQ(gInputState.replayWriteError, EFBIG);
+        const std::string kept = dir->ReadFile("SAVEDATA/Replay.svd");
+        EXPECT_EQ(kept.size(), kLimit - 2);
+        EXPECT_EQ(kept.substr(0, 40), header);
         FsWriteWentThrough("SAVEDATA/Replay.svd");
     }
 }

@@ -1,6 +1,7 @@
 #include "platform/base/fs.h"
 #include "platform/base/fs_write.h"
 #include "services/save_file.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/full_disk.h"
 #include "tests/support/hang_guard.h"
 #include "tests/support/kit_fixture.h"
@@ -162,6 +163,55 @@ TEST_F(SaveFileTest, OnAFullDiskACellThatWouldGrowTheFileIsRefusedWholeAndSaidOn
     disk.SetRoom(8);
     EXPECT_EQ(gSaveFile.WriteInt64(kScoreFile, 3, 5), 0);
     EXPECT_EQ(gSaveFile.ReadInt64(kScoreFile, 3), 5);
+}
+
+// Past a file-size limit (ulimit -f) a cell write stops short at the limit
+// and then fails with EFBIG: the part that went in is cut off again, so the
+// file keeps whole cells only, the failure is said once with its reason,
+// and cells inside the file are still written.
+TEST_F(SaveFileTest, PastAFileSizeLimitACellIsRefusedWholeAndSaidOnce)
+{
+    const struct {
+        const char* name;
+        const char* file;
+        int32_t cellBytes;
+        int32_t cells;  // the file's length before the write
+        int32_t (*write)(int32_t cell);
+        int32_t cell;
+    } cases[] = {
+        {"Config.svd", kConfigFile, 8, 12, [](int32_t cell) { return gSaveFile.WriteDouble(kConfigFile, cell, 0.5); },
+         12},
+        {"System.svd", kSystemFile, 4, 25, [](int32_t cell) { return gSaveFile.WriteInt(kSystemFile, cell, 7); }, 25},
+        {"Score.svd", kScoreFile, 8, 12, [](int32_t cell) { return gSaveFile.WriteInt64(kScoreFile, cell, 7); }, 40},
+    };
+    // Room for 6 bytes of the next 8-byte cell, 2 of the next 4-byte one;
+    // the cell past it starts beyond the limit. The captured line fits too.
+    constexpr rlim_t kLimit = 102;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string before(static_cast<size_t>(c.cells * c.cellBytes), '\x11');
+        dir->WriteFile(std::string("SAVEDATA/") + c.name, before);
+        testing::internal::CaptureStderr();
+        int32_t past = 0;
+        int error = 0;
+        int32_t inside = 0;
+        {
+            FileSizeLimit limit(kLimit);
+            past = c.write(c.cell);
+            error = gSaveFile.LastWriteError();
+            c.write(c.cell + 1);  // said once
+            inside = c.write(0);
+        }
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  std::string("Velmoria could not write SAVEDATA/") + c.name + ": File too large\n");
+        EXPECT_EQ(past, -1);
+        EXPECT_EQ(error, EFBIG);
+        EXPECT_EQ(inside, 0);
+        const std::string after = File(c.name);
+        EXPECT_EQ(after.size(), before.size());
+        EXPECT_EQ(after.substr(static_cast<size_t>(c.cellBytes)), before.substr(static_cast<size_t>(c.cellBytes)));
+        FsWriteWentThrough(c.file);
+    }
 }
 
 // A save file that is not a file (a FIFO, which an open would wait on for
