@@ -13,6 +13,7 @@
 namespace {
 
 constexpr const char* kEmptySlotLine = "--/--/--　--:--　------　-----　------";
+constexpr const char* kSlotKeeps = "the slot keeps what it held";
 
 enum HeaderCell : int32_t {
     HeaderTeam = 0,
@@ -60,15 +61,22 @@ std::string ReplaySlotLine(const std::string& path)
     return line.str();
 }
 
+// The line names the file at fault: the recording when it was cut short or
+// cannot be read, else the slot.
 bool KeepRecordingInSlot(const std::string& slotPath)
 {
-    int error = gInputState.replayWriteError;
-    if (error != 0) {
-        FsSayWriteFailed(slotPath, error, "this play's recording was cut short, so the slot keeps what it held");
+    if (gInputState.replayWriteError != 0) {
+        FsSayWriteFailed(kReplayFile, gInputState.replayWriteError,
+                         "this play's recording was cut short, so the slot keeps what it held");
         return false;
     }
-    if (!FsReplaceWithCopy(kReplayFile, slotPath, error)) {
-        FsSayWriteFailed(slotPath, error, "the slot keeps what it held");
+    int error = 0;
+    bool recordingFailed = false;
+    if (!FsReplaceWithCopy(kReplayFile, slotPath, error, &recordingFailed)) {
+        if (recordingFailed)
+            FsSayReadFailed(kReplayFile, error, kSlotKeeps);
+        else
+            FsSayWriteFailed(slotPath, error, kSlotKeeps);
         return false;
     }
     FsWriteWentThrough(slotPath);

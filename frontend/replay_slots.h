@@ -14,7 +14,8 @@ std::string ReplaySlotLine(const std::string& path);
 // Keeps this play's recording in the slot's file, replacing what it held:
 // the copy is written beside the file and takes its place only when whole.
 // False, said in one line on stderr, when the slot keeps what it held: the
-// copy could not be written, or the recording itself was cut short (a full
-// disk during the play), since a cut replay would play on past its end as
-// a play that never happened.
+// copy could not be written (the slot is named), or the recording itself
+// was cut short (a full disk during the play) or cannot be read (the
+// recording is named), since a cut replay would play on past its end as a
+// play that never happened.
 bool KeepRecordingInSlot(const std::string& slotPath);

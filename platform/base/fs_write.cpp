@@ -9,8 +9,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <set>
 #include <string>
-#include <unordered_set>
 
 namespace {
 
@@ -21,8 +22,19 @@ ssize_t SystemWrite(int fd, const void* data, size_t size)
 
 FsWriteFunction gWrite = SystemWrite;
 
-// The files whose last write failed, as FsNormalizePath gives them.
-std::unordered_set<std::string> gFailingFiles;
+// The lines said of each file (its verb and consequence) since a write of
+// it last went through, the file as FsNormalizePath gives it.
+std::map<std::string, std::set<std::string>> gSaidOfFile;
+
+void SayFailed(const char* verb, std::string_view file, int error, const char* consequence)
+{
+    std::string name = FsNormalizePath(file);
+    std::string line = std::string(verb) + (consequence ? consequence : "");
+    if (!gSaidOfFile[name].insert(std::move(line)).second)
+        return;
+    std::fprintf(stderr, "Velmoria could not %s %s: %s%s%s\n", verb, name.c_str(), FsErrorText(error),
+                 consequence ? "; " : "", consequence ? consequence : "");
+}
 
 // The rename is only lasting once the folder's entry is on the disk too; a
 // folder that cannot be synced leaves the file written all the same.
@@ -75,9 +87,12 @@ int FsNotAFileError(const std::string& path)
     return S_ISDIR(st.st_mode) ? EISDIR : kFsNotARegularFile;
 }
 
-bool FsReplaceWithCopy(std::string_view source, std::string_view target, int& error)
+bool FsReplaceWithCopy(std::string_view source, std::string_view target, int& error, bool* sourceFailed)
 {
     error = 0;
+    bool sourceUnused = false;
+    bool& reading = sourceFailed ? *sourceFailed : sourceUnused;
+    reading = false;
     const std::string to = FsResolveForWrite(target);
     if (to.empty()) {
         error = ENOENT;
@@ -91,6 +106,7 @@ bool FsReplaceWithCopy(std::string_view source, std::string_view target, int& er
     FILE* in = FsOpen(source, "rb");
     if (!in) {
         error = errno != 0 ? errno : ENOENT;
+        reading = true;
         return false;
     }
     // A file of this name can only be one a crash left behind.
@@ -105,8 +121,10 @@ bool FsReplaceWithCopy(std::string_view source, std::string_view target, int& er
         if (!FsWriteAll(fd, buffer, n))
             error = errno;
     }
-    if (error == 0 && std::ferror(in))
+    if (error == 0 && std::ferror(in)) {
         error = errno != 0 ? errno : EIO;
+        reading = true;
+    }
     std::fclose(in);
     if (error == 0 && fsync(fd) != 0)
         error = errno;
@@ -125,17 +143,17 @@ bool FsReplaceWithCopy(std::string_view source, std::string_view target, int& er
 
 void FsSayWriteFailed(std::string_view file, int error, const char* consequence)
 {
-    std::string name = FsNormalizePath(file);
-    if (gFailingFiles.count(name) != 0)
-        return;
-    std::fprintf(stderr, "Velmoria could not write %s: %s%s%s\n", name.c_str(), FsErrorText(error),
-                 consequence ? "; " : "", consequence ? consequence : "");
-    gFailingFiles.insert(std::move(name));
+    SayFailed("write", file, error, consequence);
+}
+
+void FsSayReadFailed(std::string_view file, int error, const char* consequence)
+{
+    SayFailed("read", file, error, consequence);
 }
 
 void FsWriteWentThrough(std::string_view file)
 {
-    if (gFailingFiles.empty())
+    if (gSaidOfFile.empty())
         return;
-    gFailingFiles.erase(FsNormalizePath(file));
+    gSaidOfFile.erase(FsNormalizePath(file));
 }

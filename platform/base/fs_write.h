@@ -6,8 +6,9 @@
 // is replaced whole is written beside its target and renamed over it only
 // once all of it is on the disk.
 //
-// A failed write is said on stderr in one line, once per file until a write
-// of that file goes through again (a full disk does not print every frame).
+// A failed write is said on stderr in one line, once per file and line
+// until a write of that file goes through again (a full disk does not print
+// every frame).
 // Called from the game thread only.
 #pragma once
 
@@ -44,13 +45,18 @@ int FsNotAFileError(const std::string& path);
 // ".tmp" added, is flushed to the disk and renamed over target. A target
 // that is there but is not a regular file is left as it is. False, with
 // error set to the errno (or kFsNotARegularFile), when any step fails; then
-// the new file is gone and target is as it was.
-bool FsReplaceWithCopy(std::string_view source, std::string_view target, int& error);
+// the new file is gone and target is as it was. sourceFailed, when given,
+// tells whether the step that failed was opening or reading source.
+bool FsReplaceWithCopy(std::string_view source, std::string_view target, int& error,
+                       bool* sourceFailed = nullptr);
 
 // One line on stderr, "Velmoria could not write FILE: REASON", with
-// "; CONSEQUENCE" after it when one is given, unless the file's last write
-// failed too (then nothing). The file is named as the game writes it, with
-// '/' separators.
+// "; CONSEQUENCE" after it when one is given, unless the same line (the
+// reason aside) has been said since a write of the file last went through.
+// The file is named as the game writes it, with '/' separators.
 void FsSayWriteFailed(std::string_view file, int error, const char* consequence = nullptr);
-// A write of the file went through: its next failure is said again.
+// The same for a file that could not be read: "Velmoria could not read FILE:
+// REASON".
+void FsSayReadFailed(std::string_view file, int error, const char* consequence = nullptr);
+// A write of the file went through: its next failures are said again.
 void FsWriteWentThrough(std::string_view file);

@@ -6,6 +6,7 @@
 #include "services/front_end.h"
 #include "services/game.h"
 #include "services/input_state.h"
+#include "services/replay_header.h"
 #include "tests/frontend/front_end_fixture.h"
 #include "tests/support/full_disk.h"
 #include "tests/support/hang_guard.h"
@@ -124,9 +125,10 @@ TEST_F(ReplayScreensTest, SavingCopiesTheRecordingAndReplacesTheSlot)
 }
 
 // A save that cannot be made leaves the slot's old replay as it was, sounds
-// CANCEL and says why once: the disk is full, or the play's recording was
-// cut short by a full disk (a cut replay would play on without input past
-// its end, a play that never happened).
+// CANCEL and says why once, naming the file at fault: the disk is full (the
+// slot), the play's recording was cut short by a full disk (a cut replay
+// would play on without input past its end, a play that never happened), or
+// there is no recording to copy (the recording).
 TEST_F(ReplayScreensTest, ASaveThatCannotBeMadeLeavesTheSlotAsItWas)
 {
     const std::string recording(3000, 'r');
@@ -135,16 +137,21 @@ TEST_F(ReplayScreensTest, ASaveThatCannotBeMadeLeavesTheSlotAsItWas)
         const char* name;
         size_t room;
         int recordingError;
+        bool recorded;
         const char* said;
     } cases[] = {
-        {"the disk is full", 2000, 0,
+        {"the disk is full", 2000, 0, true,
          "Velmoria could not write Replay/Replay3.rpy: No space left on device; the slot keeps what it held\n"},
-        {"the recording was cut", 1 << 20, ENOSPC,
-         "Velmoria could not write Replay/Replay3.rpy: No space left on device; this play's recording was cut "
+        {"the recording was cut", 1 << 20, ENOSPC, true,
+         "Velmoria could not write SAVEDATA/Replay.svd: No space left on device; this play's recording was cut "
          "short, so the slot keeps what it held\n"},
+        {"nothing was recorded", 1 << 20, 0, false,
+         "Velmoria could not read SAVEDATA/Replay.svd: No such file or directory; the slot keeps what it held\n"},
     };
     for (const auto& c : cases) {
         dir->WriteFile("SAVEDATA/Replay.svd", recording);
+        if (!c.recorded)
+            std::filesystem::remove(dir->Path() + "/SAVEDATA/Replay.svd");
         dir->WriteFile("Replay/Replay3.rpy", old);
         gInputState.replayWriteError = c.recordingError;
         gFrontEnd.screen = FrontEndScreenReplaySave;
@@ -165,9 +172,11 @@ TEST_F(ReplayScreensTest, ASaveThatCannotBeMadeLeavesTheSlotAsItWas)
         // Room again, a whole recording: the save goes through and ends the episode.
         disk.SetRoom(1 << 20);
         gInputState.replayWriteError = 0;
+        dir->WriteFile("SAVEDATA/Replay.svd", recording);
         Press(InputAction::Shot);
         EXPECT_EQ(Slot(3), recording) << c.name;
         EXPECT_EQ(Sounds().back(), "EXTEND") << c.name;
+        FsWriteWentThrough(kReplayFile);  // as the next play's header does
     }
 }
 

@@ -205,7 +205,7 @@ TEST_F(ReplaySlotFlowTest, APlayOnAFullDiskSaysSoAndLeavesEveryOtherSaveFileWhol
               1)
         << said;
     EXPECT_EQ(std::count(each.begin(), each.end(),
-                         "Velmoria could not write Replay/Replay3.rpy: No space left on device; this play's "
+                         "Velmoria could not write SAVEDATA/Replay.svd: No space left on device; this play's "
                          "recording was cut short, so the slot keeps what it held"),
               1)
         << said;
@@ -246,7 +246,7 @@ TEST_F(ReplaySlotFlowTest, APlayInAReadOnlySaveFolderSaysWhyOncePerFile)
     std::vector<std::string> expected;
     for (const std::string& file : saveFiles)
         expected.push_back("Velmoria could not write " + file + ": Permission denied");
-    expected.push_back("Velmoria could not write Replay/Replay3.rpy: Permission denied; this play's recording was "
+    expected.push_back("Velmoria could not write SAVEDATA/Replay.svd: Permission denied; this play's recording was "
                        "cut short, so the slot keeps what it held");
     std::vector<std::string> each = Lines(said);
     std::sort(each.begin(), each.end());

@@ -1,6 +1,8 @@
-// Writes on a full disk: a file replaced whole is replaced whole or not at
-// all, and a failure is said once until a write of that file goes through.
+// Writes on a full disk or past a file-size limit: a file replaced whole is
+// replaced whole or not at all, and a failure is said once until a write of
+// that file goes through.
 #include "platform/base/fs_write.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/full_disk.h"
 #include "tests/support/temp_dir.h"
 
@@ -43,21 +45,40 @@ TEST(FsWrite, AReplacedFileIsEitherWholeOrAsItWas)
         const char* source;
         const char* target;
         int error;
+        bool sourceFailed;
     } failures[] = {
-        {"a full disk", 0, "SAVEDATA\\Replay.svd", "Replay\\Replay3.rpy", ENOSPC},
-        {"the disk fills in the copy's second block", 65536 + 10, "SAVEDATA\\Replay.svd", "Replay\\Replay3.rpy", ENOSPC},
-        {"the disk fills at its last byte", recording.size() - 1, "SAVEDATA\\Replay.svd", "replay\\REPLAY3.RPY", ENOSPC},
-        {"no recording", 1 << 20, "SAVEDATA\\Missing.svd", "Replay\\Replay3.rpy", ENOENT},
-        {"no folder", 1 << 20, "SAVEDATA\\Replay.svd", "NoDir\\Replay3.rpy", ENOENT},
+        {"a full disk", 0, "SAVEDATA\\Replay.svd", "Replay\\Replay3.rpy", ENOSPC, false},
+        {"the disk fills in the copy's second block", 65536 + 10, "SAVEDATA\\Replay.svd", "Replay\\Replay3.rpy", ENOSPC,
+         false},
+        {"the disk fills at its last byte", recording.size() - 1, "SAVEDATA\\Replay.svd", "replay\\REPLAY3.RPY", ENOSPC,
+         false},
+        {"no recording", 1 << 20, "SAVEDATA\\Missing.svd", "Replay\\Replay3.rpy", ENOENT, true},
+        {"no folder", 1 << 20, "SAVEDATA\\Replay.svd", "NoDir\\Replay3.rpy", ENOENT, false},
     };
     for (const auto& c : failures) {
         dir.WriteFile("Replay/Replay3.rpy", old);
         FullDisk disk(c.room);
         int error = 0;
-        EXPECT_FALSE(FsReplaceWithCopy(c.source, c.target, error)) << c.name;
+        bool sourceFailed = !c.sourceFailed;
+        EXPECT_FALSE(FsReplaceWithCopy(c.source, c.target, error, &sourceFailed)) << c.name;
         EXPECT_EQ(error, c.error) << c.name;
+        EXPECT_EQ(sourceFailed, c.sourceFailed) << c.name;
         EXPECT_EQ(dir.ReadFile("Replay/Replay3.rpy"), old) << c.name;
         EXPECT_EQ(Listing(dir.Path() + "/Replay"), std::set<std::string>{"Replay3.rpy"}) << c.name;
+    }
+
+    // Past a file-size limit the copy stops short at it, then fails.
+    {
+        int error = 0;
+        bool replaced = true;
+        {
+            FileSizeLimit limit(recording.size() - 1);
+            replaced = FsReplaceWithCopy("SAVEDATA\\Replay.svd", "Replay\\Replay3.rpy", error);
+        }
+        EXPECT_FALSE(replaced);
+        EXPECT_EQ(error, EFBIG);
+        EXPECT_EQ(dir.ReadFile("Replay/Replay3.rpy"), old);
+        EXPECT_EQ(Listing(dir.Path() + "/Replay"), std::set<std::string>{"Replay3.rpy"});
     }
 
     // A new file a crash left beside the slot is no hindrance.
@@ -70,20 +91,33 @@ TEST(FsWrite, AReplacedFileIsEitherWholeOrAsItWas)
     EXPECT_EQ(Listing(dir.Path() + "/Replay"), std::set<std::string>{"Replay3.rpy"});
 }
 
+// Each line once: a file's other lines (another consequence, a read) are
+// said once each too, whatever the reason.
 TEST(FsWrite, AFailureIsSaidOnceUntilAWriteOfTheFileGoesThrough)
 {
     testing::internal::CaptureStderr();
     FsSayWriteFailed("SAVEDATA\\Score.svd", ENOSPC);
     FsSayWriteFailed("SAVEDATA//Score.svd", ENOSPC);  // the same file, however it is spelt
     FsSayWriteFailed("Replay\\Replay2.rpy", EROFS, "the slot keeps what it held");
+    FsSayWriteFailed("SAVEDATA\\Replay.svd", EFBIG, "the replay is cut short");
+    FsSayWriteFailed("SAVEDATA\\Replay.svd", EIO, "the replay is cut short");
+    FsSayWriteFailed("SAVEDATA\\Replay.svd", EFBIG, "the slot keeps what it held");
+    FsSayReadFailed("SAVEDATA\\Replay.svd", ENOENT, "the slot keeps what it held");
+    FsSayReadFailed("SAVEDATA\\Replay.svd", ENOENT, "the slot keeps what it held");
     FsWriteWentThrough("SAVEDATA\\Score.svd");
     FsSayWriteFailed("SAVEDATA\\Score.svd", EIO);
     FsSayWriteFailed("Replay\\Replay2.rpy", EROFS, "the slot keeps what it held");
+    FsWriteWentThrough("SAVEDATA/Replay.svd");
+    FsSayReadFailed("SAVEDATA\\Replay.svd", ENOENT, "the slot keeps what it held");
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "Velmoria could not write SAVEDATA/Score.svd: No space left on device\n"
               "Velmoria could not write Replay/Replay2.rpy: Read-only file system; the slot keeps what it held\n"
-              "Velmoria could not write SAVEDATA/Score.svd: Input/output error\n");
-    for (const char* file : {"SAVEDATA/Score.svd", "Replay/Replay2.rpy"})
+              "Velmoria could not write SAVEDATA/Replay.svd: File too large; the replay is cut short\n"
+              "Velmoria could not write SAVEDATA/Replay.svd: File too large; the slot keeps what it held\n"
+              "Velmoria could not read SAVEDATA/Replay.svd: No such file or directory; the slot keeps what it held\n"
+              "Velmoria could not write SAVEDATA/Score.svd: Input/output error\n"
+              "Velmoria could not read SAVEDATA/Replay.svd: No such file or directory; the slot keeps what it held\n");
+    for (const char* file : {"SAVEDATA/Score.svd", "Replay/Replay2.rpy", "SAVEDATA/Replay.svd"})
         FsWriteWentThrough(file);
 }
 
