@@ -1,5 +1,6 @@
 #include "archive/archive_boundary.h"
 
+#include "archive/archive_routing.h"
 #include "archive/full_path.h"
 #include "platform/base/fs.h"
 
@@ -28,6 +29,50 @@ bool Within(const std::string& real, const std::string& realDirectory)
            real[realDirectory.size()] == '/';
 }
 
+// An archive's folder lies within the root and its file below it.
+bool ArchiveWithin(const std::string& realFolder, const std::string& real, const std::string& root)
+{
+    return Within(realFolder, root) && Within(real, root) && real != root;
+}
+
+// The folder the game ships its data in, at the top of the data directory.
+// The user may make it a link to a data build elsewhere (one build shared
+// by several folders of save files), and its packed form a link to a packed
+// build; a name or an archive through it is then confined to where that
+// link leads. Only this folder is taken so, since the names our data files
+// give all lie in it: any other top-level link, like a link within the
+// data, is confined to the data directory.
+constexpr const char* kDataFolder = "GameData";
+
+// The real path of the data folder that a name starts with, in whatever
+// letter case the name spells it and matched in `directory` ("" for the
+// working directory) as the game's own opens match it; "" when the name
+// starts elsewhere or the folder cannot be read.
+std::string RealDataFolderOf(const std::string& directory, const std::string& normalized)
+{
+    const std::string first = normalized.substr(0, normalized.find('/'));
+    if (strcasecmp(first.c_str(), kDataFolder) != 0)
+        return {};
+    return RealPathOf(FsResolveEntry(directory, first));
+}
+
+// An archive whose real path lies outside the data directory's is data all
+// the same when it is the data folder's packed form at the top (a file: what
+// it leads to is the data), or when it is named through the data folder and
+// both its folder and its file lie below where that folder leads.
+bool InLinkedData(const std::string& named, const std::string& realFolder, const std::string& real,
+                  const std::string& realDirectory)
+{
+    if (named.size() <= realDirectory.size() || !Within(named, realDirectory))
+        return false;
+    const std::string relative = named.substr(realDirectory == "/" ? 1 : realDirectory.size() + 1);
+    const std::string packedFolder = std::string(kDataFolder) + "." + ArchiveExtension();
+    if (strcasecmp(relative.c_str(), packedFolder.c_str()) == 0)
+        return true;
+    const std::string realDataFolder = RealDataFolderOf(realDirectory, relative);
+    return !realDataFolder.empty() && ArchiveWithin(realFolder, real, realDataFolder);
+}
+
 }  // namespace
 
 // Both the directory the archive is named in and the file it leads to must
@@ -40,18 +85,24 @@ std::string ArchiveInside(const std::string& archivePath, const std::string& rea
     return ResolvedArchiveInside(FsResolveExisting(archivePath), realDirectory);
 }
 
-std::string ResolvedArchiveInside(const std::string& named, const std::string& realDirectory)
+// Where the data folder leads is only read for an archive outside the data
+// directory's real path: with the data in plain folders, never.
+std::string ResolvedArchiveInside(const std::string& named, const std::string& realDirectory, bool* leadsOut)
 {
     if (realDirectory.empty())
         return {};
     const size_t slash = named.rfind('/');
     if (slash == std::string::npos)
         return {};
-    const std::string realFolder = RealPathOf(slash == 0 ? "/" : named.substr(0, slash));
     const std::string real = RealPathOf(named);
-    if (!Within(realFolder, realDirectory) || !Within(real, realDirectory) || real == realDirectory)
+    if (real.empty())
         return {};
-    return real;
+    const std::string realFolder = RealPathOf(slash == 0 ? "/" : named.substr(0, slash));
+    if (ArchiveWithin(realFolder, real, realDirectory) || InLinkedData(named, realFolder, real, realDirectory))
+        return real;
+    if (leadsOut)
+        *leadsOut = true;
+    return {};
 }
 
 namespace {
@@ -78,25 +129,6 @@ bool StaysBelowStart(const std::string& normalized)
     return true;
 }
 
-// The folder the game ships its data in, at the top of the data directory.
-// The user may make it a link to a data build elsewhere (one build shared
-// by several folders of save files); a name through it is then confined to
-// where that link leads. Only this folder is taken so, since the names our
-// data files give all lie in it: any other top-level link, like a link
-// within the data, is confined to the data directory.
-constexpr const char* kDataFolder = "GameData";
-
-// The real path of the data folder that a name starts with, in whatever
-// letter case the name spells it and matched as the game's own opens match
-// it; "" when the name starts elsewhere or the folder cannot be read.
-std::string RealDataFolderOf(const std::string& normalized)
-{
-    const std::string first = normalized.substr(0, normalized.find('/'));
-    if (strcasecmp(first.c_str(), kDataFolder) != 0)
-        return {};
-    return RealPathOf(FsResolveExisting(first));
-}
-
 }  // namespace
 
 // The ".." of a name are followed as the file system follows them, as the
@@ -117,7 +149,7 @@ bool DataNameInside(std::string_view name)
     const std::string realDirectory = RealPathOf(CurrentDirectory());
     if (!realDirectory.empty() && Within(real, realDirectory))
         return true;
-    const std::string realDataFolder = RealDataFolderOf(normalized);
+    const std::string realDataFolder = RealDataFolderOf("", normalized);
     return !realDataFolder.empty() && Within(real, realDataFolder);
 }
 

@@ -3,7 +3,9 @@
 // game writes them (any letter case), then every symbolic link is followed,
 // and the real path must lie below the data directory's real path, compared
 // exactly. A sibling directory whose name differs only in letter case, or a
-// link that leads out, is outside.
+// link that leads out, is outside. The one exception is the data folder at
+// the top, GameData, and its packed form GameData.dat: each may be a link
+// to a data build elsewhere, and what it leads to is the data.
 #pragma once
 
 #include <string>
@@ -15,11 +17,15 @@ std::string RealPathOf(const std::string& path);
 
 // The real path of the archive file named by archivePath when it exists,
 // and both it and the directory it is named in lie inside the directory
-// whose real path is realDirectory; else "".
+// whose real path is realDirectory (the data directory), or below where
+// the GameData in it leads when named through that; or when it is the
+// GameData.<archive extension> at the top, wherever that leads. Else "".
 std::string ArchiveInside(const std::string& archivePath, const std::string& realDirectory);
 // The same for an archive path already resolved (FsResolveExisting), "" for
-// none.
-std::string ResolvedArchiveInside(const std::string& named, const std::string& realDirectory);
+// none. When the file exists but is refused for where it lies, *leadsOut
+// (when given) is set.
+std::string ResolvedArchiveInside(const std::string& named, const std::string& realDirectory,
+                                  bool* leadsOut = nullptr);
 
 // Whether a name that a data file gives (a dialogue picture, a music file or
 // a gallery page of the CSV texts) stays inside the data directory: it is

@@ -1,7 +1,8 @@
 // Routing of the kit's file opens: a path is made absolute and upper-case;
 // an archive named after the shortest directory on it that has one serves
 // the file, otherwise the loose file does. Only archives whose real file
-// lies inside the working directory count (archive_boundary.h).
+// lies inside the working directory, or in the data build its GameData
+// leads to, count (archive_boundary.h).
 //
 // Open archives are shared in slots with use counts; an archive whose files
 // are all closed stays open (use count 0) until the slot table is full or

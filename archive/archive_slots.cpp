@@ -126,7 +126,9 @@ private:
 };
 
 // The real path of the archive named after the prefix of full that ends at
-// `end`, whose folder ends at `folderEnd`, when it lies inside; else "".
+// `end`, whose folder ends at `folderEnd`, when it lies inside; else "". An
+// archive that is there but leads out is said once, as the path it is
+// named by: a missing one, the usual case, says nothing.
 std::string PrefixArchive(FolderWalk& folders, const std::string& full, size_t folderEnd, size_t end,
                           const std::string& extension, const std::string& realDirectory)
 {
@@ -134,7 +136,12 @@ std::string PrefixArchive(FolderWalk& folders, const std::string& full, size_t f
     if (folder.empty())
         return {};
     const std::string name = full.substr(folderEnd + 1, end - folderEnd - 1) + "." + extension;
-    return ResolvedArchiveInside(FsResolveEntry(folder, name), realDirectory);
+    const std::string named = FsResolveEntry(folder, name);
+    bool leadsOut = false;
+    std::string real = ResolvedArchiveInside(named, realDirectory, &leadsOut);
+    if (leadsOut)
+        ArchiveSayRefused(named, "it lies outside the data directory");
+    return real;
 }
 
 }  // namespace
@@ -199,8 +206,9 @@ void ReleaseUnusedArchives()
     }
 }
 
-// Only archives inside the working directory serve its files: one beside
-// it or above it, in a directory whose name differs from one inside only in
+// Only archives inside the working directory serve its files (or inside
+// the data build that its GameData or GameData.dat leads to): one beside it
+// or above it, in a directory whose name differs from one inside only in
 // letter case, or reached through a link that leads out, is never used.
 int32_t FindArchiveForPath(const char* path, int32_t& slot, std::string& archivePath, std::string& innerPath)
 {

@@ -202,6 +202,69 @@ TEST_F(Routing, OnlyArchivesReallyInsideTheWorkingDirectoryServeIt)
     fs::current_path(dir.Path());
 }
 
+// A GameData at the top of the data directory that is a link to a data
+// build elsewhere supplies the archives in the build, and a GameData.dat
+// that is a link to a packed build supplies GameData's files. A link in the
+// build that leads out of it (to a sibling of the build, to a folder whose
+// name differs only in letter case) supplies none and is named once, and so
+// is any other top-level link that leads out; an archive above the data
+// directory is not looked for. The data directories are <tmp>/linked
+// (GameData -> <tmp>/build/GameData) and <tmp>/packed (GameData.dat ->
+// <tmp>/packs/GameData.dat), beside <tmp>/linked.dat.
+TEST_F(Routing, AGameDataLinkedToABuildSuppliesItsArchives)
+{
+    namespace fs = std::filesystem;
+    auto holding = [](const std::string& content) { return DirNode("", {FileNode("a.txt", content)}); };
+    const std::string linked = dir.Path() + "/linked", packed = dir.Path() + "/packed";
+    const std::string build = dir.Path() + "/build/GameData";
+    Pack("linked.dat", DirNode("", {DirNode("GameData", {DirNode("img", {FileNode("a.txt", "above")})})}));
+    Pack("build/GameData/img.dat", holding("img in the build"));
+    Pack("outside/se.dat", holding("se outside"));
+    dir.WriteFile("build/GameData/se/a.txt", "se loose in the build");
+    fs::create_symlink(dir.Path() + "/outside/se.dat", build + "/se.dat");
+    Pack("build/Other/bgm.dat", holding("bgm beside the build"));
+    dir.WriteFile("build/GameData/bgm/a.txt", "bgm loose in the build");
+    fs::create_symlink("../Other/bgm.dat", build + "/bgm.dat");
+    Pack("build/GAMEDATA/voice.dat", holding("voice in a folder differing in case"));
+    dir.WriteFile("build/GAMEDATA/voice/a.txt", "voice loose");
+    fs::create_directory_symlink(dir.Path() + "/build/GAMEDATA", build + "/Case");
+    fs::create_directory(linked);
+    fs::create_directory_symlink(build, linked + "/GameData");
+    Pack("packs/GameData.dat", DirNode("", {DirNode("img", {FileNode("a.txt", "img in the packed build")})}));
+    fs::create_directory(packed);
+    fs::create_symlink(dir.Path() + "/packs/GameData.dat", packed + "/GameData.dat");
+    fs::create_symlink(dir.Path() + "/packs/GameData.dat", packed + "/Extra.dat");
+
+    const struct {
+        const std::string& data;
+        const char* path;
+        const char* content;
+        std::string named;  // the archive said to be unusable, "" for none
+    } cases[] = {
+        {linked, "GameData/img/a.txt", "img in the build", ""},
+        {linked, "GAMEDATA/Img/A.TXT", "img in the build", ""},
+        {linked, "GameData/se/a.txt", "se loose in the build", linked + "/GameData/se.dat"},
+        {linked, "gamedata/SE/a.txt", "se loose in the build", ""},  // named once only
+        {linked, "GameData/bgm/a.txt", "bgm loose in the build", linked + "/GameData/bgm.dat"},
+        {linked, "GameData/case/voice/a.txt", "voice loose", linked + "/GameData/Case/voice.dat"},
+        {packed, "GameData/img/a.txt", "img in the packed build", ""},
+        {packed, "gamedata/IMG/a.txt", "img in the packed build", ""},
+        {packed, "Extra/img/a.txt", "<none>", packed + "/Extra.dat"},
+        {linked, "GameData/img/a.txt", "img in the build", ""},
+    };
+    for (const auto& c : cases) {
+        fs::current_path(c.data);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Read(c.path), c.content) << c.data << ": " << c.path;
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  c.named.empty() ? ""
+                                  : "Velmoria cannot use the archive " + c.named +
+                                        ": it lies outside the data directory\n")
+            << c.data << ": " << c.path;
+    }
+    fs::current_path(dir.Path());
+}
+
 TEST_F(Routing, EverySpellingOfAPathGivesTheSameFullPath)
 {
     std::string want = AsciiUpper(dir.Path()) + "/GAMEDATA/SHADER/RIPPLE.PSO";
