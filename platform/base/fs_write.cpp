@@ -9,9 +9,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <map>
-#include <set>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -24,7 +24,7 @@ FsWriteFunction gWrite = SystemWrite;
 
 // The lines said of each file (its verb and consequence) since a write of
 // it last went through, the file as FsNormalizePath gives it.
-std::map<std::string, std::set<std::string>> gSaidOfFile;
+std::unordered_map<std::string, std::unordered_set<std::string>> gSaidOfFile;
 
 void SayFailed(const char* verb, std::string_view file, int error, const char* consequence)
 {
