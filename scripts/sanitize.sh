@@ -90,15 +90,11 @@ else
   cmake --build "$build" -j "$jobs"
 fi
 cc -shared -fPIC -O2 -o "$build/libkeep_libraries_loaded.so" scripts/keep_libraries_loaded.c
-lockdir=$(mktemp -d)
-trap 'rm -rf "$lockdir"' EXIT
-export KIT_BACKEND=null SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 KIT_MSGBOX_ANSWER=yes
-export KIT_LOCK_DIR="$lockdir"
+source scripts/headless_env.sh
 # The preload comes before the ASan runtime in the library list: that is
 # what verify_asan_link_order=0 allows.
 export LD_PRELOAD="$PWD/$build/libkeep_libraries_loaded.so"
 export ASAN_OPTIONS=detect_leaks=1:verify_asan_link_order=0
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan_system_libraries.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-xvfb-run -a -s "-screen 0 1024x768x24" \
-  ctest --test-dir "$build" --output-on-failure -j "$jobs" "${selection[@]}"
+run_suite 900 --test-dir "$build" --output-on-failure -j "$jobs" "${selection[@]}"
