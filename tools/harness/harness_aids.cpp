@@ -28,6 +28,13 @@ void AfterPlayRound()
     gDigests.Write();
 }
 
+// The log's last lines and its close are checked at exit, before the
+// statics the saying of a failure uses are gone.
+void CloseDigests()
+{
+    gDigests.Close();
+}
+
 }  // namespace
 
 void InstallHarnessAids()
@@ -41,6 +48,8 @@ void InstallHarnessAids()
     }
     const char* digests = std::getenv("VELMORIA_HARNESS_DIGESTS");
     const bool logging = digests && *digests && gDigests.Open(digests);
+    if (logging)
+        std::atexit(CloseDigests);
     if (gDropHits || logging)
         gGame.afterPlayRound = AfterPlayRound;
 }

@@ -11,6 +11,7 @@
 //   VELMORIA_HARNESS_DIGESTS=FILE  the digests of every play frame, one
 //       line each, written to FILE as the play checker's --digests writes
 //       them (play_digest_log.h): a play and its playback write the same.
+//       A write that fails is said once on stderr, and the log stops.
 #pragma once
 
 // Reads the switches and installs the aids asked for; does nothing unless

@@ -1,29 +1,23 @@
 #include "tools/harness/play_digest_log.h"
 
-#include "platform/base/fs.h"
 #include "play/pause_menu.h"
 #include "play/stage_state.h"
 #include "tools/harness/play_state_hash.h"
 
 #include <cinttypes>
+#include <cstdio>
 
 bool PlayDigestLog::Open(const std::string& path)
 {
-    Close();
-    return path.empty() || (file_ = FsOpenAsIs(path, "w")) != nullptr;
+    return Close() && (path.empty() || file_.Open(path));
 }
 
-void PlayDigestLog::Write() const
+void PlayDigestLog::Write()
 {
-    if (!file_ || PlayPaused() || gStageState.InEnding())
+    if (!file_.Writing() || PlayPaused() || gStageState.InEnding())
         return;
     const PlayDigests d = PlayStateDigests();
-    std::fprintf(file_, "%016" PRIx64 " %016" PRIx64 "\n", d.play, d.looks);
-}
-
-void PlayDigestLog::Close()
-{
-    if (file_)
-        std::fclose(file_);
-    file_ = nullptr;
+    char line[40];
+    const int n = std::snprintf(line, sizeof line, "%016" PRIx64 " %016" PRIx64 "\n", d.play, d.looks);
+    file_.Write(line, static_cast<size_t>(n));
 }

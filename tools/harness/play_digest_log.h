@@ -3,24 +3,27 @@
 // the pause or game-over menu up, and the frames of the last stages'
 // endings (which a playback skips on its way to the replay list), are left
 // out, so that a recording and its playback write the same lines.
+//
+// Every write is checked through to the close (checked_file.h): the first
+// that fails is said once, and the log writes nothing more.
 #pragma once
 
-#include <cstdio>
+#include "tools/harness/checked_file.h"
+
 #include <string>
 
 class PlayDigestLog {
 public:
-    PlayDigestLog() = default;
-    ~PlayDigestLog() { Close(); }
-    PlayDigestLog(const PlayDigestLog&) = delete;
-    PlayDigestLog& operator=(const PlayDigestLog&) = delete;
-
-    // Starts the file anew; "" writes nothing. False when it cannot be made.
+    // Closes the last file, then starts the one at path anew; "" writes
+    // nothing. False when the last file failed or the new one cannot be
+    // made.
     bool Open(const std::string& path);
     // After a play frame: its line, unless the frame is one left out.
-    void Write() const;
-    void Close();
+    void Write();
+    // False when any write of the file failed.
+    bool Close() { return file_.Close(); }
+    bool Failed() const { return file_.Failed(); }
 
 private:
-    FILE* file_ = nullptr;
+    CheckedFile file_;
 };
