@@ -110,8 +110,9 @@ head -c 1000 "$work/r.rpy" > "$work/cut.rpy"
 # script is refused.
 mkdir -p "$work/fifo/SAVEDATA" "$work/fifo/Replay"
 mkfifo "$work/fifo/SAVEDATA/Replay.svd" "$work/input.fifo"
-timeout 120 "$check" --data "$work/fifo" --stage 1 --frames 60 > "$work/f.txt" 2> "$work/err.txt"
+timeout 120 "$check" --data "$work/fifo" --stage 1 --frames 60 --seed 7 > "$work/f.txt" 2> "$work/err.txt"
 end_line "$work/f.txt" | grep -q '^end frames=60 '
+head -1 "$work/f.txt" | grep -qx 'play stage=1 lap=1 team=0 seed=7'
 grep -qx 'Velmoria could not write SAVEDATA/Replay.svd: Not a regular file' "$work/err.txt"
 status=0
 timeout 120 "$check" --data "$work/fifo" --stage 1 --frames 60 --record "$work/f.rpy" > /dev/null 2>&1 || status=$?
@@ -120,6 +121,30 @@ timeout 120 "$check" --data "$work/fifo" --stage 1 --frames 60 --record "$work/f
 status=0
 timeout 120 "$check" --stage 1 --frames 60 --input "$work/input.fifo" > /dev/null 2>&1 || status=$?
 [ "$status" = 2 ]
+
+# A file that cannot be written whole fails the run (exit 1), said once with
+# the reason. A file-size limit stands in for a full disk: its signal is
+# ignored, so the writes past it fail with "File too large". The second
+# play's digests fail so too, and a recording cut short while its play ran,
+# the first's at a restart included, is not kept.
+fails_on() {  # fails_on LIMIT FILE CONSEQUENCE ARGS...
+  local limit=$1 file=$2 consequence=$3 status=0 err
+  shift 3
+  err=$(prlimit --fsize="$limit" -- timeout 120 "$check" "$@" 2>&1 > /dev/null) || status=$?
+  [ "$status" = 1 ] || { echo "exit status $status: $*"; return 1; }
+  [ "$(grep -cFx "Velmoria could not write $file: File too large$consequence" <<< "$err")" = 1 ]
+}
+shot=(--stage 1 --seed 5 --hold shot --frames 600)
+continued=(--stage 1 --seed 3 --random 2 --continues 1 --frames 30000)
+cut="; the play's recording was cut short"
+fails_on 4096 "$work/l.txt" "" "${shot[@]}" --digests "$work/l.txt"
+fails_on 100000 "$work/l.txt.1" "" "${continued[@]}" --digests "$work/l.txt"
+fails_on 4096 "$work/l.rpy" "$cut" "${shot[@]}" --record "$work/l.rpy"
+fails_on 30000 "$work/l.rpy" "$cut" "${continued[@]}" --record "$work/l.rpy"
+[ ! -e "$work/l.rpy" ]
+mkdir "$work/dir.rpy"
+if "$check" "${shot[@]}" --record "$work/dir.rpy" > /dev/null 2> "$work/err.txt"; then exit 1; fi
+grep -qx "Velmoria could not write $work/dir.rpy: Is a directory" "$work/err.txt"
 
 # Bad input is refused with the usage, not run.
 if "$check" --stage 17 2> "$work/err.txt"; then exit 1; fi

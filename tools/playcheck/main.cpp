@@ -18,6 +18,7 @@
 #include "tools/playcheck/recording_keeper.h"
 
 #include <cinttypes>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -78,7 +79,7 @@ bool OpenDigests(PlayDigestLog& digests, const std::string& path, int32_t play)
 }
 
 // A play that a restart ends keeps its recording and digests as the next
-// play begins.
+// play begins. False once a write has failed (said where it failed).
 bool Watch(PlaySession& session, const PlayCheckCommand& command, PlayEventWatcher& watcher,
            PlayDigestLog& digests, RecordingKeeper& recordings, DataFitWatch& fit)
 {
@@ -88,12 +89,17 @@ bool Watch(PlaySession& session, const PlayCheckCommand& command, PlayEventWatch
     // between a play whose recording the restart deleted and the next.
     while (session.Frames() < command.maxFrames || gGame.sceneState == SceneState::StartPlay) {
         const int32_t play = session.Plays();
+        // A restart has closed the play's recording before the next starts.
+        const int recordingError = gInputState.replayWriteError;
         const bool goesOn = session.Pass();
         if (session.Plays() != play &&
-            (!recordings.Keep(play) || !recordings.Hold() || !OpenDigests(digests, command.digestsPath, session.Plays())))
+            (!recordings.Keep(play, recordingError) || !recordings.Hold(session.Plays()) ||
+             !OpenDigests(digests, command.digestsPath, session.Plays())))
             return false;
         if (session.Plays() == play)
             digests.Write();
+        if (digests.Failed())
+            return false;
         fit.LookAtBullets();
         watcher.Look(lines);
         for (const std::string& line : lines)
@@ -115,8 +121,8 @@ bool ReportMisfits(const DataFitWatch& fit)
     return misfits.empty();
 }
 
-// The seed as the replay's header holds it.
-int32_t PlaySeed(const std::string& replay)
+// The seed as the played replay's header holds it.
+int32_t PlaybackSeed(const std::string& replay)
 {
     FILE* file = FsOpen(replay, "rb");
     const ReplayHeader header = ReplayHeader::Read(file);
@@ -136,26 +142,23 @@ int Run(const PlayCheckCommand& command)
     RecordingKeeper recordings(command.recordPath);
     const bool playback = gGameStatus.replaying != 0;
     std::printf("play stage=%d lap=%d team=%d seed=%d%s\n", gStageState.stage, gStageState.lapTwo + 1,
-                gPlayer.team, PlaySeed(playback ? command.play.playback : kRecordingPath), playback ? " playback" : "");
+                gPlayer.team, playback ? PlaybackSeed(command.play.playback) : session.FirstSeed(),
+                playback ? " playback" : "");
     PlayDigestLog digests;
     PlayEventWatcher watcher;
     DataFitWatch fit;
-    if (!recordings.Hold() || !OpenDigests(digests, command.digestsPath, 1) ||
+    if (!recordings.Hold(1) || !OpenDigests(digests, command.digestsPath, 1) ||
         !Watch(session, command, watcher, digests, recordings, fit)) {
-        std::fprintf(stderr, "velmoria-playcheck: cannot write the digests or a recording\n");
         session.Finish();
         return 1;
     }
     session.Finish();
-    digests.Close();
+    const bool digestsWritten = digests.Close();
     std::printf("end frames=%" PRId64 " clock=%d cleared=%d score=%" PRId64 " lives=%d hash=%016" PRIx64 "\n",
                 session.Frames(), gStageState.stageClock, watcher.Cleared() ? 1 : 0, gGameStatus.score,
                 gGameStatus.lives, PlayStateHash());
-    if (!recordings.Keep(session.Plays())) {
-        std::fprintf(stderr, "velmoria-playcheck: cannot write %s\n",
-                     PlayPath(command.recordPath, session.Plays()).c_str());
+    if (!digestsWritten || !recordings.Keep(session.Plays(), gInputState.replayWriteError))
         return 1;
-    }
     return ReportMisfits(fit) ? 0 : 1;
 }
 
@@ -163,6 +166,9 @@ int Run(const PlayCheckCommand& command)
 
 int main(int argc, char** argv)
 {
+    // A write past a file-size limit fails with EFBIG and is said as any
+    // other, instead of the signal ending the run with nothing said.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (argc == 2 && std::string(argv[1]) == "--help") {
         std::fputs(kPlayCheckUsage, stdout);
         return 0;

@@ -17,11 +17,27 @@
 namespace {
 
 int32_t gFixedSeed = 0;
+// The recording takes its seed from the calendar time: the first reading
+// of the run is the first play's seed.
+std::time_t gFirstSeedTime = 0;
+bool gSeedTimeRead = false;
 
-// The recording takes its seed from the calendar time.
+std::time_t NoteSeedTime(std::time_t time)
+{
+    if (!gSeedTimeRead)
+        gFirstSeedTime = time;
+    gSeedTimeRead = true;
+    return time;
+}
+
 std::time_t FixedSeedTime()
 {
-    return static_cast<std::time_t>(static_cast<uint32_t>(gFixedSeed));
+    return NoteSeedTime(static_cast<std::time_t>(static_cast<uint32_t>(gFixedSeed)));
+}
+
+std::time_t SystemSeedTime()
+{
+    return NoteSeedTime(SystemCalendarClock().now());
 }
 
 std::tm LocalTimeNow(std::time_t)
@@ -135,7 +151,14 @@ void PlaySession::PressKeys()
 void PlaySession::SetSeed(const PlayCheckOptions& options)
 {
     gFixedSeed = options.seed;
-    gCalendarClock = options.fixedSeed ? CalendarClock{FixedSeedTime, LocalTimeNow} : SystemCalendarClock();
+    gSeedTimeRead = false;
+    gCalendarClock = options.fixedSeed ? CalendarClock{FixedSeedTime, LocalTimeNow}
+                                       : CalendarClock{SystemSeedTime, SystemCalendarClock().toLocal};
+}
+
+int32_t PlaySession::FirstSeed() const
+{
+    return static_cast<int32_t>(static_cast<uint32_t>(gFirstSeedTime));
 }
 
 // As the lap select or the replay select leaves things for StartPlay.

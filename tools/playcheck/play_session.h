@@ -51,6 +51,9 @@ public:
     int64_t Frames() const { return frames_; }
     // Plays started so far: 1, and one more for each restart.
     int32_t Plays() const { return plays_; }
+    // The seed the first play was recorded with (not a playback's): the
+    // calendar time its recording took, as the replay's header holds it.
+    int32_t FirstSeed() const;
     // Closes the replay stream and puts the stage's hooks back.
     void Finish();
 

@@ -2,7 +2,10 @@
 #include "tools/playcheck/recording_keeper.h"
 
 #include "platform/base/fs.h"
-#include "services/input_state.h"
+#include "platform/base/fs_write.h"
+#include "tools/harness/checked_file.h"
+
+#include <cerrno>
 
 std::string PlayPath(const std::string& path, int32_t play)
 {
@@ -21,32 +24,43 @@ void RecordingKeeper::Release()
     held_ = nullptr;
 }
 
-bool RecordingKeeper::Hold()
+bool RecordingKeeper::Hold(int32_t play)
 {
     if (path_.empty())
         return true;
     Release();
+    errno = 0;
     held_ = FsOpen(kRecordingPath, "rb");
+    if (!held_) {
+        const int openError = errno;
+        const int error = OpenFailure(FsResolveExisting(kRecordingPath), openError);
+        std::fprintf(stderr, "velmoria-playcheck: cannot keep the recording in %s: %s: %s\n",
+                     PlayPath(path_, play).c_str(), kRecordingPath, FsErrorText(error));
+    }
     return held_ != nullptr;
 }
 
-bool RecordingKeeper::Keep(int32_t play)
+bool RecordingKeeper::Keep(int32_t play, int recordingError)
 {
     if (path_.empty())
         return true;
     if (!held_)
         return false;
-    // The running play's records may still wait in the stream's buffer.
-    if (gInputState.replayFile)
-        std::fflush(gInputState.replayFile);
-    FILE* out = FsOpenAsIs(PlayPath(path_, play), "wb");
-    if (!out)
+    const std::string target = PlayPath(path_, play);
+    if (recordingError != 0) {
+        FsSayWriteFailed(target, recordingError, "the play's recording was cut short");
         return false;
-    bool copied = std::fseek(held_, 0, SEEK_SET) == 0;
+    }
+    CheckedFile out;
+    if (!out.Open(target))
+        return false;
+    if (std::fseek(held_, 0, SEEK_SET) != 0)
+        out.Fail(errno != 0 ? errno : EIO);
     char buffer[65536];
     size_t n = 0;
-    while (copied && (n = std::fread(buffer, 1, sizeof buffer, held_)) > 0)
-        copied = std::fwrite(buffer, 1, n, out) == n;
-    copied = copied && !std::ferror(held_);
-    return std::fclose(out) == 0 && copied;
+    while (out.Writing() && (n = std::fread(buffer, 1, sizeof buffer, held_)) > 0)
+        out.Write(buffer, n);
+    if (std::ferror(held_))
+        out.Fail(EIO);
+    return out.Close();
 }

@@ -25,12 +25,15 @@ public:
     RecordingKeeper(const RecordingKeeper&) = delete;
     RecordingKeeper& operator=(const RecordingKeeper&) = delete;
 
-    // After the StartPlay pass of a play: holds that play's recording. False
-    // when it is missing or not a regular file.
-    bool Hold();
-    // Writes what the held recording holds to the file of play n, which
-    // must be a regular file or missing.
-    bool Keep(int32_t play);
+    // After the StartPlay pass of play n: holds its recording. False, said
+    // with the reason, when it is missing or not a regular file.
+    bool Hold(int32_t play);
+    // Once play n's recording stream is closed, with recordingError its
+    // write error (InputState::replayWriteError): writes what the held
+    // recording holds to the file of play n, which must be a regular file
+    // or missing. False, said with the reason, when a write fails or the
+    // recording was cut short (then the file is not written).
+    bool Keep(int32_t play, int recordingError);
 
 private:
     std::string path_;
