@@ -127,20 +127,23 @@ timeout 120 "$check" --stage 1 --frames 60 --input "$work/input.fifo" > /dev/nul
 # ignored, so the writes past it fail with "File too large". The second
 # play's digests fail so too, and a recording cut short while its play ran,
 # the first's at a restart included, is not kept.
-fails_on() {  # fails_on LIMIT FILE CONSEQUENCE ARGS...
-  local limit=$1 file=$2 consequence=$3 status=0 err
-  shift 3
+fails_on() {  # fails_on LIMIT LINE ARGS...
+  local limit=$1 line=$2 status=0 err
+  shift 2
   err=$(prlimit --fsize="$limit" -- timeout 120 "$check" "$@" 2>&1 > /dev/null) || status=$?
   [ "$status" = 1 ] || { echo "exit status $status: $*"; return 1; }
-  [ "$(grep -cFx "Velmoria could not write $file: File too large$consequence" <<< "$err")" = 1 ]
+  [ "$(grep -cFx "$line" <<< "$err")" = 1 ] || { echo "not said once: $line"; echo "$err"; return 1; }
 }
 shot=(--stage 1 --seed 5 --hold shot --frames 600)
 continued=(--stage 1 --seed 3 --random 2 --continues 1 --frames 30000)
-cut="; the play's recording was cut short"
-fails_on 4096 "$work/l.txt" "" "${shot[@]}" --digests "$work/l.txt"
-fails_on 100000 "$work/l.txt.1" "" "${continued[@]}" --digests "$work/l.txt"
-fails_on 4096 "$work/l.rpy" "$cut" "${shot[@]}" --record "$work/l.rpy"
-fails_on 30000 "$work/l.rpy" "$cut" "${continued[@]}" --record "$work/l.rpy"
+too_large() { echo "Velmoria could not write $1: File too large"; }
+not_kept() {
+  echo "velmoria-playcheck: cannot keep the recording in $1: SAVEDATA/Replay.svd: File too large; the play's recording was cut short"
+}
+fails_on 4096 "$(too_large "$work/l.txt")" "${shot[@]}" --digests "$work/l.txt"
+fails_on 100000 "$(too_large "$work/l.txt.1")" "${continued[@]}" --digests "$work/l.txt"
+fails_on 4096 "$(not_kept "$work/l.rpy")" "${shot[@]}" --record "$work/l.rpy"
+fails_on 30000 "$(not_kept "$work/l.rpy")" "${continued[@]}" --record "$work/l.rpy"
 [ ! -e "$work/l.rpy" ]
 mkdir "$work/dir.rpy"
 if "$check" "${shot[@]}" --record "$work/dir.rpy" > /dev/null 2> "$work/err.txt"; then exit 1; fi

@@ -17,6 +17,17 @@ RecordingKeeper::~RecordingKeeper()
     Release();
 }
 
+namespace {
+
+// The running recording failed: its copy cannot be kept.
+void SayNotKept(const std::string& target, int error, const char* consequence)
+{
+    std::fprintf(stderr, "velmoria-playcheck: cannot keep the recording in %s: %s: %s%s\n", target.c_str(),
+                 kRecordingPath, FsErrorText(error), consequence);
+}
+
+}  // namespace
+
 void RecordingKeeper::Release()
 {
     if (held_)
@@ -33,9 +44,7 @@ bool RecordingKeeper::Hold(int32_t play)
     held_ = FsOpen(kRecordingPath, "rb");
     if (!held_) {
         const int openError = errno;
-        const int error = OpenFailure(FsResolveExisting(kRecordingPath), openError);
-        std::fprintf(stderr, "velmoria-playcheck: cannot keep the recording in %s: %s: %s\n",
-                     PlayPath(path_, play).c_str(), kRecordingPath, FsErrorText(error));
+        SayNotKept(PlayPath(path_, play), OpenFailure(FsResolveExisting(kRecordingPath), openError), "");
     }
     return held_ != nullptr;
 }
@@ -47,8 +56,10 @@ bool RecordingKeeper::Keep(int32_t play, int recordingError)
     if (!held_)
         return false;
     const std::string target = PlayPath(path_, play);
+    // The copy would be as short as the recording: the recording is named,
+    // not the copy, which was never the trouble.
     if (recordingError != 0) {
-        FsSayWriteFailed(target, recordingError, "the play's recording was cut short");
+        SayNotKept(target, recordingError, "; the play's recording was cut short");
         return false;
     }
     CheckedFile out;
