@@ -97,4 +97,4 @@ export LD_PRELOAD="$PWD/$build/libkeep_libraries_loaded.so"
 export ASAN_OPTIONS=detect_leaks=1:verify_asan_link_order=0
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan_system_libraries.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-run_suite 900 --test-dir "$build" --output-on-failure -j "$jobs" "${selection[@]}"
+run_suite 600 --test-dir "$build" --output-on-failure -j "$jobs" "${selection[@]}"
