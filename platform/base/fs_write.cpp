@@ -87,6 +87,12 @@ int FsNotAFileError(const std::string& path)
     return S_ISDIR(st.st_mode) ? EISDIR : kFsNotARegularFile;
 }
 
+int FsOpenFailure(const std::string& path, int openError)
+{
+    const int notAFile = FsNotAFileError(path);
+    return notAFile != 0 ? notAFile : openError != 0 ? openError : ENOENT;
+}
+
 bool FsReplaceWithCopy(std::string_view source, std::string_view target, int& error, bool* sourceFailed)
 {
     error = 0;

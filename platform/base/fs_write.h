@@ -39,6 +39,10 @@ const char* FsErrorText(int error);
 // for a directory, kFsNotARegularFile for a FIFO, device or socket, 0 for a
 // regular file or no entry at all.
 int FsNotAFileError(const std::string& path);
+// Why an open of the file at path (as resolved) failed, given the errno the
+// open left: FsNotAFileError's answer when something other than a regular
+// file stands there, else that errno, else ENOENT.
+int FsOpenFailure(const std::string& path, int openError);
 
 // Replaces the file target (resolved for writing; its folder must exist)
 // with a copy of the file source: the copy goes into target's name with

@@ -15,12 +15,6 @@ int StreamError()
 
 }  // namespace
 
-int OpenFailure(const std::string& path, int openError)
-{
-    const int notAFile = FsNotAFileError(path);
-    return notAFile != 0 ? notAFile : openError != 0 ? openError : ENOENT;
-}
-
 bool CheckedFile::Open(const std::string& path)
 {
     Close();
@@ -29,7 +23,7 @@ bool CheckedFile::Open(const std::string& path)
     errno = 0;
     file_ = FsOpenAsIs(path, "w");
     if (!file_)
-        Fail(OpenFailure(path, errno));
+        Fail(FsOpenFailure(path, errno));
     return file_ != nullptr;
 }
 

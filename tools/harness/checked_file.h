@@ -37,8 +37,3 @@ private:
     FILE* file_ = nullptr;
     int error_ = 0;
 };
-
-// Why the file at path (taken as it stands) could not be opened, given the
-// errno the failed open left: not a regular file, else that errno, else
-// ENOENT.
-int OpenFailure(const std::string& path, int openError);

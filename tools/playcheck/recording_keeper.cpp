@@ -44,7 +44,7 @@ bool RecordingKeeper::Hold(int32_t play)
     held_ = FsOpen(kRecordingPath, "rb");
     if (!held_) {
         const int openError = errno;
-        SayNotKept(PlayPath(path_, play), OpenFailure(FsResolveExisting(kRecordingPath), openError), "");
+        SayNotKept(PlayPath(path_, play), FsOpenFailure(FsResolveExisting(kRecordingPath), openError), "");
     }
     return held_ != nullptr;
 }
